@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+namespace fringolab {
+
+// Shows one picture of the model at its own size, pixel for pixel. On a
+// high-DPI screen the whole-number scale factor is applied by nearest-neighbour
+// sampling, so fringes stay sharp. Pointer moves are reported without a button
+// held, as measuring needs them.
+class PictureView : public QWidget {
+    Q_OBJECT
+public:
+    explicit PictureView(QWidget* parent = nullptr);
+
+    void setImage(const QImage& image);
+    QSize sizeHint() const override { return image_.size(); }
+
+signals:
+    void pointerMoved(int x, int y);
+    void buttonReleased(int x, int y);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QImage image_;
+};
+
+} // namespace fringolab
