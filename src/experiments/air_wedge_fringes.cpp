@@ -1,0 +1,25 @@
+#include "experiments/air_wedge_fringes.h"
+
+namespace fringolab {
+
+double wedgeGapRatio(int column, int plateLength)
+{
+    if (plateLength <= 10)
+        return 0.0;
+    const double gapRatio = static_cast<long double>(20 * column) / (plateLength - 10);
+    return gapRatio;
+}
+
+int wedgeColumnLevel(double spacerThickness, double gapRatio, double wavelength)
+{
+    const double phase = static_cast<long double>(spacerThickness) * gapRatio / wavelength;
+    return phaseLevel(twoPi * phase);
+}
+
+TColor wedgeColumnColour(const FringeLight& light, double spacerThickness, double gapRatio)
+{
+    const auto levelAt = [&](double wavelength) { return wedgeColumnLevel(spacerThickness, gapRatio, wavelength); };
+    return fringeColour(light, [&] { return levelAt(light.currentWavelength); }, levelAt);
+}
+
+} // namespace fringolab

@@ -1,0 +1,61 @@
+#include "experiments/air_wedge_geometry.h"
+
+#include "platform/extended.h"
+
+#include <cmath>
+
+namespace fringolab {
+
+namespace {
+
+bool isMaterial(int materialIndex)
+{
+    return materialIndex >= 0 && materialIndex <= 2;
+}
+
+} // namespace
+
+double drawnSpacerThickness(int materialIndex, const std::array<double, 3>& thicknessTable)
+{
+    if (materialIndex == 0)
+        return thicknessTable[0];
+    return isMaterial(materialIndex) ? 400.0 : 0.0;
+}
+
+double fringeThickness(int materialIndex, const std::array<double, 3>& thicknessTable)
+{
+    return isMaterial(materialIndex) ? thicknessTable[materialIndex] : 0.0;
+}
+
+double wedgeAngle(double spacerThickness, int plateLength)
+{
+    if (plateLength <= 10)
+        return 0.0;
+    const double angle = std::atan(spacerThickness / 25.0L / (plateLength - 10));
+    return angle;
+}
+
+Rect spacerBlock(const ExperimentGeometry& geometry, double spacerThickness, int pictureWidth)
+{
+    const int height = truncToward0(spacerThickness / 25.0L);
+    return {geometry.originX + geometry.plateLength - 10, geometry.baseY, pictureWidth + 1,
+            geometry.baseY - height};
+}
+
+std::array<Point, 4> wedgePlatePoints(const ExperimentGeometry& geometry, double angle)
+{
+    const long double c = std::cos(static_cast<long double>(angle));
+    const long double s = std::sin(static_cast<long double>(angle));
+    const long double length = geometry.plateLength;
+    const long double thickness = geometry.plateThickness;
+    const int x0 = geometry.originX;
+    const int y0 = geometry.baseY;
+    return {{
+        {x0, y0},
+        {x0 + truncToward0(c * length), y0 - truncToward0(s * length)},
+        {x0 + truncToward0(c * length - s * thickness), y0 - truncToward0(s * length + c * thickness)},
+        {x0 - truncToward0(s * thickness), y0 - truncToward0(c * thickness)},
+    }};
+}
+
+} // namespace fringolab

@@ -1,0 +1,65 @@
+#include "experiments/air_wedge_render.h"
+
+#include "experiments/air_wedge_fringes.h"
+#include "experiments/air_wedge_geometry.h"
+#include "experiments/clean_copy.h"
+
+namespace fringolab {
+
+namespace {
+
+void drawSideView(const AirWedgeInputs& inputs, double angle, Canvas& csim)
+{
+    const ExperimentGeometry& geometry = inputs.geometry;
+    csim.brush.colour = clWhite;
+    csim.pen.colour = clBlack;
+    csim.Rectangle(0, 0, csim.width(), csim.height());
+    csim.Rectangle(geometry.originX, geometry.baseY, geometry.originX + geometry.plateLength,
+                   geometry.baseY + geometry.plateThickness);
+
+    csim.brush.colour = clGray;
+    csim.pen.colour = clGray;
+    const Rect spacer =
+        spacerBlock(geometry, drawnSpacerThickness(inputs.materialIndex, inputs.thicknessTable), csim.width());
+    csim.Rectangle(spacer.left, spacer.top, spacer.right, spacer.bottom);
+
+    csim.pen.colour = clBlack;
+    const std::array<Point, 4> plate = wedgePlatePoints(geometry, angle);
+    csim.MoveTo(plate[0].x, plate[0].y);
+    csim.LineTo(plate[1].x, plate[1].y);
+    csim.LineTo(plate[2].x, plate[2].y);
+    csim.LineTo(plate[3].x, plate[3].y);
+    csim.LineTo(plate[0].x, plate[0].y);
+}
+
+void drawFringeColumns(const AirWedgeInputs& inputs, int sideViewHeight, Canvas& basecolorim)
+{
+    const ExperimentGeometry& geometry = inputs.geometry;
+    basecolorim.Rectangle(0, 0, inputs.mainWindow.outerWidth, inputs.mainWindow.outerHeight);
+
+    const double thickness = fringeThickness(inputs.materialIndex, inputs.thicknessTable);
+    for (int column = 0; column <= geometry.plateLength; ++column) {
+        const double gapRatio = wedgeGapRatio(column, geometry.plateLength);
+        basecolorim.pen.colour = wedgeColumnColour(inputs.light, thickness, gapRatio);
+        basecolorim.MoveTo(geometry.originX + column, 5);
+        basecolorim.LineTo(geometry.originX + column, sideViewHeight - 5);
+    }
+}
+
+} // namespace
+
+double renderAirWedge(const AirWedgeInputs& inputs, Canvas& csim, Canvas& buim1, Canvas& basecolorim, Canvas& buim)
+{
+    // The columns run the height of the side view, read before it is drawn.
+    const int sideViewHeight = csim.height();
+    const double angle =
+        wedgeAngle(drawnSpacerThickness(inputs.materialIndex, inputs.thicknessTable), inputs.geometry.plateLength);
+
+    drawSideView(inputs, angle, csim);
+    copyToCleanCopy(buim1, csim);
+    drawFringeColumns(inputs, sideViewHeight, basecolorim);
+    copyToCleanCopy(buim, basecolorim);
+    return angle;
+}
+
+} // namespace fringolab

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "experiments/experiment_geometry.h"
+#include "experiments/fringe_light.h"
+#include "platform/canvas.h"
+
+#include <array>
+
+namespace fringolab {
+
+// Everything an air-wedge render reads from the controls and the shared state.
+struct AirWedgeInputs {
+    // Item of the material list: 0 user defined, 1 and 2 the two materials,
+    // -1 while nothing is selected.
+    int materialIndex = -1;
+    std::array<double, 3> thicknessTable{};
+    FringeLight light;
+    ExperimentGeometry geometry;
+    WindowSize mainWindow;
+};
+
+// Draws the side view on csim and the fringe columns on basecolorim, leaving a
+// copy of each in buim1 and buim, and returns the wedge angle to store.
+//
+// On csim every colour is set here. On basecolorim only the pen colour is: the
+// clearing outline takes the pen the last drawing left, and the columns are as
+// wide as that pen (2 pixels after a rings render), which the picture relies on.
+double renderAirWedge(const AirWedgeInputs& inputs, Canvas& csim, Canvas& buim1, Canvas& basecolorim, Canvas& buim);
+
+} // namespace fringolab

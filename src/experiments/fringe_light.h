@@ -1,0 +1,43 @@
+#pragma once
+
+#include "optics/fringe_level.h"
+#include "optics/mycolours.h"
+#include "platform/colour.h"
+
+#include <array>
+#include <cmath>
+
+namespace fringolab {
+
+// The light the fringes are seen in, as the wavelength controls leave it.
+struct FringeLight {
+    bool whiteLight = false;
+    // Colour of monochromatic light: the brush colour of the swatch picture.
+    TColor swatchColour = clWhite;
+    double currentWavelength = 0.0;
+    // Red, green and blue channels of white light, in nm.
+    std::array<double, 3> whiteLightWavelengths{670.0, 535.0, 340.0};
+};
+
+inline constexpr long double twoPi = 6.283185307179586476925286766559L;
+
+inline int phaseLevel(long double phase)
+{
+    return fringeLevel(std::sin(phase));
+}
+
+// In monochromatic light a fringe is the swatch darkened by its level; in white
+// light each channel has a level of its own, computed at that channel's
+// wavelength, and the swatch plays no part.
+template <class MonochromeLevel, class ChannelLevel>
+TColor fringeColour(const FringeLight& light, MonochromeLevel monochromeLevel, ChannelLevel channelLevel)
+{
+    if (!light.whiteLight)
+        return ShadeColour(light.swatchColour, monochromeLevel() - 255);
+    const int red = channelLevel(light.whiteLightWavelengths[0]);
+    const int green = channelLevel(light.whiteLightWavelengths[1]);
+    const int blue = channelLevel(light.whiteLightWavelengths[2]);
+    return packColour(red, green, blue);
+}
+
+} // namespace fringolab

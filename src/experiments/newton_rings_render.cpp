@@ -1,0 +1,64 @@
+#include "experiments/newton_rings_render.h"
+
+#include "experiments/clean_copy.h"
+#include "platform/extended.h"
+#include "platform/shape_raster.h"
+
+#include <vector>
+
+namespace fringolab {
+
+namespace {
+
+void drawSideView(const NewtonRingsInputs& inputs, Canvas& csim)
+{
+    const ExperimentGeometry& geometry = inputs.geometry;
+    csim.brush.colour = clWhite;
+    csim.pen.colour = clBlack;
+    csim.Rectangle(0, 0, csim.width(), csim.height());
+    csim.Rectangle(geometry.originX, geometry.baseY, geometry.originX + geometry.plateLength,
+                   geometry.baseY + geometry.plateThickness);
+
+    const double curvature = inputs.curvature;
+    const double plateLength = geometry.plateLength;
+    const double startHeight = lensStartHeight(inputs.shape, curvature, plateLength);
+    const int topFaceY = geometry.baseY + truncToward0(startHeight);
+    csim.MoveTo(geometry.originX, topFaceY);
+    for (double x = 1.0; x <= plateLength; x = x + 1.0) {
+        const double y = lensProfileY(inputs.shape, curvature, plateLength, x);
+        csim.LineTo(geometry.originX + truncToward0(x), geometry.baseY + truncToward0(y));
+    }
+    csim.LineTo(geometry.originX, topFaceY);
+}
+
+// The rings are drawn as one series, from the outermost inward, each painting
+// over the inside of the one before; the series writes every pixel once, so the
+// 258 rings cost about one fill of the picture.
+void drawRings(const NewtonRingsInputs& inputs, Canvas& basecolorim)
+{
+    basecolorim.Rectangle(0, 0, inputs.mainWindow.outerWidth, inputs.mainWindow.outerHeight);
+
+    const double curvature = inputs.curvature;
+    const double plateLength = inputs.geometry.plateLength;
+    std::vector<EllipseCall> rings;
+    for (double ring = 0.0; ring <= plateLength / 2.0L; ring = ring + 1.0) {
+        const double gap = ringGap(inputs.shape, curvature, plateLength, ring);
+        const Pen pen{ringColour(inputs.shape, inputs.light, gap), 2};
+        rings.push_back({ringBox(inputs.geometry, basecolorim.height(), ring), pen});
+    }
+    drawEllipses(basecolorim.bitmap(), rings, basecolorim.brush);
+    if (!rings.empty())
+        basecolorim.pen = rings.back().pen;
+}
+
+} // namespace
+
+void renderNewtonRings(const NewtonRingsInputs& inputs, Canvas& csim, Canvas& buim1, Canvas& basecolorim, Canvas& buim)
+{
+    drawSideView(inputs, csim);
+    copyToCleanCopy(buim1, csim);
+    drawRings(inputs, basecolorim);
+    copyToCleanCopy(buim, basecolorim);
+}
+
+} // namespace fringolab

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "experiments/experiment_geometry.h"
+#include "experiments/lens_profile.h"
+#include "experiments/newton_rings_fringes.h"
+#include "platform/canvas.h"
+
+namespace fringolab {
+
+// Everything a Newton's-rings render reads from the controls and the shared state.
+struct NewtonRingsInputs {
+    // The curvature R: the position of the curvature slider, 10 to 200.
+    int curvature = 40;
+    LensShape shape = LensShape::Parabola;
+    RingLight light;
+    ExperimentGeometry geometry;
+    WindowSize mainWindow;
+};
+
+// Draws the lens and plate on csim and the rings on basecolorim, leaving a copy
+// of each in buim1 and buim.
+//
+// On basecolorim the clearing outline takes the pen the last drawing left, and
+// every ring sets the pen colour and a width of 2, which stay set afterwards:
+// the air wedge, which never sets the width, then draws 2-pixel columns.
+void renderNewtonRings(const NewtonRingsInputs& inputs, Canvas& csim, Canvas& buim1, Canvas& basecolorim, Canvas& buim);
+
+} // namespace fringolab
