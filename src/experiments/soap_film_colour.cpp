@@ -1,0 +1,36 @@
+#include "experiments/soap_film_colour.h"
+
+#include "experiments/soap_fast_fringe_level.h"
+#include "optics/mycolours.h"
+
+#include <numbers>
+
+namespace fringolab {
+
+namespace {
+
+int levelAt(double thickness, double wavelength)
+{
+    // The number of wavelengths is kept as a double before it becomes a
+    // phase; at a few band edges that rounding decides the level.
+    const double cycles = thickness / static_cast<long double>(wavelength);
+    return fastFringeLevel(2.0L * std::numbers::pi_v<long double> * cycles);
+}
+
+} // namespace
+
+TColor filmColour(double thickness, const SoapLight& light)
+{
+    if (light.whiteLight) {
+        const int red = levelAt(thickness, light.whiteLightWavelengths[0]);
+        const int green = levelAt(thickness, light.whiteLightWavelengths[1]);
+        const int blue = levelAt(thickness, light.whiteLightWavelengths[2]);
+        if (light.reflection)
+            return packColour(red, green, blue);
+        return packColour(255 - red, 255 - green, 255 - blue);
+    }
+    const int level = levelAt(thickness, light.currentWavelength);
+    return ShadeColour(light.swatchColour, light.reflection ? level - 255 : -level);
+}
+
+} // namespace fringolab
