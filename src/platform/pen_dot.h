@@ -18,4 +18,7 @@ struct DotRow {
 // 2 to 6 are supported; any other width gives the single pixel.
 std::span<const DotRow> penDot(int width);
 
+// The program draws with pens up to this width; wider ones draw as this one.
+inline constexpr int widestPenDot = 6;
+
 } // namespace fringolab
