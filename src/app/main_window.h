@@ -1,0 +1,202 @@
+#pragma once
+
+#include "app/form_appearance.h"
+#include "app/platform_requests.h"
+#include "app/render_counts.h"
+#include "app/shared_state.h"
+#include "platform/button.h"
+#include "platform/check_box.h"
+#include "platform/combo_box.h"
+#include "platform/containers.h"
+#include "platform/label.h"
+#include "platform/memo.h"
+#include "platform/menu_item.h"
+#include "platform/notebook.h"
+#include "platform/picture.h"
+#include "platform/radio_button.h"
+#include "platform/save_dialog.h"
+#include "platform/scroll_bar.h"
+#include "platform/timer.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace fringolab {
+
+// The main window: every control with its place and state, the shared state of
+// the window's unit, and the event handlers. Constructing it loads the stored
+// properties, during which no handler runs; FormCreate is the start-up.
+//
+// The windowing layer builds one widget per entry of controls(), forwards each
+// user action to the control it happened on (ScrollBar::setPosition,
+// CheckBox::userClick, RadioButton::select, Button::click, MenuItem::click,
+// ComboBox::userSelect, Notebook::selectPage, Timer::tick, Picture::mouseMove
+// and mouseUp, Memo::enter and type, FormMouseMove for the bare background),
+// then copies the controls' state back into the widgets, repaints the pictures
+// and carries out takeRequests().
+class Twedgefrm {
+public:
+    Twedgefrm();
+    Twedgefrm(const Twedgefrm&) = delete;
+    Twedgefrm& operator=(const Twedgefrm&) = delete;
+
+    static inline const FormAppearance appearance{};
+
+    // Every control and component, each parent before its children, and the
+    // children of one parent from the bottom of the stack to the top.
+    const std::vector<Control*>& controls() const { return controls_; }
+    Control* findControl(std::string_view name) const;
+
+    RenderCounts renders() const { return renders_; }
+    // Called after each run of a drawing routine.
+    std::function<void(Renderer)> afterRender;
+    // The requests recorded since the last call.
+    PlatformRequests takeRequests();
+
+    // The colour of the light as the renderers read it: the brush of colourim.
+    TColor swatchColour() const;
+
+    SharedState state;
+
+    // Controls on the window, bottom of the stack first.
+    GroupBox GroupBox1{"GroupBox1"};
+    GroupBox GroupBox2{"GroupBox2"};
+    GroupBox soapbg{"soapbg"};
+    Panel Panel1{"Panel1"};
+    CheckBox measurecb{"measurecb"};
+    Label lengthlb{"lengthlb"};
+    CheckBox bwcb{"bwcb"};
+    Button exitbt{"exitbt", ControlKind::SpeedButton};
+    Picture colourim{"colourim"};
+    GroupBox Savegb{"Savegb"};
+    Button wedgebt{"wedgebt"};
+    Button newtonbt{"newtonbt"};
+    Button soapbt{"soapbt"};
+    Button probt{"probt"};
+
+    // Pictures.
+    Picture buim1{"buim1"};
+    Picture csim{"csim"};
+    Picture buim{"buim"};
+    Picture basecolorim{"basecolorim"};
+    Picture Soapim{"Soapim"};
+    Picture soapbdim{"soapbdim"};
+    Picture crossim{"crossim"};
+
+    // Inside Panel1.
+    Notebook typenb{"typenb"};
+    ScrollBar wlsb{"wlsb"};
+    Label Wavelengthlb{"Wavelengthlb"};
+    CheckBox wcb{"wcb"};
+
+    // On the notebook pages.
+    ComboBox objectcb{"objectcb"};
+    ScrollBar thicknesssb{"thicknesssb"};
+    Label Thicknesslb{"Thicknesslb"};
+    Label Label2{"Label2"};
+    Label Label1{"Label1"};
+    Label Curvelb{"Curvelb"};
+    ScrollBar radiussb{"radiussb"};
+    ComboBox curvecb{"curvecb"};
+    Button dipbt{"dipbt"};
+    Button Stopbt{"Stopbt"};
+    RadioButton reflectrb{"reflectrb"};
+    RadioButton refractrb{"refractrb"};
+    CheckBox Crosscb{"Crosscb"};
+
+    // Inside Savegb.
+    ComboBox Showcb{"Showcb"};
+    Memo Memo1{"Memo1"};
+    Button Savebt{"Savebt"};
+    Button Cancelbt{"Cancelbt"};
+
+    // Components without a place.
+    Menu MainMenu1{ControlKind::MainMenu, "MainMenu1"};
+    MenuItem File1{"File1"};
+    MenuItem SaveExperiment1{"SaveExperiment1"};
+    MenuItem N1{"N1"};
+    MenuItem CExit1{"CExit1"};
+    MenuItem Help1{"Help1"};
+    MenuItem About1{"About1"};
+    Menu copymenu{ControlKind::PopupMenu, "copymenu"};
+    MenuItem Copy1{"Copy1"};
+    Timer Soaptr{"Soaptr"};
+    SaveDialog saveexp{"saveexp"};
+
+    // Start-up and switching between the experiments.
+    void FormCreate();
+    void typenbChange(int newTab, bool& allowChange);
+
+    // The drawing routines, reached by clicking the hidden buttons.
+    void wedgebtClick();
+    void newtonbtClick();
+    void soapbtClick();
+    void probtClick();
+
+    // The light.
+    void wlsbChange();
+    void bwcbClick();
+    void wcbClick();
+
+    // The air wedge and Newton's rings pages.
+    void objectcbChange();
+    void thicknesssbChange();
+    void radiussbChange();
+    void curvecbChange();
+
+    // The soap film page and its animation.
+    void reflectrbClick();
+    void dipbtClick();
+    void StopbtClick();
+    void SoaptrTimer();
+    void CrosscbClick();
+
+    // The pointer and the ruler.
+    void measurecbClick();
+    void TVimMouseMove(const Picture& sender, int x, int y);
+    void TVimMouseUp(const Picture& sender, int x, int y);
+    void FormMouseMove(int x, int y);
+    void soapbdimMouseMove(int x, int y);
+
+    // The save box.
+    void SaveExperiment1Click();
+    void Memo1Enter();
+    void SavebtClick();
+    void CancelbtClick();
+
+    // Copy, About and leaving.
+    void Copy1Click();
+    void About1Click();
+    void exitbtClick();
+    void CExit1Click();
+
+private:
+    void createWindowControls();
+    void createPictures();
+    void createPanel();
+    void createNotebookPages();
+    void createSaveBox();
+    void createComponents();
+    void wireHandlers();
+    void add(Control& control, Control* parent, int left, int top, int width, int height);
+    void addToPage(Control& control, int page, int left, int top, int width, int height);
+    void addComponent(Control& control, Control* parent = nullptr);
+
+    void rendered(Renderer renderer);
+    void clearTopView();
+    // 0 air wedge, 1 Newton's rings, anything else the soap film.
+    void redrawExperiment(int experiment);
+    // 0 air wedge, 1 Newton's rings, the soap film not at all.
+    void redrawWedgeOrRings(int experiment);
+    void restoreFromCleanCopy(Picture& picture);
+    std::optional<std::string> writeExperimentFile(const std::string& path);
+
+    std::vector<Control*> controls_;
+    RenderCounts renders_;
+    PlatformRequests requests_;
+};
+
+} // namespace fringolab

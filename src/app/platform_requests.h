@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/bitmap.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace fringolab {
+
+// What the handlers ask of the windowing platform. The window's handlers only
+// record these; the windowing layer carries them out once the event that
+// raised them has been handled.
+struct PlatformRequests {
+    std::optional<Bitmap> clipboard;         // put this bitmap on the clipboard
+    int aboutDialogs = 0;                    // show the about dialog modally, this often
+    bool closeWindow = false;                // close the main window the ordinary way
+    bool endProgram = false;                 // end at once with exit code 0
+    std::vector<std::string> errorMessages;  // show each in a message box
+};
+
+} // namespace fringolab

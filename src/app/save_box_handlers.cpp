@@ -1,0 +1,49 @@
+#include "app/main_window.h"
+
+// The "Save Options" box. While it is open the experiment controls on Panel1
+// are disabled; the Tag of Memo1 tells whether the comment was entered.
+
+namespace fringolab {
+
+void Twedgefrm::SaveExperiment1Click()
+{
+    Savegb.visible = true;
+    // Not the form's "here": the box shows its own placeholder once opened.
+    Memo1.setText("*Insert Comment Here*");
+    Panel1.enabled = false;
+}
+
+void Twedgefrm::Memo1Enter()
+{
+    // Every entry starts the comment afresh.
+    Memo1.clear();
+    Memo1.Tag = 1;
+}
+
+void Twedgefrm::SavebtClick()
+{
+    if (!saveexp.execute())
+        return;
+    // A failed save leaves the box open, so that the user can try again.
+    if (std::optional<std::string> error = writeExperimentFile(saveexp.fileName)) {
+        requests_.errorMessages.push_back(std::move(*error));
+        return;
+    }
+    CancelbtClick();
+}
+
+void Twedgefrm::CancelbtClick()
+{
+    Memo1.Tag = 0;
+    Savegb.visible = false;
+    Panel1.enabled = true;
+}
+
+std::optional<std::string> Twedgefrm::writeExperimentFile(const std::string&)
+{
+    // The experiment file writer of the records module goes here; until it is
+    // wired in, a save writes nothing and succeeds.
+    return std::nullopt;
+}
+
+} // namespace fringolab

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/control.h"
+
+#include <functional>
+
+namespace fringolab {
+
+// A push button, or a speed button (square, with a picture, never focused).
+// Clicking in code runs the handler at once, shown or hidden: the program
+// reaches its drawing routines that way.
+class Button : public Control {
+public:
+    explicit Button(std::string name, ControlKind kind = ControlKind::Button) : Control(kind, std::move(name)) {}
+
+    void click()
+    {
+        if (onClick)
+            onClick();
+    }
+
+    std::function<void()> onClick;
+};
+
+} // namespace fringolab

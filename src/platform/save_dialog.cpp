@@ -1,0 +1,16 @@
+#include "platform/save_dialog.h"
+
+namespace fringolab {
+
+bool SaveDialog::execute()
+{
+    if (!ask)
+        return false;
+    std::optional<std::string> answer = ask();
+    if (!answer)
+        return false;
+    fileName = std::move(*answer);
+    return true;
+}
+
+} // namespace fringolab

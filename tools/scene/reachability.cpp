@@ -1,0 +1,53 @@
+#include "reachability.h"
+
+#include "app/main_window.h"
+
+#include <algorithm>
+
+namespace fringolab {
+
+namespace {
+
+bool contains(const Control& control, int x, int y)
+{
+    return x >= control.left && y >= control.top && x < control.left + control.width &&
+           y < control.top + control.height;
+}
+
+bool coversPoint(const Control& control, int x, int y)
+{
+    return hasPlace(control.kind()) && isShowing(control) && contains(control, x, y);
+}
+
+} // namespace
+
+bool canOperate(const Control& control)
+{
+    return isShowing(control) && isEnabledWithParents(control);
+}
+
+// The controls list runs from the bottom of each parent's stack to the top, so
+// the siblings listed after a control lie above it. Pictures never sit on a
+// notebook page, so the page's own offset inside the notebook does not arise.
+bool isCoveredAt(const Twedgefrm& form, const Control& control, int x, int y)
+{
+    const std::vector<Control*>& controls = form.controls();
+    for (const Control* level = &control; level; level = level->parent) {
+        x += level->left;
+        y += level->top;
+        const auto above = std::find(controls.begin(), controls.end(), level) + 1;
+        for (auto sibling = above; sibling != controls.end(); ++sibling)
+            if ((*sibling)->parent == level->parent && coversPoint(**sibling, x, y))
+                return true;
+    }
+    return false;
+}
+
+bool isBareBackground(const Twedgefrm& form, int x, int y)
+{
+    return std::none_of(form.controls().begin(), form.controls().end(), [x, y](const Control* control) {
+        return !control->parent && coversPoint(*control, x, y);
+    });
+}
+
+} // namespace fringolab

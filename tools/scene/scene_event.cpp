@@ -1,0 +1,207 @@
+#include "scene_event.h"
+
+#include "app/main_window.h"
+
+#include <charconv>
+#include <map>
+#include <vector>
+
+namespace fringolab {
+
+namespace {
+
+const std::map<std::string, EventType, std::less<>> eventTypes{
+    {"scroll", EventType::Scroll},   {"select", EventType::Select},
+    {"click", EventType::Click},     {"tab", EventType::Tab},
+    {"tick", EventType::Tick},       {"move", EventType::Move},
+    {"release", EventType::Release}, {"focus", EventType::Focus},
+    {"type", EventType::Type},       {"savefile", EventType::SaveFile},
+    {"canceldialog", EventType::CancelDialog},
+};
+
+std::vector<std::string> splitWords(const std::string& text)
+{
+    std::vector<std::string> words;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = std::min(text.find(' ', start), text.size());
+        if (end > start)
+            words.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return words;
+}
+
+// What follows the first `count` words and the space after them.
+std::string restAfterWords(const std::string& text, int count)
+{
+    std::size_t position = 0;
+    for (int word = 0; word < count; ++word) {
+        position = text.find_first_not_of(' ', position);
+        position = text.find(' ', position);
+        if (position == std::string::npos)
+            return {};
+    }
+    return text.substr(position + 1);
+}
+
+std::string replaceEnterMarks(const std::string& text)
+{
+    std::string typed;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
+            typed += '\n';
+            ++i;
+        } else {
+            typed += text[i];
+        }
+    }
+    return typed;
+}
+
+class EventReader {
+public:
+    EventReader(const std::string& text, const Twedgefrm& form) : text_(text), form_(form), words_(splitWords(text)) {}
+
+    [[noreturn]] void fail(const std::string& why) const { throw SceneError("event \"" + text_ + "\": " + why); }
+
+    void expectWords(std::size_t count) const
+    {
+        if (words_.size() < count)
+            fail("missing " + std::string(count - words_.size() == 1 ? "a word" : "words") + " (expected " +
+                 std::to_string(count) + ")");
+        if (words_.size() > count)
+            fail("unexpected \"" + words_[count] + "\"");
+    }
+
+    const std::string& word(std::size_t index) const { return words_[index]; }
+
+    int number(std::size_t index) const
+    {
+        const std::string& word = words_[index];
+        int value = 0;
+        const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+        if (error != std::errc() || end != word.data() + word.size())
+            fail("\"" + word + "\" is not a whole number");
+        return value;
+    }
+
+    Control& control(std::size_t index) const
+    {
+        Control* control = form_.findControl(words_[index]);
+        if (!control)
+            fail("there is no control named \"" + words_[index] + "\"");
+        return *control;
+    }
+
+    Control& controlOfKind(std::size_t index, std::initializer_list<ControlKind> kinds, const char* what) const
+    {
+        Control& found = control(index);
+        for (ControlKind kind : kinds)
+            if (found.kind() == kind)
+                return found;
+        fail(found.name() + " is not " + what);
+    }
+
+private:
+    const std::string& text_;
+    const Twedgefrm& form_;
+    std::vector<std::string> words_;
+};
+
+void readPointerEvent(const EventReader& reader, SceneEvent& event)
+{
+    reader.expectWords(4);
+    event.x = reader.number(2);
+    event.y = reader.number(3);
+    if (reader.word(1) == "form") {
+        const FormAppearance& window = Twedgefrm::appearance;
+        if (event.x < 0 || event.y < 0 || event.x >= window.clientWidth || event.y >= window.clientHeight)
+            reader.fail("the point lies outside the window");
+        return;
+    }
+    event.control = &reader.controlOfKind(1, {ControlKind::Picture}, "a picture (nor \"form\")");
+    if (event.x < 0 || event.y < 0 || event.x >= event.control->width || event.y >= event.control->height)
+        reader.fail("the point lies outside " + event.control->name());
+}
+
+} // namespace
+
+SceneEvent parseEvent(const std::string& text, Twedgefrm& form)
+{
+    const EventReader reader(text, form);
+    SceneEvent event;
+    event.text = text;
+    if (text.find_first_not_of(' ') == std::string::npos)
+        reader.fail("empty event");
+    const auto type = eventTypes.find(reader.word(0));
+    if (type == eventTypes.end())
+        reader.fail("unknown event \"" + reader.word(0) + "\"");
+    event.type = type->second;
+
+    switch (event.type) {
+    case EventType::Scroll:
+        reader.expectWords(3);
+        event.control = &reader.controlOfKind(1, {ControlKind::ScrollBar}, "a scroll bar");
+        event.number = reader.number(2);
+        break;
+    case EventType::Select: {
+        reader.expectWords(3);
+        auto& list = static_cast<ComboBox&>(reader.controlOfKind(1, {ControlKind::ComboBox}, "a drop-down list"));
+        event.control = &list;
+        event.number = reader.number(2);
+        if (event.number < 0 || event.number >= static_cast<int>(list.items.size()))
+            reader.fail(list.name() + " has no item " + reader.word(2));
+        break;
+    }
+    case EventType::Click:
+        reader.expectWords(2);
+        event.control = &reader.controlOfKind(1,
+                                              {ControlKind::CheckBox, ControlKind::RadioButton, ControlKind::Button,
+                                               ControlKind::SpeedButton, ControlKind::MenuItem},
+                                              "a check box, radio button, button or menu item");
+        break;
+    case EventType::Tab:
+        reader.expectWords(2);
+        event.control = &form.typenb;
+        event.number = reader.number(1);
+        if (event.number < 0 || event.number >= static_cast<int>(form.typenb.pages.size()))
+            reader.fail("the notebook has no page " + reader.word(1));
+        break;
+    case EventType::Tick:
+        reader.expectWords(2);
+        event.number = reader.number(1);
+        if (event.number < 0)
+            reader.fail("a tick count cannot be negative");
+        break;
+    case EventType::Move:
+    case EventType::Release:
+        readPointerEvent(reader, event);
+        break;
+    case EventType::Focus:
+        reader.expectWords(2);
+        event.control = &reader.controlOfKind(1,
+                                              {ControlKind::Memo, ControlKind::Button, ControlKind::CheckBox,
+                                               ControlKind::RadioButton, ControlKind::ComboBox,
+                                               ControlKind::ScrollBar, ControlKind::Notebook},
+                                              "a control that takes the input focus");
+        break;
+    case EventType::Type:
+        if (splitWords(text).size() < 3)
+            reader.fail("missing the text to type");
+        event.control = &reader.controlOfKind(1, {ControlKind::Memo}, "a text box");
+        event.words = replaceEnterMarks(restAfterWords(text, 2));
+        break;
+    case EventType::SaveFile:
+        if (splitWords(text).size() < 2)
+            reader.fail("missing the file name");
+        event.words = restAfterWords(text, 1);
+        break;
+    case EventType::CancelDialog:
+        reader.expectWords(1);
+        break;
+    }
+    return event;
+}
+
+} // namespace fringolab

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace fringolab {
+
+class Control;
+class Twedgefrm;
+
+// A scene that cannot be played: a malformed event, or one that a user could
+// not perform at that moment. The message names the event.
+class SceneError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+enum class EventType { Scroll, Select, Click, Tab, Tick, Move, Release, Focus, Type, SaveFile, CancelDialog };
+
+// One user event of a scene, checked against the window's controls.
+struct SceneEvent {
+    std::string text;           // as given, for messages
+    EventType type = EventType::Click;
+    Control* control = nullptr; // nullptr for events without a control and for the window background
+    int number = 0;             // scroll position, item or page index, tick count
+    int x = 0;
+    int y = 0;
+    std::string words;          // the text typed, or the file name the dialog answers
+};
+
+// Reads one event: "scroll NAME POS", "select NAME INDEX", "click NAME",
+// "tab INDEX", "tick N", "move NAME X Y", "release NAME X Y" (NAME a picture or
+// "form"), "focus NAME", "type NAME TEXT" (\n for Enter), "savefile PATH",
+// "canceldialog". Throws SceneError for anything else.
+SceneEvent parseEvent(const std::string& text, Twedgefrm& form);
+
+} // namespace fringolab

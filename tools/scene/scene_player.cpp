@@ -1,0 +1,199 @@
+#include "scene_player.h"
+
+#include "app/main_window.h"
+#include "reachability.h"
+
+#include <algorithm>
+#include <iostream>
+
+namespace fringolab {
+
+namespace {
+
+[[noreturn]] void refuse(const SceneEvent& event, const std::string& why)
+{
+    throw SceneError("event \"" + event.text + "\": " + why);
+}
+
+bool isOnPopupMenu(const Control& item)
+{
+    for (const Control* c = item.parent; c; c = c->parent)
+        if (c->kind() == ControlKind::PopupMenu)
+            return true;
+    return false;
+}
+
+} // namespace
+
+ScenePlayer::ScenePlayer(Twedgefrm& form) : form_(form)
+{
+    form_.saveexp.ask = [this] { return answerSaveDialog(); };
+}
+
+void ScenePlayer::play(const SceneEvent& event)
+{
+    if (requests_.closeWindow || requests_.endProgram)
+        refuse(event, "the program has already ended");
+    current_ = &event;
+    requireReachable(event);
+    perform(event);
+    gatherRequests();
+    current_ = nullptr;
+}
+
+void ScenePlayer::requireReachable(const SceneEvent& event) const
+{
+    Control* control = event.control;
+    switch (event.type) {
+    case EventType::Move:
+    case EventType::Release:
+        if (!control) {
+            if (!isBareBackground(form_, event.x, event.y))
+                refuse(event, "the point is not on the bare window background");
+            return;
+        }
+        if (!canOperate(*control))
+            refuse(event, control->name() + " is not shown");
+        if (isCoveredAt(form_, *control, event.x, event.y))
+            refuse(event, control->name() + " is covered by another control at that point");
+        return;
+    case EventType::Tick:
+    case EventType::SaveFile:
+    case EventType::CancelDialog:
+        return;
+    default:
+        break;
+    }
+    if (control->kind() == ControlKind::MenuItem && isOnPopupMenu(*control)) {
+        // The pop-up menu opens on a right click on a picture that carries it.
+        const auto& controls = form_.controls();
+        const bool reachable = std::any_of(controls.begin(), controls.end(), [&](const Control* c) {
+            return c->kind() == ControlKind::Picture && static_cast<const Picture*>(c)->popupMenu &&
+                   canOperate(*c);
+        });
+        if (!reachable)
+            refuse(event, "no picture with its pop-up menu is shown");
+        return;
+    }
+    if (!isShowing(*control))
+        refuse(event, control->name() + " is not shown");
+    if (!isEnabledWithParents(*control))
+        refuse(event, control->name() + " is disabled");
+    if (event.type == EventType::Type && !hasFocus(*control))
+        refuse(event, control->name() + " does not have the input focus (focus it first)");
+}
+
+void ScenePlayer::perform(const SceneEvent& event)
+{
+    switch (event.type) {
+    case EventType::Scroll:
+        focus(*event.control);
+        static_cast<ScrollBar*>(event.control)->setPosition(event.number);
+        break;
+    case EventType::Select:
+        focus(*event.control);
+        static_cast<ComboBox*>(event.control)->userSelect(event.number);
+        break;
+    case EventType::Click:
+        click(*event.control);
+        break;
+    case EventType::Tab:
+        focus(form_.typenb);
+        form_.typenb.selectPage(event.number);
+        break;
+    case EventType::Tick:
+        // Ticks arrive only while the timer runs; the rest are never delivered.
+        for (int tick = 0; tick < event.number; ++tick)
+            form_.Soaptr.tick();
+        break;
+    case EventType::Move:
+        if (event.control)
+            static_cast<Picture*>(event.control)->mouseMove(event.x, event.y);
+        else
+            form_.FormMouseMove(event.x, event.y);
+        break;
+    case EventType::Release:
+        // The window background has no handler for a released button.
+        if (event.control)
+            static_cast<Picture*>(event.control)->mouseUp(event.x, event.y);
+        break;
+    case EventType::Focus:
+        focus(*event.control);
+        break;
+    case EventType::Type:
+        static_cast<Memo*>(event.control)->type(event.words);
+        break;
+    case EventType::SaveFile:
+        dialogAnswers_.push_back(event.words);
+        break;
+    case EventType::CancelDialog:
+        dialogAnswers_.push_back(std::nullopt);
+        break;
+    }
+}
+
+void ScenePlayer::click(Control& control)
+{
+    switch (control.kind()) {
+    case ControlKind::CheckBox:
+        focus(control);
+        static_cast<CheckBox&>(control).userClick();
+        break;
+    case ControlKind::RadioButton:
+        focus(control);
+        static_cast<RadioButton&>(control).select();
+        break;
+    case ControlKind::Button:
+        focus(control);
+        static_cast<Button&>(control).click();
+        break;
+    case ControlKind::SpeedButton:
+        // A speed button never takes the focus.
+        static_cast<Button&>(control).click();
+        break;
+    default:
+        static_cast<MenuItem&>(control).click();
+        break;
+    }
+}
+
+// A control that is hidden or disabled has lost the focus, so entering it again
+// counts as a new entry.
+bool ScenePlayer::hasFocus(const Control& control) const
+{
+    return focused_ == &control && canOperate(control);
+}
+
+void ScenePlayer::focus(Control& control)
+{
+    if (hasFocus(control))
+        return;
+    focused_ = &control;
+    if (control.kind() == ControlKind::Memo)
+        static_cast<Memo&>(control).enter();
+}
+
+void ScenePlayer::gatherRequests()
+{
+    PlatformRequests latest = form_.takeRequests();
+    if (latest.clipboard)
+        requests_.clipboard = std::move(latest.clipboard);
+    requests_.aboutDialogs += latest.aboutDialogs;
+    requests_.closeWindow = requests_.closeWindow || latest.closeWindow;
+    requests_.endProgram = requests_.endProgram || latest.endProgram;
+    for (std::string& message : latest.errorMessages) {
+        std::cerr << "fringolab-scene: message box: " << message << '\n';
+        requests_.errorMessages.push_back(std::move(message));
+    }
+}
+
+std::optional<std::string> ScenePlayer::answerSaveDialog()
+{
+    if (dialogAnswers_.empty())
+        refuse(*current_, "the save dialog ran with no answer given (use savefile PATH or canceldialog first)");
+    std::optional<std::string> answer = std::move(dialogAnswers_.front());
+    dialogAnswers_.pop_front();
+    return answer;
+}
+
+} // namespace fringolab

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "app/platform_requests.h"
+#include "scene_event.h"
+
+#include <deque>
+#include <optional>
+#include <string>
+
+namespace fringolab {
+
+class Control;
+class Twedgefrm;
+
+// Plays user events on the window as the windowing platform would deliver
+// them: only to controls the user can reach, moving the input focus as clicks
+// do, and answering the save dialog from the answers given beforehand.
+class ScenePlayer {
+public:
+    explicit ScenePlayer(Twedgefrm& form);
+
+    // Throws SceneError when the user could not perform the event now.
+    void play(const SceneEvent& event);
+
+    // Everything the handlers asked of the platform so far; the clipboard holds
+    // the last copy.
+    const PlatformRequests& requests() const { return requests_; }
+
+private:
+    void perform(const SceneEvent& event);
+    void requireReachable(const SceneEvent& event) const;
+    void click(Control& control);
+    void focus(Control& control);
+    bool hasFocus(const Control& control) const;
+    void gatherRequests();
+    std::optional<std::string> answerSaveDialog();
+
+    Twedgefrm& form_;
+    Control* focused_ = nullptr;
+    std::deque<std::optional<std::string>> dialogAnswers_;
+    const SceneEvent* current_ = nullptr;
+    PlatformRequests requests_;
+};
+
+} // namespace fringolab
