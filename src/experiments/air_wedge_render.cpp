@@ -50,7 +50,8 @@ void drawFringeColumns(const AirWedgeInputs& inputs, int sideViewHeight, Canvas&
 
 double renderAirWedge(const AirWedgeInputs& inputs, Canvas& csim, Canvas& buim1, Canvas& basecolorim, Canvas& buim)
 {
-    // The columns run the height of the side view, read before it is drawn.
+    // The fringe columns take their length from the side view, whose height
+    // the fringe picture shares.
     const int sideViewHeight = csim.height();
     const double angle =
         wedgeAngle(drawnSpacerThickness(inputs.materialIndex, inputs.thicknessTable), inputs.geometry.plateLength);

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "optics/fringe_level.h"
+#include "experiments/fringe_phase_level.h"
 #include "optics/mycolours.h"
 #include "platform/colour.h"
 
 #include <array>
-#include <cmath>
 
 namespace fringolab {
 
@@ -19,12 +18,9 @@ struct FringeLight {
     std::array<double, 3> whiteLightWavelengths{670.0, 535.0, 340.0};
 };
 
+// 2π to the full extended significand, as every phase is formed in extended
+// precision.
 inline constexpr long double twoPi = 6.283185307179586476925286766559L;
-
-inline int phaseLevel(long double phase)
-{
-    return fringeLevel(std::sin(phase));
-}
 
 // In monochromatic light a fringe is the swatch darkened by its level; in white
 // light each channel has a level of its own, computed at that channel's
