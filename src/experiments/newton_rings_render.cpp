@@ -47,6 +47,8 @@ void drawRings(const NewtonRingsInputs& inputs, Canvas& basecolorim)
         rings.push_back({ringBox(inputs.geometry, basecolorim.height(), ring), pen});
     }
     drawEllipses(basecolorim.bitmap(), rings, basecolorim.brush);
+    // The canvas is left as if each ring had set its pen on it: the innermost
+    // ring's colour, 2 pixels wide, for the next drawing to inherit.
     if (!rings.empty())
         basecolorim.pen = rings.back().pen;
 }
