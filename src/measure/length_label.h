@@ -1,0 +1,13 @@
+#pragma once
+
+#include "measure/ruler_scale.h"
+
+#include <string>
+
+namespace fringolab {
+
+// The text of `lengthlb` for a measured length: centimetres with one decimal on
+// the cross-section, millimetres with three on the top view.
+std::string lengthLabelText(RulerPicture picture, long double length);
+
+} // namespace fringolab
