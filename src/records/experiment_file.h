@@ -1,0 +1,18 @@
+#pragma once
+
+#include "records/experiment_record.h"
+#include "records/safe_file_write.h"
+
+#include <optional>
+#include <string>
+
+namespace fringolab {
+
+// Writes the experiment file in the user's system character set, replacing a
+// file of that name only once the new one is complete on the disk. Empty when
+// the file was written; otherwise the name and the system's reason, for
+// "Cannot write file %1:\n%2.".
+[[nodiscard]] std::optional<FileWriteError> saveExperimentFile(const std::string& fileName,
+                                                               const ExperimentRecord& record);
+
+} // namespace fringolab

@@ -1,0 +1,41 @@
+#include "records/experiment_record.h"
+
+#include <string_view>
+
+namespace fringolab {
+
+namespace {
+
+// Each line of the box ends with CR LF. A line break at the very end leaves
+// the caret on an empty last line, which is not part of the comment.
+void appendCommentLines(std::string& text, std::string_view comment)
+{
+    while (!comment.empty()) {
+        const std::size_t lineEnd = comment.find('\n');
+        text += comment.substr(0, lineEnd);
+        text += "\r\n";
+        if (lineEnd == std::string_view::npos)
+            break;
+        comment.remove_prefix(lineEnd + 1);
+    }
+}
+
+} // namespace
+
+std::string experimentFileText(const ExperimentRecord& record)
+{
+    std::string text;
+    if (record.commentEntered)
+        appendCommentLines(text, record.comment);
+    text += "Start Data\r\n";
+    text += std::to_string(record.typenbTag) + ' ';
+    // The soap film has no settings of its own in the file: it stores the lens fields.
+    if (record.typenbTag == 0)
+        text += std::to_string(record.thicknesssbPosition);
+    else
+        text += std::to_string(record.curvecbIndex) + ' ' + std::to_string(record.radiussbPosition);
+    text += ' ' + std::to_string(record.wlsbPosition);
+    return text;
+}
+
+} // namespace fringolab

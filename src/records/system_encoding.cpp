@@ -1,0 +1,96 @@
+#include "records/system_encoding.h"
+
+#include <cerrno>
+#include <iconv.h>
+#include <langinfo.h>
+
+namespace fringolab {
+
+namespace {
+
+class Converter {
+public:
+    explicit Converter(const std::string& charset)
+    {
+        handle_ = iconv_open(charset.c_str(), "UTF-8");
+        if (handle_ == invalid())
+            handle_ = iconv_open("ASCII", "UTF-8");
+    }
+    ~Converter()
+    {
+        if (handle_ != invalid())
+            iconv_close(handle_);
+    }
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
+
+    iconv_t handle() const { return handle_; }
+
+private:
+    static iconv_t invalid() { return reinterpret_cast<iconv_t>(-1); }
+
+    iconv_t handle_;
+};
+
+// The bytes of the UTF-8 sequence that starts at `text`: its lead byte and the
+// continuation bytes that follow it, at most as many as the lead byte calls for.
+std::size_t sequenceLength(std::string_view text)
+{
+    const auto lead = static_cast<unsigned char>(text.front());
+    const std::size_t wanted = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    std::size_t length = 1;
+    while (length < wanted && length < text.size() && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80)
+        ++length;
+    return length;
+}
+
+// Runs the converter over `input`, appending to `output`; an empty input
+// finishes the output (for sets that shift between states). Returns 0 or the
+// errno of the first character that cannot be converted, leaving `input` at it.
+int convertInto(iconv_t converter, std::string_view& input, std::string& output)
+{
+    char* in = const_cast<char*>(input.data());
+    std::size_t inLeft = input.size();
+    for (;;) {
+        std::size_t used = output.size();
+        output.resize(used + 4 * inLeft + 16);
+        char* out = output.data() + used;
+        std::size_t outLeft = output.size() - used;
+        const std::size_t result = input.empty() ? iconv(converter, nullptr, nullptr, &out, &outLeft)
+                                                 : iconv(converter, &in, &inLeft, &out, &outLeft);
+        const int error = result == static_cast<std::size_t>(-1) ? errno : 0;
+        output.resize(output.size() - outLeft);
+        input = std::string_view(in, inLeft);
+        if (error != E2BIG)
+            return error;
+    }
+}
+
+} // namespace
+
+std::string systemCharset()
+{
+    return nl_langinfo(CODESET);
+}
+
+std::string encodeText(std::string_view utf8, const std::string& charset)
+{
+    const Converter converter(charset);
+    std::string output;
+    while (convertInto(converter.handle(), utf8, output) != 0 && !utf8.empty()) {
+        // Going through the converter keeps '?' right in sets with shift states.
+        std::string_view questionMark = "?";
+        convertInto(converter.handle(), questionMark, output);
+        utf8.remove_prefix(sequenceLength(utf8));
+    }
+    std::string_view end;
+    convertInto(converter.handle(), end, output);
+    return output;
+}
+
+std::string toSystemEncoding(std::string_view utf8)
+{
+    return encodeText(utf8, systemCharset());
+}
+
+} // namespace fringolab

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace fringolab {
+
+// The character set in which the user's locale writes text (LC_CTYPE), as the
+// program's start-up set it with setlocale(LC_ALL, ""): UTF-8 on most systems
+// today, an 8-bit set such as ISO-8859-1 on older ones.
+std::string systemCharset();
+
+// UTF-8 text in the given character set. Characters the set cannot hold, and
+// bytes that are not UTF-8, each become one '?'. An unknown set is taken as
+// ASCII.
+std::string encodeText(std::string_view utf8, const std::string& charset);
+
+std::string toSystemEncoding(std::string_view utf8);
+
+} // namespace fringolab

@@ -1,0 +1,59 @@
+#include "records/experiment_file.h"
+
+#include "records/scratch_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <string>
+
+namespace fringolab {
+namespace {
+
+using testing::readFile;
+using testing::ScratchFolder;
+
+class ExperimentFile : public ::testing::Test {
+protected:
+    void TearDown() override { std::setlocale(LC_CTYPE, savedLocale_.c_str()); }
+
+    ExperimentRecord wedgeWithComment(std::string comment)
+    {
+        ExperimentRecord record;
+        record.thicknesssbPosition = 500;
+        record.wlsbPosition = 600;
+        record.radiussbPosition = 40;
+        record.commentEntered = true;
+        record.comment = std::move(comment);
+        return record;
+    }
+
+    ScratchFolder folder;
+
+private:
+    std::string savedLocale_ = std::setlocale(LC_CTYPE, nullptr);
+};
+
+TEST_F(ExperimentFile, IsWrittenInTheCharacterSetOfTheLocale)
+{
+    ASSERT_TRUE(std::setlocale(LC_CTYPE, "C"));
+    ASSERT_FALSE(saveExperimentFile(folder / "ascii.exp", wedgeWithComment("Grüße\nλ")));
+    EXPECT_EQ(readFile(folder / "ascii.exp"), "Gr??e\r\n?\r\nStart Data\r\n0 500 600");
+
+    if (!std::setlocale(LC_CTYPE, "C.UTF-8"))
+        GTEST_SKIP() << "no UTF-8 locale";
+    ASSERT_FALSE(saveExperimentFile(folder / "utf8.exp", wedgeWithComment("Grüße\nλ")));
+    EXPECT_EQ(readFile(folder / "utf8.exp"), "Grüße\r\nλ\r\nStart Data\r\n0 500 600");
+}
+
+TEST_F(ExperimentFile, ReportsTheNameAndTheSystemsReason)
+{
+    const std::string fileName = folder / "missing/experiment";
+    const std::optional<FileWriteError> error = saveExperimentFile(fileName, wedgeWithComment(""));
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->fileName, fileName);
+    EXPECT_EQ(error->reason, "No such file or directory");
+}
+
+} // namespace
+} // namespace fringolab
