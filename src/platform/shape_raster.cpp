@@ -1,19 +1,69 @@
 #include "platform/shape_raster.h"
 
+#include "platform/ellipse_rows.h"
+#include "platform/ellipse_series.h"
+#include "platform/rectangle_rows.h"
+
+#include <algorithm>
+
 namespace fringolab {
 
-void drawRectangle(Bitmap&, Rect, const Pen&, const Brush&)
+namespace {
+
+void paintRun(Bitmap& bitmap, std::int64_t y, PixelRun run, TColor colour)
 {
+    if (const std::optional<PixelRun> columns = clipToWidth(run, bitmap.width()))
+        bitmap.fillSpan(static_cast<int>(y), static_cast<int>(columns->first), static_cast<int>(columns->last),
+                        colour);
 }
 
-void drawEllipse(Bitmap&, Rect, const Pen&, const Brush&)
+void paintRows(Bitmap& bitmap, std::span<const ShapeRow> rows, const Pen& pen, const Brush& brush)
 {
+    for (const ShapeRow& row : rows) {
+        if (row.filled && brush.style == BrushStyle::Solid)
+            paintRun(bitmap, row.y, row.fillBetween(), brush.colour);
+        paintRun(bitmap, row.y, row.leftPen, pen.colour);
+        paintRun(bitmap, row.y, row.rightPen, pen.colour);
+    }
+}
+
+} // namespace
+
+void PixelRun::join(PixelRun other)
+{
+    if (other.empty())
+        return;
+    if (empty()) {
+        *this = other;
+        return;
+    }
+    first = std::min(first, other.first);
+    last = std::max(last, other.last);
+}
+
+std::optional<PixelRun> clipToWidth(PixelRun run, int width)
+{
+    const PixelRun clipped{std::max<std::int64_t>(run.first, 0), std::min<std::int64_t>(run.last, width - 1)};
+    if (clipped.empty())
+        return std::nullopt;
+    return clipped;
+}
+
+void drawRectangle(Bitmap& bitmap, Rect box, const Pen& pen, const Brush& brush)
+{
+    paintRows(bitmap, rectangleRows(box, pen.width, bitmap.height()), pen, brush);
+}
+
+void drawEllipse(Bitmap& bitmap, Rect box, const Pen& pen, const Brush& brush)
+{
+    paintRows(bitmap, ellipseRows(box, pen.width, bitmap.height()), pen, brush);
 }
 
 void drawEllipses(Bitmap& bitmap, std::span<const EllipseCall> calls, const Brush& brush)
 {
-    for (const EllipseCall& call : calls)
-        drawEllipse(bitmap, call.box, call.pen, brush);
+    LastCoverPainter painter(bitmap);
+    for (auto call = calls.rbegin(); call != calls.rend(); ++call)
+        painter.paintBehind(ellipseRows(call->box, call->pen.width, bitmap.height()), call->pen.colour, brush);
 }
 
 } // namespace fringolab

@@ -4,6 +4,8 @@
 #include "platform/geometry.h"
 #include "platform/pen.h"
 
+#include <cstdint>
+#include <optional>
 #include <span>
 
 namespace fringolab {
@@ -23,5 +25,33 @@ struct EllipseCall {
 // brush, but each pixel is written once, by the last ellipse that covers it, so
 // a long series of nested ellipses costs about one fill of the area they cover.
 void drawEllipses(Bitmap& bitmap, std::span<const EllipseCall> calls, const Brush& brush);
+
+// Columns first to last, inclusive. Shapes may lie far outside the bitmap, so
+// runs are kept in 64 bits until they are clipped.
+struct PixelRun {
+    std::int64_t first = 0;
+    std::int64_t last = -1;
+
+    bool empty() const { return first > last; }
+    // Grows the run to take in another; both must touch or overlap unless
+    // this one is still empty.
+    void join(PixelRun other);
+};
+
+// One row of a rectangle or an ellipse, computed once and shared by the brush
+// and the pen: the outline's left and right runs (they may overlap, and either
+// may be empty), and whether the inside reaches this row. When it does, the
+// brush covers the pixels between the two runs.
+struct ShapeRow {
+    std::int64_t y = 0;
+    PixelRun leftPen;
+    PixelRun rightPen;
+    bool filled = false;
+
+    PixelRun fillBetween() const { return {leftPen.last + 1, rightPen.first - 1}; }
+};
+
+// The columns of a run that fall inside a bitmap this wide, if any.
+std::optional<PixelRun> clipToWidth(PixelRun run, int width);
 
 } // namespace fringolab

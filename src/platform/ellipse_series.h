@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/bitmap.h"
+#include "platform/pen.h"
+#include "platform/shape_raster.h"
+
+#include <span>
+#include <vector>
+
+namespace fringolab {
+
+// Paints a series of shapes from the last to the first, so that each pixel is
+// written once, with the colour of the last shape that covers it: what a later
+// shape already painted is left alone.
+class LastCoverPainter {
+public:
+    explicit LastCoverPainter(Bitmap& bitmap);
+
+    // The rows of a shape drawn before every shape painted so far.
+    void paintBehind(std::span<const ShapeRow> rows, TColor pen, const Brush& brush);
+
+private:
+    void paintRun(std::int64_t y, PixelRun run, TColor colour);
+
+    Bitmap& bitmap_;
+    // Per bitmap row, the columns painted so far: sorted runs that neither
+    // overlap nor touch.
+    std::vector<std::vector<PixelRun>> painted_;
+};
+
+} // namespace fringolab
