@@ -1,0 +1,225 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fringolab {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string quoted(const std::string& argument)
+{
+    std::string result = "'";
+    for (char c : argument)
+        result += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return result + "'";
+}
+
+std::string readFile(const fs::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+class SceneDriver : public ::testing::Test {
+protected:
+    SceneDriver()
+    {
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        folder_ = fs::path(::testing::TempDir()) / (std::string("scene_") + test->name());
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+    }
+    ~SceneDriver() override { fs::remove_all(folder_); }
+
+    fs::path out() const { return folder_ / "out"; }
+
+    // Runs the driver with --out and the events; returns its exit code.
+    int run(const std::vector<std::string>& events, bool withOut = true)
+    {
+        std::string command = quoted(FRINGOLAB_SCENE);
+        if (withOut)
+            command.append(" --out ").append(quoted(out().string()));
+        for (const std::string& event : events)
+            command.append(" ").append(quoted(event));
+        command.append(" >").append(quoted((folder_ / "stdout").string()));
+        command.append(" 2>").append(quoted((folder_ / "stderr").string()));
+        const int status = std::system(command.c_str());
+        errors_ = readFile(folder_ / "stderr");
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    std::map<std::string, std::string> state() const
+    {
+        std::map<std::string, std::string> facts;
+        std::istringstream lines(readFile(out() / "state.txt"));
+        for (std::string line; std::getline(lines, line);) {
+            const auto equals = line.find('=');
+            facts[line.substr(0, equals)] = line.substr(equals + 1);
+        }
+        return facts;
+    }
+
+    const std::string& errors() const { return errors_; }
+
+private:
+    fs::path folder_;
+    std::string errors_;
+};
+
+struct BadScene {
+    const char* why;
+    std::vector<std::string> events;
+    std::string culprit; // the event the message must name
+};
+
+const BadScene badScenes[] = {
+    {"unknown event", {"frobnicate wlsb"}, "frobnicate wlsb"},
+    {"unknown control", {"scroll nosuchbar 5"}, "scroll nosuchbar 5"},
+    {"control of the wrong kind", {"scroll wcb 5"}, "scroll wcb 5"},
+    {"clicking a scroll bar", {"click thicknesssb"}, "click thicknesssb"},
+    {"missing number", {"scroll wlsb"}, "scroll wlsb"},
+    {"non-numeric number", {"scroll wlsb five"}, "scroll wlsb five"},
+    {"extra word", {"click wcb now"}, "click wcb now"},
+    {"no such list item", {"select objectcb 3"}, "select objectcb 3"},
+    {"no such page", {"tab 3"}, "tab 3"},
+    {"negative tick count", {"tick -1"}, "tick -1"},
+    {"point outside the picture", {"move csim 555 0"}, "move csim 555 0"},
+    {"a bad event after good ones is found before anything runs", {"tab 1", "scroll wlsb x"}, "scroll wlsb x"},
+    {"hidden button", {"click wedgebt"}, "click wedgebt"},
+    {"control on a page not shown", {"click Stopbt"}, "click Stopbt"},
+    {"list on a page left", {"tab 1", "select objectcb 0"}, "select objectcb 0"},
+    {"control inside the disabled panel", {"click SaveExperiment1", "scroll wlsb 10"}, "scroll wlsb 10"},
+    {"picture under the soap film box", {"tab 2", "move basecolorim 5 5"}, "move basecolorim 5 5"},
+    {"film under the cross-section", {"tab 2", "click Crosscb", "move soapbdim 500 100"}, "move soapbdim 500 100"},
+    {"clean copy under its picture", {"move buim 5 5"}, "move buim 5 5"},
+    {"window background covered by a group box", {"move form 20 20"}, "move form 20 20"},
+    {"typing into a hidden box", {"type Memo1 hello"}, "type Memo1 hello"},
+    {"typing without the focus", {"click SaveExperiment1", "type Memo1 hello"}, "type Memo1 hello"},
+    {"save dialog with no answer", {"click SaveExperiment1", "click Savebt"}, "click Savebt"},
+    {"events after leaving", {"click exitbt", "tick 1"}, "tick 1"},
+};
+
+TEST_F(SceneDriver, StopsAtABadOrUnreachableEventAndWritesNothing)
+{
+    for (const BadScene& scene : badScenes) {
+        SCOPED_TRACE(scene.why);
+        EXPECT_EQ(run(scene.events), 2);
+        EXPECT_NE(errors().find("\"" + scene.culprit + "\""), std::string::npos) << errors();
+        EXPECT_FALSE(fs::exists(out()));
+    }
+}
+
+TEST_F(SceneDriver, RefusesToRunWithoutAnOutputFolder)
+{
+    EXPECT_EQ(run({"tab 1"}, false), 2);
+    EXPECT_NE(errors().find("usage"), std::string::npos);
+}
+
+TEST_F(SceneDriver, WritesEveryPictureAndTheSortedState)
+{
+    ASSERT_EQ(run({"scroll wlsb 5000", "tab 1"}), 0) << errors();
+    for (const char* picture : {"csim", "buim1", "basecolorim", "buim", "soapbdim", "crossim", "colourim"})
+        EXPECT_TRUE(fs::exists(out() / (std::string(picture) + ".png"))) << picture;
+    EXPECT_FALSE(fs::exists(out() / "clipboard.png"));
+
+    const std::string text = readFile(out() / "state.txt");
+    std::vector<std::string> keys;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);)
+        keys.push_back(line.substr(0, line.find('=')));
+    EXPECT_TRUE(std::is_sorted(keys.begin(), keys.end()));
+
+    const std::map<std::string, std::string> facts = state();
+    const std::map<std::string, std::string> expected{
+        {"wlsb.position", "1536"},
+        {"Wavelengthlb.caption", "Wavelength= 696 nm"},
+        {"currentWavelength", "696.66666666666663"},
+        {"swatch", "0x000000"},
+        {"typenb.page", "1"},
+        {"typenb.tag", "1"},
+        {"soapbg.visible", "0"},
+        {"colourim.visible", "0"},
+        {"Soaptr.interval", "100"},
+        {"Soaptr.enabled", "1"},
+        {"Thicknesslb.caption", "Thickness (T): 500 \u00B5m"},
+        {"bwcb.caption", " &Black and white"},
+        {"activeImage", "none"},
+        {"renders.wedgebtClick", "6"},
+        {"renders.newtonbtClick", "2"},
+        {"renders.soapbtClick", "0"},
+        {"renders.probtClick", "0"},
+    };
+    for (const auto& [key, value] : expected) {
+        ASSERT_TRUE(facts.count(key)) << key;
+        EXPECT_EQ(facts.at(key), value) << key;
+    }
+}
+
+TEST_F(SceneDriver, DrainsTheFilmOnlyWhileTheTimerRuns)
+{
+    ASSERT_EQ(run({"tick 200"}), 0) << errors();
+    const std::map<std::string, std::string> facts = state();
+    EXPECT_EQ(facts.at("Soaptr.tag"), "1");
+    EXPECT_EQ(facts.at("Soaptr.enabled"), "0");
+    EXPECT_EQ(facts.at("Stopbt.visible"), "0");
+    EXPECT_EQ(facts.at("renders.soapbtClick"), "99");
+}
+
+TEST_F(SceneDriver, CopiesThePictureLastUnderThePointer)
+{
+    ASSERT_EQ(run({"move basecolorim 10 10", "click Copy1", "click About1"}), 0) << errors();
+    EXPECT_TRUE(fs::exists(out() / "clipboard.png"));
+    const std::map<std::string, std::string> facts = state();
+    EXPECT_EQ(facts.at("activeImage"), "basecolorim");
+    EXPECT_EQ(facts.at("aboutShown"), "1");
+    EXPECT_EQ(readFile(out() / "clipboard.png"), readFile(out() / "basecolorim.png"));
+}
+
+TEST_F(SceneDriver, AnswersTheSaveDialogInTurn)
+{
+    const std::string saved = (out().parent_path() / "experiment.txt").string();
+    ASSERT_EQ(run({"click SaveExperiment1", "focus Memo1", "type Memo1 a\\nb", "canceldialog", "click Savebt"}), 0)
+        << errors();
+    std::map<std::string, std::string> facts = state();
+    EXPECT_EQ(facts.at("Savegb.visible"), "1");
+    EXPECT_EQ(facts.at("Panel1.enabled"), "0");
+    EXPECT_EQ(facts.at("Memo1.tag"), "1");
+
+    fs::remove_all(out());
+    ASSERT_EQ(run({"click SaveExperiment1", "focus Memo1", "savefile " + saved, "click Savebt"}), 0) << errors();
+    facts = state();
+    EXPECT_EQ(facts.at("Savegb.visible"), "0");
+    EXPECT_EQ(facts.at("Panel1.enabled"), "1");
+    EXPECT_EQ(facts.at("Memo1.tag"), "0");
+}
+
+TEST_F(SceneDriver, MeasuresAndEndsTheMeasurementOnTheBackground)
+{
+    ASSERT_EQ(run({"click measurecb", "move csim 40 50", "release csim 40 50", "move csim 90 10"}), 0) << errors();
+    std::map<std::string, std::string> facts = state();
+    EXPECT_EQ(facts.at("rulerPhase"), "1");
+    EXPECT_EQ(facts.at("rulerStartX"), "40");
+    EXPECT_EQ(facts.at("rulerEndX"), "90");
+    EXPECT_EQ(facts.at("rulerEndY"), "50");
+    EXPECT_EQ(facts.at("renders.probtClick"), "2");
+
+    fs::remove_all(out());
+    ASSERT_EQ(run({"click measurecb", "release csim 40 50", "move form 5 170"}), 0) << errors();
+    facts = state();
+    EXPECT_EQ(facts.at("rulerPhase"), "0");
+    EXPECT_EQ(facts.at("renders.wedgebtClick"), "7"); // start-up, the measure box, the background
+}
+
+} // namespace
+} // namespace fringolab

@@ -1,0 +1,132 @@
+#include "started_window.h"
+
+#include "optics/wavelength.h"
+
+#include <vector>
+
+namespace fringolab {
+namespace {
+
+using StartUp = StartedWindow;
+
+TEST_F(StartUp, ShowsTheWedgePageWithTheStartingSettings)
+{
+    EXPECT_EQ(form.typenb.pageIndex(), 0);
+    EXPECT_EQ(form.typenb.Tag, 0);
+    EXPECT_EQ(form.objectcb.itemIndex(), 0);
+    EXPECT_EQ(form.thicknesssb.position(), 500);
+    EXPECT_EQ(form.Thicknesslb.caption, "Thickness (T): 500 \u00B5m");
+    // Choosing "User defined" by hand would have moved the slider to 200.
+    EXPECT_EQ(form.wlsb.position(), 600);
+    EXPECT_EQ(form.Wavelengthlb.caption, "Wavelength= 452 nm");
+    EXPECT_EQ(form.radiussb.position(), 40);
+    EXPECT_EQ(form.Curvelb.caption, "Curvature: 40");
+    EXPECT_EQ(form.curvecb.itemIndex(), 0);
+    EXPECT_EQ(form.curvecb.Tag, 0);
+    EXPECT_TRUE(form.reflectrb.checked());
+    EXPECT_FALSE(form.refractrb.checked());
+    for (const CheckBox* box : {&form.wcb, &form.bwcb, &form.measurecb, &form.Crosscb})
+        EXPECT_FALSE(box->checked()) << box->name();
+    EXPECT_TRUE(form.lengthlb.visible);
+    EXPECT_EQ(form.lengthlb.caption, "Length: 0 mm");
+    EXPECT_TRUE(form.Stopbt.visible);
+    EXPECT_EQ(form.Stopbt.caption, "&Pause");
+    EXPECT_FALSE(form.soapbg.visible);
+    EXPECT_FALSE(form.Savegb.visible);
+    EXPECT_TRUE(form.Panel1.enabled);
+    EXPECT_TRUE(form.Soaptr.enabled);
+    EXPECT_EQ(form.Soaptr.Tag, 100);
+    EXPECT_EQ(form.Soaptr.interval, 100);
+}
+
+TEST_F(StartUp, FillsTheSharedState)
+{
+    const SharedState& state = form.state;
+    EXPECT_EQ(state.currentWavelength, wavelengthAtPosition(600));
+    EXPECT_DOUBLE_EQ(state.currentWavelength, 452.91666666666669);
+    EXPECT_EQ(form.swatchColour(), 0xA8FF00u);
+    EXPECT_EQ(state.whiteLightWavelengths, (std::array{670.0, 535.0, 340.0}));
+    EXPECT_EQ(state.thicknessTable, (std::array{500.0, 1135.0, 835.0}));
+    EXPECT_EQ(state.originX, 5);
+    EXPECT_EQ(state.baseY, 108);
+    EXPECT_EQ(state.plateLength, 515);
+    EXPECT_EQ(state.plateThickness, 10);
+    EXPECT_EQ(state.activeImage, nullptr);
+    EXPECT_EQ(state.rulerPhase, 0);
+    EXPECT_EQ(state.rulerStartX, 0);
+    EXPECT_EQ(state.rulerStartY, 0);
+    EXPECT_EQ(state.rulerEndX, 0);
+    EXPECT_EQ(state.rulerEndY, 0);
+}
+
+// What each render of start-up sees tells which step ran it.
+struct RenderSeen {
+    Renderer renderer;
+    int wavelengthPosition;
+    int thicknessPosition;
+    int radiusPosition;
+    int experiment;
+    int page;
+    int material;
+    int plateLength;
+    bool soapBoxShown;
+    TColor swatch;
+    friend bool operator==(const RenderSeen&, const RenderSeen&) = default;
+};
+
+void PrintTo(const RenderSeen& r, std::ostream* out)
+{
+    *out << "renderer " << static_cast<int>(r.renderer) << " wlsb " << r.wavelengthPosition << " thicknesssb "
+         << r.thicknessPosition << " radiussb " << r.radiusPosition << " Tag " << r.experiment << " page " << r.page
+         << " material " << r.material << " plateLength " << r.plateLength << " soapbg " << r.soapBoxShown
+         << " swatch " << std::hex << r.swatch << std::dec;
+}
+
+TEST(StartUpSequence, RendersOnceForEachStepThatAsksForIt)
+{
+    Twedgefrm form;
+    std::vector<RenderSeen> seen;
+    form.afterRender = [&](Renderer renderer) {
+        seen.push_back({renderer, form.wlsb.position(), form.thicknesssb.position(), form.radiussb.position(),
+                        form.typenb.Tag, form.typenb.pageIndex(), form.objectcb.itemIndex(), form.state.plateLength,
+                        form.soapbg.visible, form.swatchColour()});
+    };
+    form.FormCreate();
+
+    const std::vector<RenderSeen> expected{
+        // The wavelength slider at half its range, before the geometry is set.
+        {Renderer::Wedge, 768, 50, 50, 0, 2, -1, 0, false, 0x00FF00},
+        // The curvature slider.
+        {Renderer::Newton, 768, 50, 40, 0, 2, -1, 515, false, 0x00FF00},
+        // The thickness slider.
+        {Renderer::Wedge, 768, 500, 40, 0, 2, -1, 515, false, 0x00FF00},
+        // The wedge page selected: the notebook still shows the stored page.
+        {Renderer::Wedge, 768, 500, 40, 0, 2, -1, 515, false, 0x00FF00},
+        // The wavelength slider at 600.
+        {Renderer::Wedge, 600, 500, 40, 0, 0, -1, 515, false, 0xA8FF00},
+        // The last render, the one the window shows first.
+        {Renderer::Wedge, 600, 500, 40, 0, 0, 0, 515, false, 0xA8FF00},
+    };
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(form.renders(), (RenderCounts{5, 1, 0, 0}));
+}
+
+TEST_F(StartUp, LeavesTheTopViewWithAWhiteBrushAndTheSwatchInTheLightColour)
+{
+    ASSERT_TRUE(form.basecolorim.hasBitmap());
+    Canvas& topView = form.basecolorim.canvas();
+    EXPECT_EQ(topView.width(), 555);
+    EXPECT_EQ(topView.height(), 133);
+    EXPECT_EQ(topView.brush.colour, clWhite);
+    EXPECT_EQ(topView.brush.style, BrushStyle::Solid);
+
+    ASSERT_TRUE(form.colourim.hasBitmap());
+    Canvas& swatch = form.colourim.canvas();
+    EXPECT_EQ(swatch.width(), 121);
+    EXPECT_EQ(swatch.height(), 17);
+    EXPECT_EQ(swatch.brush.colour, 0xA8FF00u);
+    EXPECT_EQ(swatch.pen.colour, 0xA8FF00u);
+}
+
+} // namespace
+} // namespace fringolab
