@@ -4,7 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <time.h>
 
 namespace fringolab {
 namespace {
@@ -64,35 +64,46 @@ void pointerMove(benchmark::State& state)
     }
 }
 
-// Both in the same run, interleaved, so that the ratio does not depend on how
-// busy the machine was between two separate benchmarks.
+// Thread CPU time, so that time the machine spends on other programs counts
+// for neither side.
+double cpuMicroseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
+}
+
+// Both in the same run, in alternating batches, so that the ratio does not
+// depend on how busy the machine was between two separate benchmarks.
 void pointerMoveAgainstCopy(benchmark::State& state)
 {
-    using Clock = std::chrono::steady_clock;
+    constexpr int batch = 16;
     const Canvas clean = cleanCopy();
     Canvas picture(pictureWidth, pictureHeight);
-    Clock::duration copyTime{};
-    Clock::duration moveTime{};
+    double copyTime = 0;
+    double moveTime = 0;
     int move = 0;
     for (auto _ : state) {
-        const Clock::time_point start = Clock::now();
-        copyWholePicture(picture, clean);
-        benchmark::DoNotOptimize(picture.bitmap().row(0));
-        benchmark::ClobberMemory();
-        const Clock::time_point copied = Clock::now();
-        restoreAndDrawRuler(picture, clean, pictureOf(state), plateLength, false, rulerAt(move++));
-        benchmark::DoNotOptimize(picture.bitmap().row(0));
-        benchmark::ClobberMemory();
-        const Clock::time_point moved = Clock::now();
+        const double start = cpuMicroseconds();
+        for (int i = 0; i < batch; ++i) {
+            copyWholePicture(picture, clean);
+            benchmark::DoNotOptimize(picture.bitmap().row(0));
+            benchmark::ClobberMemory();
+        }
+        const double copied = cpuMicroseconds();
+        for (int i = 0; i < batch; ++i) {
+            restoreAndDrawRuler(picture, clean, pictureOf(state), plateLength, false, rulerAt(move++));
+            benchmark::DoNotOptimize(picture.bitmap().row(0));
+            benchmark::ClobberMemory();
+        }
+        const double moved = cpuMicroseconds();
         copyTime += copied - start;
         moveTime += moved - copied;
     }
-    const auto perIteration = [&](Clock::duration total) {
-        return std::chrono::duration<double, std::micro>(total).count() / static_cast<double>(state.iterations());
-    };
-    state.counters["copy_us"] = perIteration(copyTime);
-    state.counters["move_us"] = perIteration(moveTime);
-    state.counters["ratio"] = static_cast<double>(moveTime.count()) / static_cast<double>(copyTime.count());
+    const double operations = static_cast<double>(state.iterations()) * batch;
+    state.counters["copy_us"] = copyTime / operations;
+    state.counters["move_us"] = moveTime / operations;
+    state.counters["ratio"] = moveTime / copyTime;
 }
 
 BENCHMARK(plainCopy);

@@ -11,6 +11,9 @@ namespace fringolab {
 
 namespace {
 
+// Each step returns 0, or the errno of the call that failed, which becomes the
+// reason shown to the user.
+
 int writeAll(int file, std::string_view bytes, const FileOutputCalls& calls)
 {
     while (!bytes.empty()) {
