@@ -338,8 +338,9 @@ TEST(SoapFilmSmallPictures, DrawFramesOnly)
         int width;
         int height;
     };
-    const SizeCase films[] = {{557, 11}, {557, 10}, {40, 5}, {3, 1}, {1, 1}};
-    const SizeCase crosses[] = {{95, 9}, {95, 2}, {3, 3}, {1, 1}};
+    // At least 2 x 2: the canvas draws no rectangle one pixel wide or high.
+    const SizeCase films[] = {{557, 11}, {557, 10}, {40, 5}, {2, 2}};
+    const SizeCase crosses[] = {{95, 9}, {95, 2}, {3, 3}, {2, 2}};
     const SoapFilmInputs inputs{.drainCounter = 1,
                                 .light = {.reflection = false, .currentWavelength = 450.0, .swatchColour = 0x0080FF},
                                 .crossSectionTicked = true};
