@@ -234,9 +234,10 @@ TEST(NewtonRingsRender, CornersOutsideTheOutermostRingKeepTheBrushColour)
     const Bitmap& picture = pictures.basecolorim.bitmap();
     for (Point corner : {Point{1, 1}, Point{3, 40}, Point{8, 2}, Point{553, 1}, Point{550, 130}, Point{2, 131}})
         EXPECT_EQ(picture.pixel(corner.x, corner.y), clWhite) << corner.x << ", " << corner.y;
-    // The clearing outline's top and left edges, in the pen found on the canvas.
-    EXPECT_EQ(picture.pixel(200, 0), clRed);
-    EXPECT_EQ(picture.pixel(0, 100), clRed);
+    // Where no ring reaches, the clearing outline's top and left edges show, in
+    // the pen found on the canvas.
+    for (Point edge : {Point{2, 0}, Point{552, 0}, Point{0, 2}, Point{0, 100}})
+        EXPECT_EQ(picture.pixel(edge.x, edge.y), clRed) << edge.x << ", " << edge.y;
 }
 
 TEST(NewtonRingsRender, CleanCopiesHoldTheFinishedPictures)
