@@ -4,11 +4,24 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 
 namespace fringolab {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+// Render and baseline are timed in this thread's processor time, so that other
+// programs sharing the machine do not tilt the ratio between them.
+struct Clock {
+    using duration = std::chrono::nanoseconds;
+    using time_point = std::chrono::time_point<Clock>;
+
+    static time_point now()
+    {
+        timespec time{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return time_point(std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec));
+    }
+};
 
 struct Pictures {
     Canvas csim{555, 133};
@@ -53,7 +66,7 @@ AirWedgeInputs startUpInputs()
     return inputs;
 }
 
-// Render and baseline alternate, so that both see the same load on the machine;
+// Render and baseline alternate, so that both see the same state of the caches;
 // the counter "vs_fill_copy" is the render's time over the baseline's.
 void reportAgainstBaseline(benchmark::State& state, Clock::duration renders, Clock::duration baselines,
                            int rendersPerIteration)
