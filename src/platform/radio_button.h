@@ -19,7 +19,6 @@ public:
 
     std::function<void()> onClick;
 
-    // Puts the buttons in one group, the first one selected.
     friend void groupRadioButtons(const std::vector<RadioButton*>& buttons);
 
 private:
@@ -27,6 +26,8 @@ private:
     std::vector<RadioButton*> group_;
 };
 
+// Puts the buttons in one group, the first one selected, without running a
+// handler: for building the window.
 void groupRadioButtons(const std::vector<RadioButton*>& buttons);
 
 } // namespace fringolab

@@ -6,6 +6,20 @@
 namespace fringolab {
 namespace {
 
+using LightColour = StartedWindow;
+
+// The renderers read the colour from the swatch's canvas; the picture itself
+// is filled with it too.
+TEST_F(LightColour, FillsTheWholeSwatchWithTheRampColour)
+{
+    for (int position : {1, 700, 1300}) {
+        SCOPED_TRACE(position);
+        form.wlsb.setPosition(position);
+        EXPECT_EQ(form.colourim.snapshot(), Bitmap(121, 17, rampColour(position)));
+        EXPECT_EQ(form.colourim.canvas().pen.colour, rampColour(position));
+    }
+}
+
 using BlackAndWhite = StartedWindow;
 
 TEST_F(BlackAndWhite, MakesTheSwatchWhiteAndBackWithoutMovingTheSlider)

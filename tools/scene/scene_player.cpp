@@ -102,8 +102,9 @@ void ScenePlayer::perform(const SceneEvent& event)
         form_.typenb.selectPage(event.number);
         break;
     case EventType::Tick:
-        // Ticks arrive only while the timer runs; the rest are never delivered.
-        for (int tick = 0; tick < event.number; ++tick)
+        // Ticks arrive only while the timer runs, and only the user can start
+        // a stopped timer again, so the rest are never delivered.
+        for (int tick = 0; tick < event.number && form_.Soaptr.enabled; ++tick)
             form_.Soaptr.tick();
         break;
     case EventType::Move:
