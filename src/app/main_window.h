@@ -4,6 +4,8 @@
 #include "app/platform_requests.h"
 #include "app/render_counts.h"
 #include "app/shared_state.h"
+#include "experiments/fringe_light.h"
+#include "measure/ruler_scale.h"
 #include "platform/button.h"
 #include "platform/check_box.h"
 #include "platform/combo_box.h"
@@ -186,6 +188,10 @@ private:
     void addComponent(Control& control, Control* parent = nullptr);
 
     void rendered(Renderer renderer);
+    // The light the wedge and rings are drawn in, as the light controls leave it.
+    FringeLight fringeLight() const;
+    // csim carries Tag 1, basecolorim Tag 2.
+    static RulerPicture rulerPictureOf(const Picture& picture);
     void clearTopView();
     // 0 air wedge, 1 Newton's rings, anything else the soap film.
     void redrawExperiment(int experiment);

@@ -1,5 +1,7 @@
 #include "app/main_window.h"
 
+#include "measure/length_label.h"
+
 // The pointer over the pictures: which picture Copy and the ruler act on, and
 // the phases of a measurement (0 the anchor follows the pointer, 1 the free end
 // follows it, 2 the ruler stands still).
@@ -28,7 +30,9 @@ void Twedgefrm::TVimMouseMove(const Picture& sender, int x, int y)
         state.rulerEndX = x;
         state.rulerEndY = state.rulerStartY; // the ruler stays horizontal
     }
-    // lengthlb is written here by the ruler module, wired in with probtClick.
+    const RulerPicture picture = rulerPictureOf(*state.activeImage);
+    lengthlb.caption = lengthLabelText(
+        picture, rulerLength(picture, state.plateLength, state.rulerStartX, state.rulerEndX));
     restoreFromCleanCopy(*state.activeImage);
     probt.click();
 }

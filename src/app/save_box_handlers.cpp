@@ -1,5 +1,7 @@
 #include "app/main_window.h"
 
+#include "records/experiment_file.h"
+
 // The "Save Options" box. While it is open the experiment controls on Panel1
 // are disabled; the Tag of Memo1 tells whether the comment was entered.
 
@@ -39,10 +41,13 @@ void Twedgefrm::CancelbtClick()
     Panel1.enabled = true;
 }
 
-std::optional<std::string> Twedgefrm::writeExperimentFile(const std::string&)
+std::optional<std::string> Twedgefrm::writeExperimentFile(const std::string& path)
 {
-    // The experiment file writer of the records module goes here; until it is
-    // wired in, a save writes nothing and succeeds.
+    const ExperimentRecord record{typenb.Tag,        thicknesssb.position(), wlsb.position(),
+                                  curvecb.itemIndex(), radiussb.position(),   Memo1.Tag == 1,
+                                  Memo1.text()};
+    if (std::optional<FileWriteError> error = saveExperimentFile(path, record))
+        return "Cannot write file " + error->fileName + ":\n" + error->reason + ".";
     return std::nullopt;
 }
 

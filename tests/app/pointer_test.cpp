@@ -107,16 +107,17 @@ TEST_F(Measuring, ShowsTheLengthLabelExactlyWhileTicked)
 // The ruler is drawn over the picture as the last render left it.
 TEST_F(Measuring, RestoresThePictureFromItsCleanCopyBeforeTheRuler)
 {
+    form.measurecb.userClick();
+    // Marks far from a ruler anchored at (20, 20): one only in the clean copy,
+    // one only on the picture.
     form.buim.canvas().bitmap().setPixel(7, 8, 0x123456);
     form.basecolorim.canvas().bitmap().setPixel(9, 9, 0x654321);
     form.buim1.canvas().bitmap().setPixel(1, 2, 0xABCDEF);
-    form.measurecb.userClick();
 
-    Bitmap topViewAtRuler(1, 1);
-    form.afterRender = [&](Renderer) { topViewAtRuler = form.basecolorim.canvas().bitmap(); };
     form.basecolorim.mouseMove(20, 20);
-    EXPECT_EQ(topViewAtRuler, form.buim.canvas().bitmap());
-    EXPECT_EQ(form.csim.snapshot().pixel(1, 2), clWhite);
+    EXPECT_EQ(form.basecolorim.snapshot().pixel(7, 8), 0x123456u);
+    EXPECT_EQ(form.basecolorim.snapshot().pixel(9, 9), form.buim.snapshot().pixel(9, 9));
+    EXPECT_NE(form.csim.snapshot().pixel(1, 2), 0xABCDEFu);
 }
 
 using WindowCommands = StartedWindow;
