@@ -56,6 +56,12 @@ void drawThinLine(Bitmap& bitmap, Point from, Point to, TColor colour)
     }
     if (first > last)
         return;
+    if (slope == 0 && xMajor) {
+        // The horizontal lines of the pictures: one span.
+        TColor* pixels = bitmap.row(static_cast<int>(v1));
+        std::fill(pixels + static_cast<long long>(u1 + first), pixels + static_cast<long long>(u1 + last) + 1, colour);
+        return;
+    }
 
     // v by an error term from here on: v = v1 + offset, with the remainder
     // 2 t slope - span - 2 span offset kept in (-2 span, 0].

@@ -58,20 +58,36 @@ void drawHorizontal(Bitmap& bitmap, long long y, long long left, long long right
 void drawVertical(Bitmap& bitmap, long long x, long long top, long long bottom, int width, TColor colour)
 {
     const std::span<const DotRow> dot = penDot(width);
+    int widestLeft = 0;
+    int widestRight = 0;
+    for (const DotRow& row : dot) {
+        widestLeft = std::min(widestLeft, row.left);
+        widestRight = std::max(widestRight, row.right);
+    }
+    const long long left = std::max(x + widestLeft, 0LL);
+    const long long right = std::min(x + widestRight, bitmap.width() - 1LL);
+    if (left > right)
+        return;
     const long long first = std::max(top + dot.front().dy, 0LL);
     const long long last = std::min(bottom + dot.back().dy, bitmap.height() - 1LL);
     for (long long y = first; y <= last; ++y) {
-        // Every dot row spans its own point's column, so the rows that reach
-        // row y from points of the line join into one span.
-        int left = std::numeric_limits<int>::max();
-        int right = std::numeric_limits<int>::min();
+        if (y - dot.front().dy <= bottom && y - dot.back().dy >= top) {
+            // Every dot row reaches this row: the dot's widest span.
+            TColor* pixels = bitmap.row(static_cast<int>(y));
+            std::fill(pixels + left, pixels + right + 1, colour);
+            continue;
+        }
+        // Near an end only some dot rows reach; each spans its own point's
+        // column, so together they still make one span.
+        int capLeft = std::numeric_limits<int>::max();
+        int capRight = std::numeric_limits<int>::min();
         for (const DotRow& row : dot) {
             if (y - row.dy >= top && y - row.dy <= bottom) {
-                left = std::min(left, row.left);
-                right = std::max(right, row.right);
+                capLeft = std::min(capLeft, row.left);
+                capRight = std::max(capRight, row.right);
             }
         }
-        fillClippedSpan(bitmap, y, x + left, x + right, colour);
+        fillClippedSpan(bitmap, y, x + capLeft, x + capRight, colour);
     }
 }
 

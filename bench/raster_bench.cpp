@@ -1,0 +1,123 @@
+// The drawing primitives at the size and in the shapes the pictures use them:
+// 555 x 133 bitmaps, the air wedge's 516 vertical 2-px fringe lines, 1-px
+// diagonals and horizontals, lines clipped from far outside, the clearing
+// rectangle, the big ring ellipse and the copy of a whole picture.
+#include "platform/canvas.h"
+
+#include <benchmark/benchmark.h>
+
+namespace fringolab {
+namespace {
+
+constexpr int pictureWidth = 555;
+constexpr int pictureHeight = 133;
+
+void keep(const Canvas& canvas)
+{
+    benchmark::DoNotOptimize(canvas.bitmap().pixels().data());
+    benchmark::ClobberMemory();
+}
+
+void BM_VerticalTwoPixelLines(benchmark::State& state)
+{
+    Canvas canvas(pictureWidth, pictureHeight);
+    canvas.pen.width = 2;
+    for (auto _ : state) {
+        for (int i = 0; i < 516; ++i) {
+            canvas.pen.colour = static_cast<TColor>(i * 0x010203);
+            canvas.MoveTo(20 + i, 5);
+            canvas.LineTo(20 + i, 128);
+        }
+        keep(canvas);
+    }
+    state.SetItemsProcessed(state.iterations() * 516);
+}
+BENCHMARK(BM_VerticalTwoPixelLines);
+
+void BM_HorizontalThinLines(benchmark::State& state)
+{
+    Canvas canvas(pictureWidth, pictureHeight);
+    for (auto _ : state) {
+        for (int y = 0; y < pictureHeight; ++y) {
+            canvas.MoveTo(3, y);
+            canvas.LineTo(pictureWidth - 3, y);
+        }
+        keep(canvas);
+    }
+    state.SetItemsProcessed(state.iterations() * pictureHeight);
+}
+BENCHMARK(BM_HorizontalThinLines);
+
+void BM_DiagonalThinLines(benchmark::State& state)
+{
+    Canvas canvas(pictureWidth, pictureHeight);
+    for (auto _ : state) {
+        for (int k = 0; k < 64; ++k) {
+            canvas.MoveTo(0, 2 * k);
+            canvas.LineTo(pictureWidth - 1, pictureHeight - 1 - 2 * k);
+            canvas.MoveTo(8 * k, 0);
+            canvas.LineTo(pictureWidth - 1 - 8 * k, pictureHeight - 1);
+        }
+        keep(canvas);
+    }
+    state.SetItemsProcessed(state.iterations() * 128);
+}
+BENCHMARK(BM_DiagonalThinLines);
+
+// Lines from ±100000 cost no more than the part of them that is visible.
+void BM_FarClippedLines(benchmark::State& state)
+{
+    Canvas canvas(pictureWidth, pictureHeight);
+    canvas.pen.width = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        for (int k = 0; k < 32; ++k) {
+            canvas.MoveTo(-100000, -100000 + 37 * k);
+            canvas.LineTo(100000, 100000 - 41 * k);
+            canvas.MoveTo(-100000 + 53 * k, 100000);
+            canvas.LineTo(100000 - 29 * k, -100000);
+        }
+        keep(canvas);
+    }
+    state.SetItemsProcessed(state.iterations() * 64);
+}
+BENCHMARK(BM_FarClippedLines)->Arg(1)->Arg(2);
+
+void BM_FullPictureRectangle(benchmark::State& state)
+{
+    Canvas canvas(pictureWidth, pictureHeight);
+    for (auto _ : state) {
+        canvas.Rectangle(0, 0, pictureWidth, pictureHeight);
+        keep(canvas);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_FullPictureRectangle);
+
+void BM_FilledEllipseTwoPixelPen(benchmark::State& state)
+{
+    Canvas canvas(pictureWidth, pictureHeight);
+    canvas.pen = {clRed, 2};
+    canvas.brush = {0x00FF00, BrushStyle::Solid};
+    for (auto _ : state) {
+        canvas.Ellipse(5, -191, 520, 323);
+        keep(canvas);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_FilledEllipseTwoPixelPen);
+
+void BM_CopyWholePicture(benchmark::State& state)
+{
+    Canvas source(pictureWidth, pictureHeight);
+    Canvas canvas(pictureWidth, pictureHeight);
+    const Rect whole{0, 0, pictureWidth, pictureHeight};
+    for (auto _ : state) {
+        canvas.CopyRect(whole, source, whole);
+        keep(canvas);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_CopyWholePicture);
+
+} // namespace
+} // namespace fringolab
