@@ -22,7 +22,8 @@
 //   out.
 //
 // The lopsided rounding is why a width 3 diagonal is wider on one side and
-// why a 2-pixel line's body sits one pixel below and right of its end dots.
+// why a 2-pixel line's body is not centred on its end dots but shifted by up
+// to a pixel.
 
 namespace fringolab {
 
