@@ -14,4 +14,13 @@ QImage toImage(const Bitmap& bitmap)
     return image;
 }
 
+QImage toImage(const Picture& picture)
+{
+    if (const Canvas* canvas = picture.canvasIfCreated())
+        return toImage(canvas->bitmap());
+    QImage blank(picture.width, picture.height, QImage::Format_RGB32);
+    blank.fill(Qt::white);
+    return blank;
+}
+
 } // namespace fringolab

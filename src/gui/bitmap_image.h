@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/bitmap.h"
+#include "platform/picture.h"
 
 #include <QImage>
 
@@ -9,5 +10,8 @@ namespace fringolab {
 // The picture as Qt shows it and puts it on the clipboard. Our pixels keep red
 // in the low byte; Qt's keep blue there.
 QImage toImage(const Bitmap& bitmap);
+
+// What a picture control shows: its bitmap, or white before anything was drawn.
+QImage toImage(const Picture& picture);
 
 } // namespace fringolab

@@ -1,5 +1,6 @@
+#include "main_window.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char* argv[])
 {
@@ -7,9 +8,11 @@ int main(int argc, char* argv[])
     // doubling and never blurred.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Fringolab"));
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Fringolab"));
-    window.show();
+    const QString title = QString::fromStdString(fringolab::Twedgefrm::appearance.applicationTitle);
+    QApplication::setApplicationName(title);
+    QApplication::setApplicationDisplayName(title);
+
+    fringolab::MainWindow window;
+    window.showCentred();
     return QApplication::exec();
 }

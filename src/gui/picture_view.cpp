@@ -1,5 +1,6 @@
 #include "picture_view.h"
 
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -36,6 +37,17 @@ void PictureView::mouseReleaseEvent(QMouseEvent* event)
 {
     const QPoint at = event->position().toPoint();
     emit buttonReleased(at.x(), at.y());
+    if (event->button() == Qt::RightButton && rect().contains(at))
+        emit menuRequested(event->globalPosition().toPoint());
+}
+
+void PictureView::contextMenuEvent(QContextMenuEvent* event)
+{
+    // The menu opens when the right button comes up (above), so that the
+    // release reaches the picture first, as every release does. Where the
+    // platform asks for the menu on the press, the request is swallowed here
+    // rather than passed on to the group box.
+    event->accept();
 }
 
 } // namespace fringolab

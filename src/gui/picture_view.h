@@ -20,11 +20,14 @@ public:
 signals:
     void pointerMoved(int x, int y);
     void buttonReleased(int x, int y);
+    // A right click released over the picture, after buttonReleased.
+    void menuRequested(const QPoint& globalPosition);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     QImage image_;

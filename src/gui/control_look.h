@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/colour.h"
+#include "platform/control.h"
+
+#include <QColor>
+#include <QFont>
+
+namespace fringolab {
+
+// Our colours keep red in the low byte (0x00BBGGRR).
+QColor toQColor(TColor colour);
+
+// A font as the controls describe it: the character height is Qt's pixel size.
+// A family the system lacks, such as Arial, comes from fontconfig's metric twin.
+QFont toQFont(const Font& font);
+
+} // namespace fringolab

@@ -1,0 +1,157 @@
+#include "main_window.h"
+
+#include "bitmap_image.h"
+#include "memo_edit.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLayout>
+#include <QMenu>
+#include <QMessageBox>
+#include <QScreen>
+#include <QStyle>
+
+namespace fringolab {
+
+MainWindow::MainWindow(QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+{
+    setWindowTitle(QString::fromStdString(Twedgefrm::appearance.caption));
+    createMenus();
+    createSurface();
+    createControls();
+    createTimers();
+    createSaveDialogs();
+    // The menu bar and the client area decide the size; the user cannot change it.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    form_.FormCreate();
+    afterEvent();
+}
+
+void MainWindow::showCentred()
+{
+    adjustSize();
+    const QRect screenArea = screen()->availableGeometry();
+    move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, frameGeometry().size(), screenArea).topLeft());
+    show();
+}
+
+void MainWindow::menuItemTriggered(MenuItem& item)
+{
+    item.click();
+    afterEvent();
+}
+
+void MainWindow::buttonClicked(Button& button)
+{
+    button.click();
+    afterEvent();
+}
+
+void MainWindow::checkBoxClicked(CheckBox& box)
+{
+    box.userClick();
+    afterEvent();
+}
+
+void MainWindow::radioButtonClicked(RadioButton& button)
+{
+    button.select();
+    afterEvent();
+}
+
+void MainWindow::comboBoxChosen(ComboBox& box, int index)
+{
+    box.userSelect(index);
+    afterEvent();
+}
+
+void MainWindow::scrollBarMoved(ScrollBar& bar, int position)
+{
+    bar.setPosition(position);
+    afterEvent();
+}
+
+void MainWindow::notebookPageChosen(Notebook& notebook, int page)
+{
+    notebook.selectPage(page);
+    afterEvent();
+}
+
+void MainWindow::memoEntered(Memo& memo)
+{
+    // Focus that lands in the box because refresh disabled or hid the control
+    // that had it was not given by the user.
+    if (refreshing_)
+        return;
+    memo.enter();
+    afterEvent();
+}
+
+void MainWindow::memoEdited(Memo& memo)
+{
+    // The model keeps the comment as the box shows it, so that a save writes
+    // the wrapped lines as they stand on the screen.
+    const auto* edit = static_cast<const MemoEdit*>(widgetOf_.at(&memo));
+    memo.setText(edit->shownLines().toStdString());
+    afterEvent();
+}
+
+void MainWindow::pointerMovedOverPicture(Picture& picture, int x, int y)
+{
+    picture.mouseMove(x, y);
+    afterEvent();
+}
+
+void MainWindow::buttonReleasedOverPicture(Picture& picture, int x, int y)
+{
+    picture.mouseUp(x, y);
+    afterEvent();
+}
+
+void MainWindow::pictureMenuRequested(const Picture& picture, const QPoint& globalPosition)
+{
+    popupMenus_.at(picture.popupMenu)->popup(globalPosition);
+}
+
+void MainWindow::pointerMovedOverBackground(int x, int y)
+{
+    form_.FormMouseMove(x, y);
+    afterEvent();
+}
+
+void MainWindow::timerTicked(Timer& timer)
+{
+    timer.tick();
+    afterEvent();
+}
+
+void MainWindow::afterEvent()
+{
+    refresh();
+    carryOutRequests();
+}
+
+void MainWindow::carryOutRequests()
+{
+    const PlatformRequests requests = form_.takeRequests();
+    if (requests.clipboard)
+        QGuiApplication::clipboard()->setImage(toImage(*requests.clipboard));
+    for (const std::string& message : requests.errorMessages)
+        QMessageBox::critical(this, windowTitle(), QString::fromStdString(message));
+    for (int i = 0; i < requests.aboutDialogs; ++i)
+        QMessageBox::about(this, tr("About Fringolab"),
+                           tr("<h3>Fringolab</h3>"
+                              "<p>A teaching program for thin-film interference.</p>"
+                              "<p>It shows the coloured fringes of an air wedge, of Newton's rings "
+                              "and of a draining soap film, in light of one wavelength or in white "
+                              "light, and lets you measure the fringe spacing with a ruler.</p>"));
+    if (requests.endProgram)
+        QCoreApplication::exit(0);
+    else if (requests.closeWindow)
+        close();
+}
+
+} // namespace fringolab

@@ -1,0 +1,301 @@
+#include "main_window.h"
+
+#include "bevel_panel.h"
+#include "control_look.h"
+#include "exit_arrow.h"
+#include "memo_edit.h"
+#include "picture_view.h"
+#include "window_surface.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+
+// Building the widgets from the model's controls. Only what never changes is
+// set here (kind, colours, fonts, list items, ranges); everything the handlers
+// change is copied over by refresh().
+
+namespace fringolab {
+
+namespace {
+
+QString qText(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+// A control with a colour of its own paints its background with it; the
+// others let their parent's show through.
+void applyLook(QWidget* widget, const Control& control)
+{
+    if (control.colour) {
+        QPalette palette = widget->palette();
+        palette.setColor(QPalette::Window, toQColor(*control.colour));
+        widget->setPalette(palette);
+        widget->setAutoFillBackground(true);
+    }
+    if (control.font)
+        widget->setFont(toQFont(*control.font));
+}
+
+} // namespace
+
+void MainWindow::createMenus()
+{
+    for (Control* control : form_.controls()) {
+        if (control->kind() == ControlKind::MainMenu) {
+            for (Control* entry : form_.controls())
+                if (entry->parent == control && entry->kind() == ControlKind::MenuItem)
+                    addMenuItems(menuBar()->addMenu(qText(entry->caption)), *entry);
+        } else if (control->kind() == ControlKind::PopupMenu) {
+            auto* menu = new QMenu(this);
+            menu->setObjectName(qText(control->name()));
+            addMenuItems(menu, *control);
+            popupMenus_[control] = menu;
+        }
+    }
+}
+
+void MainWindow::addMenuItems(QMenu* menu, const Control& parent)
+{
+    for (Control* control : form_.controls()) {
+        if (control->parent != &parent || control->kind() != ControlKind::MenuItem)
+            continue;
+        auto& item = static_cast<MenuItem&>(*control);
+        if (item.isSeparator()) {
+            menu->addSeparator();
+            continue;
+        }
+        QAction* action = menu->addAction(qText(item.caption));
+        action->setObjectName(qText(item.name()));
+        connect(action, &QAction::triggered, this, [this, &item] { menuItemTriggered(item); });
+        actions_.emplace_back(&item, action);
+    }
+}
+
+void MainWindow::createSurface()
+{
+    const FormAppearance& look = Twedgefrm::appearance;
+    surface_ = new WindowSurface(this);
+    surface_->setFixedSize(look.clientWidth, look.clientHeight);
+    QPalette palette = surface_->palette();
+    palette.setColor(QPalette::Window, toQColor(look.colour));
+    surface_->setPalette(palette);
+    // On the client area, not the window: the menu bar keeps the system's font.
+    surface_->setFont(toQFont(look.font));
+    connect(surface_, &WindowSurface::bareBackgroundPointerMoved, this, &MainWindow::pointerMovedOverBackground);
+    setCentralWidget(surface_);
+}
+
+void MainWindow::createControls()
+{
+    // Parents come before their children and siblings from the bottom up, so
+    // creating them in this order also stacks them as the model does.
+    for (Control* control : form_.controls()) {
+        if (!hasPlace(control->kind()))
+            continue;
+        QWidget* widget = createControl(*control, parentWidgetOf(*control));
+        widget->setObjectName(qText(control->name()));
+        applyLook(widget, *control);
+        widgets_.emplace_back(control, widget);
+        widgetOf_[control] = widget;
+    }
+}
+
+QWidget* MainWindow::parentWidgetOf(const Control& control) const
+{
+    if (!control.parent)
+        return surface_;
+    QWidget* parent = widgetOf_.at(control.parent);
+    if (auto* notebook = qobject_cast<QTabWidget*>(parent))
+        return notebook->widget(control.page);
+    return parent;
+}
+
+QWidget* MainWindow::createControl(Control& control, QWidget* parent)
+{
+    switch (control.kind()) {
+    case ControlKind::GroupBox:
+        return createGroupBox(static_cast<GroupBox&>(control), parent);
+    case ControlKind::Panel:
+        return createPanel(static_cast<Panel&>(control), parent);
+    case ControlKind::Notebook:
+        return createNotebook(static_cast<Notebook&>(control), parent);
+    case ControlKind::Label:
+        return createLabel(static_cast<Label&>(control), parent);
+    case ControlKind::Button:
+    case ControlKind::SpeedButton:
+        return createButton(static_cast<Button&>(control), parent);
+    case ControlKind::CheckBox:
+        return createCheckBox(static_cast<CheckBox&>(control), parent);
+    case ControlKind::RadioButton:
+        return createRadioButton(static_cast<RadioButton&>(control), parent);
+    case ControlKind::ComboBox:
+        return createComboBox(static_cast<ComboBox&>(control), parent);
+    case ControlKind::ScrollBar:
+        return createScrollBar(static_cast<ScrollBar&>(control), parent);
+    case ControlKind::Memo:
+        return createMemo(static_cast<Memo&>(control), parent);
+    case ControlKind::Picture:
+        return createPicture(static_cast<Picture&>(control), parent);
+    default:
+        Q_UNREACHABLE();
+    }
+}
+
+QWidget* MainWindow::createGroupBox(GroupBox&, QWidget* parent)
+{
+    return new QGroupBox(parent);
+}
+
+QWidget* MainWindow::createPanel(Panel& panel, QWidget* parent)
+{
+    return new BevelPanel(panel.bevelOuter, panel.bevelInner, panel.bevelWidth, parent);
+}
+
+QWidget* MainWindow::createNotebook(Notebook& notebook, QWidget* parent)
+{
+    auto* tabs = new QTabWidget(parent);
+    // The notebook keeps the system's colour, not the panel's it sits on.
+    QPalette palette = tabs->palette();
+    palette.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
+    tabs->setPalette(palette);
+    if (notebook.tabFont)
+        tabs->tabBar()->setFont(toQFont(*notebook.tabFont));
+    for (const std::string& caption : notebook.pages)
+        tabs->addTab(new QWidget, qText(caption));
+    tabs->setCurrentIndex(notebook.pageIndex());
+    connect(tabs, &QTabWidget::currentChanged, this,
+            [this, &notebook](int page) { notebookPageChosen(notebook, page); });
+    return tabs;
+}
+
+QWidget* MainWindow::createLabel(Label& label, QWidget* parent)
+{
+    auto* widget = new QLabel(parent);
+    widget->setTextFormat(Qt::PlainText);
+    const Qt::Alignment across = label.alignment == TextAlignment::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
+    widget->setAlignment(across | Qt::AlignTop);
+    return widget;
+}
+
+QWidget* MainWindow::createButton(Button& button, QWidget* parent)
+{
+    QAbstractButton* widget = nullptr;
+    if (button.kind() == ControlKind::SpeedButton) {
+        auto* speedButton = new QToolButton(parent);
+        speedButton->setAutoRaise(true);
+        speedButton->setFocusPolicy(Qt::NoFocus);
+        const QPixmap arrow = exitArrowPixmap();
+        speedButton->setIcon(arrow);
+        speedButton->setIconSize(arrow.size());
+        widget = speedButton;
+    } else {
+        widget = new QPushButton(parent);
+    }
+    connect(widget, &QAbstractButton::clicked, this, [this, &button] { buttonClicked(button); });
+    return widget;
+}
+
+QWidget* MainWindow::createCheckBox(CheckBox& box, QWidget* parent)
+{
+    auto* widget = new QCheckBox(parent);
+    connect(widget, &QCheckBox::clicked, this, [this, &box] { checkBoxClicked(box); });
+    return widget;
+}
+
+QWidget* MainWindow::createRadioButton(RadioButton& button, QWidget* parent)
+{
+    auto* widget = new QRadioButton(parent);
+    connect(widget, &QRadioButton::clicked, this, [this, &button] { radioButtonClicked(button); });
+    return widget;
+}
+
+QWidget* MainWindow::createComboBox(ComboBox& box, QWidget* parent)
+{
+    auto* widget = new QComboBox(parent);
+    for (const std::string& item : box.items)
+        widget->addItem(qText(item));
+    // activated, not currentIndexChanged: choosing the item already shown is
+    // a choice too.
+    connect(widget, &QComboBox::activated, this, [this, &box](int index) { comboBoxChosen(box, index); });
+    return widget;
+}
+
+QWidget* MainWindow::createScrollBar(ScrollBar& bar, QWidget* parent)
+{
+    auto* widget = new QScrollBar(Qt::Horizontal, parent);
+    widget->setRange(bar.minimum, bar.maximum);
+    widget->setSingleStep(bar.arrowStep);
+    widget->setPageStep(bar.pageStep);
+    widget->setFocusPolicy(Qt::StrongFocus);
+    connect(widget, &QScrollBar::valueChanged, this,
+            [this, &bar](int position) { scrollBarMoved(bar, position); });
+    return widget;
+}
+
+QWidget* MainWindow::createMemo(Memo& memo, QWidget* parent)
+{
+    auto* widget = new MemoEdit(parent);
+    widget->setVerticalScrollBarPolicy(memo.verticalScrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    widget->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    widget->setLineWrapMode(memo.wordWrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    connect(widget, &MemoEdit::enteredByUser, this, [this, &memo] { memoEntered(memo); });
+    connect(widget, &MemoEdit::textChanged, this, [this, &memo] { memoEdited(memo); });
+    return widget;
+}
+
+QWidget* MainWindow::createPicture(Picture& picture, QWidget* parent)
+{
+    auto* view = new PictureView(parent);
+    connect(view, &PictureView::pointerMoved, this,
+            [this, &picture](int x, int y) { pointerMovedOverPicture(picture, x, y); });
+    connect(view, &PictureView::buttonReleased, this,
+            [this, &picture](int x, int y) { buttonReleasedOverPicture(picture, x, y); });
+    if (picture.popupMenu)
+        connect(view, &PictureView::menuRequested, this,
+                [this, &picture](const QPoint& at) { pictureMenuRequested(picture, at); });
+    return view;
+}
+
+void MainWindow::createTimers()
+{
+    for (Control* control : form_.controls()) {
+        if (control->kind() != ControlKind::Timer)
+            continue;
+        auto& timer = static_cast<Timer&>(*control);
+        auto* clock = new QTimer(this);
+        clock->setObjectName(qText(timer.name()));
+        clock->setInterval(timer.interval);
+        connect(clock, &QTimer::timeout, this, [this, &timer] { timerTicked(timer); });
+        timers_.emplace_back(&timer, clock);
+    }
+}
+
+void MainWindow::createSaveDialogs()
+{
+    for (Control* control : form_.controls()) {
+        if (control->kind() != ControlKind::SaveDialog)
+            continue;
+        // No filter and no default extension: the name is used as typed.
+        static_cast<SaveDialog&>(*control).ask = [this]() -> std::optional<std::string> {
+            const QString name = QFileDialog::getSaveFileName(this);
+            if (name.isEmpty())
+                return std::nullopt;
+            return QFile::encodeName(name).toStdString();
+        };
+    }
+}
+
+} // namespace fringolab
