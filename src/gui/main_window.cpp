@@ -82,10 +82,6 @@ void MainWindow::notebookPageChosen(Notebook& notebook, int page)
 
 void MainWindow::memoEntered(Memo& memo)
 {
-    // Focus that lands in the box because refresh disabled or hid the control
-    // that had it was not given by the user.
-    if (refreshing_)
-        return;
     memo.enter();
     afterEvent();
 }

@@ -83,7 +83,6 @@ private:
     std::vector<std::pair<MenuItem*, QAction*>> actions_;
     std::unordered_map<const Control*, QMenu*> popupMenus_;
     std::vector<std::pair<Timer*, QTimer*>> timers_;
-    bool refreshing_ = false;
 };
 
 } // namespace fringolab

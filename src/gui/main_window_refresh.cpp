@@ -6,7 +6,6 @@
 #include "picture_view.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -111,9 +110,6 @@ void refreshContent(const Control& control, QWidget* widget)
 
 void MainWindow::refresh()
 {
-    refreshing_ = true;
-    QWidget* const focusBefore = QApplication::focusWidget();
-
     for (const auto& [control, widget] : widgets_) {
         const QSignalBlocker blocker(widget);
         refreshContent(*control, widget);
@@ -135,12 +131,6 @@ void MainWindow::refresh()
         else if (!timer->enabled)
             clock->stop();
     }
-
-    // Qt hands the focus on when the control holding it is disabled or
-    // hidden; here it stays with the window until the user gives it anew.
-    if (QWidget* focusNow = QApplication::focusWidget(); focusNow && focusNow != focusBefore)
-        focusNow->clearFocus();
-    refreshing_ = false;
 }
 
 } // namespace fringolab
