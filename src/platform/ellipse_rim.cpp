@@ -47,7 +47,11 @@ void EllipseRim::trace(std::int64_t rowSpan, std::int64_t nearest, std::int64_t 
     const std::int64_t twoEquatorRows = b & 1;
     std::int64_t dx = 4 * (1 - a) * b * b;
     std::int64_t dy = 4 * (twoEquatorRows + 1) * a * a;
-    std::int64_t err = dx + dy + twoEquatorRows * a * a;
+    // GDI works out the extra error of a box with two equator rows, a * a, in
+    // 32-bit arithmetic: beyond 46340 pixels across it wraps around, and the
+    // rim of such a flat ellipse lies a few pixels further in near the equator.
+    const auto wrappedSquare = static_cast<std::int32_t>(static_cast<std::uint32_t>(a * a));
+    std::int64_t err = dx + dy + twoEquatorRows * wrappedSquare;
     const std::int64_t dyGrowth = 8 * a * a;
     const std::int64_t dxGrowth = 8 * b * b;
 

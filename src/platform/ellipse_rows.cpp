@@ -30,8 +30,6 @@ constexpr std::array<DotRow, 1> falling4{{{-1, 2, 2}}};
 constexpr std::array<DotRow, 1> rising4{{{2, 0, 1}}};
 constexpr std::array<DotRow, 1> falling5{{{2, -2, -2}}};
 constexpr std::array<DotRow, 1> rising5{{{-1, -3, -3}}};
-constexpr std::array<DotRow, 2> falling6{{{-2, 2, 3}, {2, -2, -2}}};
-constexpr std::array<DotRow, 2> rising6{{{2, 1, 1}, {3, 1, 2}}};
 
 DiagonalSteps diagonalSteps(int penWidth)
 {
@@ -40,7 +38,6 @@ DiagonalSteps diagonalSteps(int penWidth)
     case 3: return {falling3, rising3};
     case 4: return {falling4, rising4};
     case 5: return {falling5, rising5};
-    case 6: return {falling6, rising6};
     default: return {};
     }
 }
