@@ -1,7 +1,7 @@
 #include "scene_output.h"
 
 #include "app/main_window.h"
-#include "app/png_writer.h"
+#include "app/png_file.h"
 #include "state_report.h"
 
 #include <fstream>
