@@ -1,8 +1,7 @@
+#include "app/scene_process.h"
+
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -14,22 +13,7 @@ namespace fringolab {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string quoted(const std::string& argument)
-{
-    std::string result = "'";
-    for (char c : argument)
-        result += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return result + "'";
-}
-
-std::string readFile(const fs::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
+using testing::readFile;
 
 class SceneDriver : public ::testing::Test {
 protected:
@@ -47,16 +31,9 @@ protected:
     // Runs the driver with --out and the events; returns its exit code.
     int run(const std::vector<std::string>& events, bool withOut = true)
     {
-        std::string command = quoted(FRINGOLAB_SCENE);
-        if (withOut)
-            command.append(" --out ").append(quoted(out().string()));
-        for (const std::string& event : events)
-            command.append(" ").append(quoted(event));
-        command.append(" >").append(quoted((folder_ / "stdout").string()));
-        command.append(" 2>").append(quoted((folder_ / "stderr").string()));
-        const int status = std::system(command.c_str());
-        errors_ = readFile(folder_ / "stderr");
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        const testing::SceneRun result = testing::runScene(withOut ? std::optional(out()) : std::nullopt, events, folder_);
+        errors_ = result.errors;
+        return result.exitCode;
     }
 
     std::map<std::string, std::string> state() const

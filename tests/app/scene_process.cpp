@@ -1,0 +1,45 @@
+#include "app/scene_process.h"
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace fringolab::testing {
+
+namespace {
+
+std::string quoted(const std::string& argument)
+{
+    std::string result = "'";
+    for (char c : argument)
+        result += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return result + "'";
+}
+
+} // namespace
+
+SceneRun runScene(const std::optional<std::filesystem::path>& out, const std::vector<std::string>& events,
+                  const std::filesystem::path& scratch)
+{
+    std::string command = quoted(FRINGOLAB_SCENE);
+    if (out)
+        command.append(" --out ").append(quoted(out->string()));
+    for (const std::string& event : events)
+        command.append(" ").append(quoted(event));
+    command.append(" >").append(quoted((scratch / "stdout").string()));
+    command.append(" 2>").append(quoted((scratch / "stderr").string()));
+    const int status = std::system(command.c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFile(scratch / "stderr")};
+}
+
+std::string readFile(const std::filesystem::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+} // namespace fringolab::testing
