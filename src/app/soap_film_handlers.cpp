@@ -38,8 +38,12 @@ void Twedgefrm::SoaptrTimer()
 
 void Twedgefrm::CrosscbClick()
 {
-    // The next redraw fills it in; until then it shows what it showed before.
     crossim.visible = Crosscb.checked();
+    // While the film drains the next tick fills the cross-section in; a paused
+    // or drained film would leave it empty or stale until some other redraw,
+    // so it is drawn at once.
+    if (Crosscb.checked() && !Soaptr.enabled)
+        soapbt.click();
 }
 
 } // namespace fringolab

@@ -91,7 +91,7 @@ TEST(SoapAnimation, DrawsTheDrainedFilmOnTheLastTick)
 
 using CrossSection = StartedWindow;
 
-TEST_F(CrossSection, ShowsAndHidesItsPictureWithoutDrawing)
+TEST_F(CrossSection, ShowsAndHidesItsPictureAndLeavesDrawingToTheNextTick)
 {
     form.typenb.selectPage(2);
     const RenderCounts before = form.renders();
@@ -100,6 +100,21 @@ TEST_F(CrossSection, ShowsAndHidesItsPictureWithoutDrawing)
     form.Crosscb.userClick();
     EXPECT_FALSE(form.crossim.visible);
     EXPECT_EQ(form.renders(), before);
+}
+
+TEST_F(CrossSection, IsDrawnAtOnceWhenTickedWhileTheFilmStandsStill)
+{
+    form.typenb.selectPage(2);
+    form.Stopbt.click();
+    form.Crosscb.userClick();
+    const Bitmap paused = form.crossim.snapshot();
+    EXPECT_NE(paused, Bitmap(paused.width(), paused.height())) << "still blank while paused";
+
+    form.Crosscb.userClick();
+    const RenderCounts before = form.renders();
+    form.Crosscb.userClick();
+    form.Crosscb.userClick();
+    EXPECT_EQ((form.renders() - before).soapbtClick, 1) << "only ticking draws, clearing does not";
 }
 
 } // namespace
