@@ -70,13 +70,19 @@ const DispatchCase dispatchCases[] = {
     {"transmitted light selected", onPage(2), [](Twedgefrm& f) { f.refractrb.select(); }, {0, 0, 1, 0}},
     {"reflection selected again", onPage(2), [](Twedgefrm& f) { f.reflectrb.select(); }, {}},
     {"timer tick on the wedge page", nothing, [](Twedgefrm& f) { f.Soaptr.tick(); }, {0, 0, 1, 0}},
-    {"dip, pause and cross-section", onPage(2),
+    {"dip and cross-section while running", onPage(2),
      [](Twedgefrm& f) {
          f.dipbt.click();
-         f.Stopbt.click();
          f.Crosscb.userClick();
      },
      {}},
+    {"pause", onPage(2), [](Twedgefrm& f) { f.Stopbt.click(); }, {}},
+    {"cross-section ticked while paused", onPage(2),
+     [](Twedgefrm& f) {
+         f.Stopbt.click();
+         f.Crosscb.userClick();
+     },
+     {0, 0, 1, 0}},
     {"save box opened and cancelled", nothing,
      [](Twedgefrm& f) {
          f.SaveExperiment1.click();
