@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace fringolab {
+
+// How the comment box breaks its text into the lines it shows, for runs with
+// no window (the scene driver and tests); the real box uses its own layout,
+// set to the same width and font. Text is UTF-8; '\n' ends a line.
+//
+// The model: characters advance by the widths of the box's font (Arial bold,
+// 13 px, as Liberation Sans Bold gives them, in 1/64 px, without kerning);
+// characters beyond Latin-1 take the width of "n". A line takes words while
+// they fit; the spaces after a word may hang past the edge; a word wider than
+// a whole line is broken after its last character that fits.
+std::vector<std::string> wrapMemoText(std::string_view text, int widthPixels);
+
+} // namespace fringolab
