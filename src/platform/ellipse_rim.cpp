@@ -6,45 +6,42 @@ namespace fringolab {
 
 EllipseRim::EllipseRim(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom,
                        std::int64_t firstRow, std::int64_t lastRow)
-    : left_(left), right_(right)
+    : left_(left), right_(right), leftHalf_(static_cast<std::size_t>(std::max<std::int64_t>(lastRow - firstRow + 1, 0))),
+      rightHalf_(leftHalf_.size())
+{
+    if (std::max(firstRow, top) <= std::min(lastRow, bottom))
+        trace(top, bottom, firstRow);
+}
+
+void EllipseRim::trace(std::int64_t top, std::int64_t bottom, std::int64_t firstRow)
 {
     // A box with an even number of rows has two equator rows, one above the other.
-    const std::int64_t rowSpan = bottom - top;
-    lowerEquator_ = top + (rowSpan + 1) / 2;
-    upperEquator_ = lowerEquator_ - (rowSpan & 1);
+    const std::int64_t a = right_ - left_;
+    const std::int64_t b = bottom - top;
+    const std::int64_t twoEquatorRows = b & 1;
+    const std::int64_t lowerEquator = top + (b + 1) / 2;
+    const std::int64_t upperEquator = lowerEquator - twoEquatorRows;
 
-    firstRow = std::max(firstRow, top);
-    lastRow = std::min(lastRow, bottom);
-    if (firstRow > lastRow)
-        return;
-    std::int64_t nearest = std::min(distanceFromEquator(firstRow), distanceFromEquator(lastRow));
-    if (firstRow <= upperEquator_ && lastRow >= lowerEquator_)
-        nearest = 0;
-    const std::int64_t farthest = std::max(distanceFromEquator(firstRow), distanceFromEquator(lastRow));
-    trace(rowSpan, nearest, farthest);
-}
-
-std::int64_t EllipseRim::distanceFromEquator(std::int64_t y) const
-{
-    return y >= lowerEquator_ ? y - lowerEquator_ : upperEquator_ - y;
-}
-
-void EllipseRim::trace(std::int64_t rowSpan, std::int64_t nearest, std::int64_t farthest)
-{
-    nearest_ = nearest;
-    runs_.assign(static_cast<std::size_t>(farthest - nearest + 1), PixelRun{});
-    const auto keep = [&](std::int64_t distance, std::int64_t first, std::int64_t last) {
-        if (distance >= nearest)
-            runs_[static_cast<std::size_t>(distance - nearest)] = {first, last};
+    const auto rows = static_cast<std::int64_t>(leftHalf_.size());
+    const auto keepRow = [&](std::int64_t y, std::int64_t first, std::int64_t last) {
+        const std::int64_t index = y - firstRow;
+        if (index >= 0 && index < rows) {
+            leftHalf_[static_cast<std::size_t>(index)] = {left_ + first, left_ + last};
+            rightHalf_[static_cast<std::size_t>(index)] = {right_ - last, right_ - first};
+        }
     };
+    const auto keep = [&](std::int64_t distance, std::int64_t first, std::int64_t last) {
+        keepRow(upperEquator - distance, first, last);
+        if (lowerEquator + distance != upperEquator - distance)
+            keepRow(lowerEquator + distance, first, last);
+    };
+    // Past this distance from the equator no asked-for row is left.
+    const std::int64_t farthest = std::max(upperEquator - firstRow, firstRow + rows - 1 - lowerEquator);
 
     // One quarter, mirrored into the others: x counts columns in from the left
     // edge of the box, distance rows away from the equator. The error terms
     // belong to the diagonal step, in units of the doubled box, as Zingl
     // derives them.
-    const std::int64_t a = right_ - left_;
-    const std::int64_t b = rowSpan;
-    const std::int64_t twoEquatorRows = b & 1;
     std::int64_t dx = 4 * (1 - a) * b * b;
     std::int64_t dy = 4 * (twoEquatorRows + 1) * a * a;
     // GDI works out the extra error of a box with two equator rows, a * a, in
@@ -86,26 +83,6 @@ void EllipseRim::trace(std::int64_t rowSpan, std::int64_t nearest, std::int64_t 
             runStart = x;
         }
     }
-}
-
-PixelRun EllipseRim::leftRun(std::int64_t y) const
-{
-    const std::int64_t index = distanceFromEquator(y) - nearest_;
-    if (index < 0 || index >= static_cast<std::int64_t>(runs_.size()))
-        return {};
-    const PixelRun run = runs_[static_cast<std::size_t>(index)];
-    if (run.empty())
-        return {};
-    return {left_ + run.first, left_ + run.last};
-}
-
-PixelRun EllipseRim::rightRun(std::int64_t y) const
-{
-    const PixelRun left = leftRun(y);
-    if (left.empty())
-        return {};
-    // The rim is symmetric about the middle of the box.
-    return {left_ + right_ - left.last, left_ + right_ - left.first};
 }
 
 } // namespace fringolab

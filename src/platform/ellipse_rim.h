@@ -3,6 +3,7 @@
 #include "platform/shape_raster.h"
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace fringolab {
@@ -21,30 +22,23 @@ public:
     // The largest box side whose error terms fit in 64 bits.
     static constexpr std::int64_t largestSide = std::int64_t{1} << 19;
 
-    // Box with inclusive corners, left < right - 1 and top < bottom - 1 (at
-    // least 3 pixels each way), sides at most largestSide. Only the rows
-    // firstRow to lastRow are traced and kept.
+    // Box with inclusive corners, at least 3 pixels each way and at most
+    // largestSide. Only the rows firstRow to lastRow are traced and kept.
     EllipseRim(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom,
                std::int64_t firstRow, std::int64_t lastRow);
 
-    // The rim pixels of row y in the left and the right half (empty if the rim
-    // misses the row or it was not asked for).
-    PixelRun leftRun(std::int64_t y) const;
-    PixelRun rightRun(std::int64_t y) const;
+    // The rim pixels of the left and the right half, one run for each row
+    // from firstRow to lastRow; a run is empty where the rim misses the row.
+    std::span<const PixelRun> leftHalf() const { return leftHalf_; }
+    std::span<const PixelRun> rightHalf() const { return rightHalf_; }
 
 private:
-    // Rows are kept by their distance from the equator: the upper and lower
-    // halves are mirror images.
-    std::int64_t distanceFromEquator(std::int64_t y) const;
-    void trace(std::int64_t rowSpan, std::int64_t nearest, std::int64_t farthest);
+    void trace(std::int64_t top, std::int64_t bottom, std::int64_t firstRow);
 
     std::int64_t left_;
     std::int64_t right_;
-    std::int64_t upperEquator_;
-    std::int64_t lowerEquator_;
-    std::int64_t nearest_ = 0;
-    // Columns relative to the box's left edge, indexed by distance - nearest_.
-    std::vector<PixelRun> runs_;
+    std::vector<PixelRun> leftHalf_;
+    std::vector<PixelRun> rightHalf_;
 };
 
 } // namespace fringolab

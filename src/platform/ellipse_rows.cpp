@@ -38,6 +38,7 @@ DiagonalSteps diagonalSteps(int penWidth)
     case 3: return {falling3, rising3};
     case 4: return {falling4, rising4};
     case 5: return {falling5, rising5};
+    // Wider pens, which the pictures never use, sweep their dot alone.
     default: return {};
     }
 }
@@ -46,29 +47,33 @@ DiagonalSteps diagonalSteps(int penWidth)
 // rim row they belong to.
 constexpr std::int64_t penReach = 3;
 
-// The outline of one half of the ellipse (left or right) on row y. Each half of
-// the rim runs from the top to the bottom without turning back, so every pair
-// of neighbouring rows is joined by one step, and the stroke of a half covers
-// one run of pixels on each row.
-template <typename RimRun>
-PixelRun outlineRun(RimRun rimRun, std::int64_t y, std::span<const DotRow> dot, DiagonalSteps steps)
+// The outline of one half of the ellipse (left or right) on one row, from the
+// rim of that half on the rows around it. Each half of the rim runs from the
+// top to the bottom without turning back, so every pair of neighbouring rows
+// is joined by one step, and the stroke of a half covers one run of pixels on
+// each row: every dot row holds its own centre column, and every extra pixel
+// of a diagonal step touches a dot of that step.
+PixelRun outlineRun(std::span<const PixelRun> rim, std::ptrdiff_t row, std::span<const DotRow> dot,
+                    DiagonalSteps steps)
 {
+    // Rows the rim misses hold empty runs far out of the way, so they add
+    // nothing to the outline and never make a step.
+    const auto rimAt = [rim](std::ptrdiff_t y) { return rim[static_cast<std::size_t>(y)]; };
     PixelRun outline;
     for (const DotRow& part : dot) {
-        const PixelRun rim = rimRun(y - part.dy);
-        if (!rim.empty())
-            outline.join({rim.first + part.left, rim.last + part.right});
+        const PixelRun centre = rimAt(row - part.dy);
+        outline.join({centre.first + part.left, centre.last + part.right});
     }
     for (const DotRow& part : steps.falling) {
-        const PixelRun upper = rimRun(y - part.dy);
-        const PixelRun lower = rimRun(y - part.dy + 1);
-        if (!upper.empty() && !lower.empty() && lower.first == upper.last + 1)
+        const PixelRun upper = rimAt(row - part.dy);
+        const PixelRun lower = rimAt(row - part.dy + 1);
+        if (lower.first == upper.last + 1)
             outline.join({upper.last + part.left, upper.last + part.right});
     }
     for (const DotRow& part : steps.rising) {
-        const PixelRun upper = rimRun(y - part.dy);
-        const PixelRun lower = rimRun(y - part.dy + 1);
-        if (!upper.empty() && !lower.empty() && upper.first == lower.last + 1)
+        const PixelRun upper = rimAt(row - part.dy);
+        const PixelRun lower = rimAt(row - part.dy + 1);
+        if (upper.first == lower.last + 1)
             outline.join({upper.first + part.left, upper.first + part.right});
     }
     return outline;
@@ -91,18 +96,26 @@ std::vector<ShapeRow> ellipseRows(Rect box, int penWidth, int rowCount)
     const std::int64_t lastRow = std::min<std::int64_t>(bottom - 1 + penReach, rowCount - 1);
     if (firstRow > lastRow)
         return {};
+    // The rim runs penReach rows beyond the rows asked for on both sides, so
+    // that every outline row finds all the rim rows it depends on.
     const EllipseRim rim(left, top, right - 1, bottom - 1, firstRow - penReach, lastRow + penReach);
+    const std::span<const PixelRun> leftHalf = rim.leftHalf();
+    const std::span<const PixelRun> rightHalf = rim.rightHalf();
     const std::span<const DotRow> dot = penDot(penWidth);
     const DiagonalSteps steps = diagonalSteps(penWidth);
-    const auto leftRim = [&rim](std::int64_t y) { return rim.leftRun(y); };
-    const auto rightRim = [&rim](std::int64_t y) { return rim.rightRun(y); };
 
     std::vector<ShapeRow> rows;
+    rows.reserve(static_cast<std::size_t>(lastRow - firstRow + 1));
     for (std::int64_t y = firstRow; y <= lastRow; ++y) {
-        const ShapeRow row{y, outlineRun(leftRim, y, dot, steps), outlineRun(rightRim, y, dot, steps),
-                           !rim.leftRun(y).empty()};
-        if (!row.leftPen.empty() || !row.rightPen.empty())
-            rows.push_back(row);
+        const std::ptrdiff_t index = y - firstRow + penReach;
+        // Filled in place: a row built aside and copied in costs a third more.
+        ShapeRow& row = rows.emplace_back();
+        row.y = y;
+        row.leftPen = outlineRun(leftHalf, index, dot, steps);
+        row.rightPen = outlineRun(rightHalf, index, dot, steps);
+        row.filled = !leftHalf[static_cast<std::size_t>(index)].empty();
+        if (row.leftPen.empty() && row.rightPen.empty())
+            rows.pop_back();
     }
     return rows;
 }

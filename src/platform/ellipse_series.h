@@ -20,7 +20,15 @@ public:
     void paintBehind(std::span<const ShapeRow> rows, TColor pen, const Brush& brush);
 
 private:
-    void paintRun(std::int64_t y, PixelRun run, TColor colour);
+    // The colours of one run: the brush on its brush part, the pen elsewhere.
+    struct RunColours {
+        TColor pen;
+        TColor brush;
+        PixelRun brushPart;
+    };
+
+    void paintRun(std::int64_t y, PixelRun run, const RunColours& colours);
+    void write(TColor* row, PixelRun columns, const RunColours& colours) const;
 
     Bitmap& bitmap_;
     // Per bitmap row, the columns painted so far: sorted runs that neither

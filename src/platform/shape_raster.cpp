@@ -12,9 +12,9 @@ namespace {
 
 void paintRun(Bitmap& bitmap, std::int64_t y, PixelRun run, TColor colour)
 {
-    if (const std::optional<PixelRun> columns = clipToWidth(run, bitmap.width()))
-        bitmap.fillSpan(static_cast<int>(y), static_cast<int>(columns->first), static_cast<int>(columns->last),
-                        colour);
+    const PixelRun columns = clipToWidth(run, bitmap.width());
+    if (!columns.empty())
+        bitmap.fillSpan(static_cast<int>(y), static_cast<int>(columns.first), static_cast<int>(columns.last), colour);
 }
 
 void paintRows(Bitmap& bitmap, std::span<const ShapeRow> rows, const Pen& pen, const Brush& brush)
@@ -28,26 +28,6 @@ void paintRows(Bitmap& bitmap, std::span<const ShapeRow> rows, const Pen& pen, c
 }
 
 } // namespace
-
-void PixelRun::join(PixelRun other)
-{
-    if (other.empty())
-        return;
-    if (empty()) {
-        *this = other;
-        return;
-    }
-    first = std::min(first, other.first);
-    last = std::max(last, other.last);
-}
-
-std::optional<PixelRun> clipToWidth(PixelRun run, int width)
-{
-    const PixelRun clipped{std::max<std::int64_t>(run.first, 0), std::min<std::int64_t>(run.last, width - 1)};
-    if (clipped.empty())
-        return std::nullopt;
-    return clipped;
-}
 
 void drawRectangle(Bitmap& bitmap, Rect box, const Pen& pen, const Brush& brush)
 {

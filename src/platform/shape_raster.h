@@ -4,8 +4,8 @@
 #include "platform/geometry.h"
 #include "platform/pen.h"
 
+#include <algorithm>
 #include <cstdint>
-#include <optional>
 #include <span>
 
 namespace fringolab {
@@ -29,13 +29,21 @@ void drawEllipses(Bitmap& bitmap, std::span<const EllipseCall> calls, const Brus
 // Columns first to last, inclusive. Shapes may lie far outside the bitmap, so
 // runs are kept in 64 bits until they are clipped.
 struct PixelRun {
-    std::int64_t first = 0;
-    std::int64_t last = -1;
+    // A run made without columns is empty and stays out of the way of joins:
+    // its ends lie far beyond any column that a shape can reach.
+    static constexpr std::int64_t farAway = std::int64_t{1} << 62;
+
+    std::int64_t first = farAway;
+    std::int64_t last = -farAway;
 
     bool empty() const { return first > last; }
-    // Grows the run to take in another; both must touch or overlap unless
-    // this one is still empty.
-    void join(PixelRun other);
+    // Grows the run to take in another that touches or overlaps it. Either may
+    // be a run made without columns, or one moved a few columns from it.
+    void join(PixelRun other)
+    {
+        first = std::min(first, other.first);
+        last = std::max(last, other.last);
+    }
 };
 
 // One row of a rectangle or an ellipse, computed once and shared by the brush
@@ -51,7 +59,10 @@ struct ShapeRow {
     PixelRun fillBetween() const { return {leftPen.last + 1, rightPen.first - 1}; }
 };
 
-// The columns of a run that fall inside a bitmap this wide, if any.
-std::optional<PixelRun> clipToWidth(PixelRun run, int width);
+// The columns of a run that fall inside a bitmap this wide (empty if none).
+inline PixelRun clipToWidth(PixelRun run, int width)
+{
+    return {std::max<std::int64_t>(run.first, 0), std::min<std::int64_t>(run.last, width - 1)};
+}
 
 } // namespace fringolab
