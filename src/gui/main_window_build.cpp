@@ -167,10 +167,12 @@ QWidget* MainWindow::createPanel(Panel& panel, QWidget* parent)
 QWidget* MainWindow::createNotebook(Notebook& notebook, QWidget* parent)
 {
     auto* tabs = new QTabWidget(parent);
-    // The notebook keeps the system's colour, not the panel's it sits on.
+    // The notebook paints all of its place, tab row included, in the system's
+    // colour rather than the panel's it sits on.
     QPalette palette = tabs->palette();
     palette.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
     tabs->setPalette(palette);
+    tabs->setAutoFillBackground(true);
     if (notebook.tabFont)
         tabs->tabBar()->setFont(toQFont(*notebook.tabFont));
     for (const std::string& caption : notebook.pages)
