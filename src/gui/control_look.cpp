@@ -9,7 +9,7 @@ QColor toQColor(TColor colour)
 
 QFont toQFont(const Font& font)
 {
-    QFont result(QString::fromStdString(font.family));
+    QFont result(toQString(font.family));
     result.setPixelSize(font.height);
     result.setBold(font.bold);
     return result;

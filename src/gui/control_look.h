@@ -5,8 +5,17 @@
 
 #include <QColor>
 #include <QFont>
+#include <QString>
+
+#include <string>
 
 namespace fringolab {
+
+// The model's texts are UTF-8.
+inline QString toQString(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
 
 // Our colours keep red in the low byte (0x00BBGGRR).
 QColor toQColor(TColor colour);

@@ -1,3 +1,4 @@
+#include "control_look.h"
 #include "main_window.h"
 
 #include <QApplication>
@@ -8,7 +9,7 @@ int main(int argc, char* argv[])
     // doubling and never blurred.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication application(argc, argv);
-    const QString title = QString::fromStdString(fringolab::Twedgefrm::appearance.applicationTitle);
+    const QString title = fringolab::toQString(fringolab::Twedgefrm::appearance.applicationTitle);
     QApplication::setApplicationName(title);
     QApplication::setApplicationDisplayName(title);
 

@@ -1,6 +1,7 @@
 #include "main_window.h"
 
 #include "bitmap_image.h"
+#include "control_look.h"
 #include "memo_edit.h"
 
 #include <QApplication>
@@ -17,7 +18,7 @@ MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
-    setWindowTitle(QString::fromStdString(Twedgefrm::appearance.caption));
+    setWindowTitle(toQString(Twedgefrm::appearance.caption));
     createMenus();
     createSurface();
     createControls();
@@ -28,6 +29,14 @@ MainWindow::MainWindow(QWidget* parent)
 
     form_.FormCreate();
     afterEvent();
+}
+
+MainWindow::~MainWindow()
+{
+    // QWidget deletes the widgets only after our members, the model among
+    // them, are gone; nothing they signal meanwhile may reach the model.
+    for (QObject* child : findChildren<QObject*>())
+        child->disconnect(this);
 }
 
 void MainWindow::showCentred()
@@ -136,7 +145,7 @@ void MainWindow::carryOutRequests()
     if (requests.clipboard)
         QGuiApplication::clipboard()->setImage(toImage(*requests.clipboard));
     for (const std::string& message : requests.errorMessages)
-        QMessageBox::critical(this, windowTitle(), QString::fromStdString(message));
+        QMessageBox::critical(this, windowTitle(), toQString(message));
     for (int i = 0; i < requests.aboutDialogs; ++i)
         QMessageBox::about(this, tr("About Fringolab"),
                            tr("<h3>Fringolab</h3>"

@@ -25,6 +25,7 @@ class MainWindow : public QMainWindow {
 public:
     // Builds the window and runs the start-up; the window is not yet shown.
     explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     Twedgefrm& form() { return form_; }
 

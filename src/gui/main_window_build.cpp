@@ -30,11 +30,6 @@ namespace fringolab {
 
 namespace {
 
-QString qText(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
-
 // A control with a colour of its own paints its background with it; the
 // others let their parent's show through.
 void applyLook(QWidget* widget, const Control& control)
@@ -57,10 +52,10 @@ void MainWindow::createMenus()
         if (control->kind() == ControlKind::MainMenu) {
             for (Control* entry : form_.controls())
                 if (entry->parent == control && entry->kind() == ControlKind::MenuItem)
-                    addMenuItems(menuBar()->addMenu(qText(entry->caption)), *entry);
+                    addMenuItems(menuBar()->addMenu(toQString(entry->caption)), *entry);
         } else if (control->kind() == ControlKind::PopupMenu) {
             auto* menu = new QMenu(this);
-            menu->setObjectName(qText(control->name()));
+            menu->setObjectName(toQString(control->name()));
             addMenuItems(menu, *control);
             popupMenus_[control] = menu;
         }
@@ -77,8 +72,8 @@ void MainWindow::addMenuItems(QMenu* menu, const Control& parent)
             menu->addSeparator();
             continue;
         }
-        QAction* action = menu->addAction(qText(item.caption));
-        action->setObjectName(qText(item.name()));
+        QAction* action = menu->addAction(toQString(item.caption));
+        action->setObjectName(toQString(item.name()));
         connect(action, &QAction::triggered, this, [this, &item] { menuItemTriggered(item); });
         actions_.emplace_back(&item, action);
     }
@@ -106,7 +101,7 @@ void MainWindow::createControls()
         if (!hasPlace(control->kind()))
             continue;
         QWidget* widget = createControl(*control, parentWidgetOf(*control));
-        widget->setObjectName(qText(control->name()));
+        widget->setObjectName(toQString(control->name()));
         applyLook(widget, *control);
         widgets_.emplace_back(control, widget);
         widgetOf_[control] = widget;
@@ -176,7 +171,7 @@ QWidget* MainWindow::createNotebook(Notebook& notebook, QWidget* parent)
     if (notebook.tabFont)
         tabs->tabBar()->setFont(toQFont(*notebook.tabFont));
     for (const std::string& caption : notebook.pages)
-        tabs->addTab(new QWidget, qText(caption));
+        tabs->addTab(new QWidget, toQString(caption));
     tabs->setCurrentIndex(notebook.pageIndex());
     connect(tabs, &QTabWidget::currentChanged, this,
             [this, &notebook](int page) { notebookPageChosen(notebook, page); });
@@ -228,7 +223,7 @@ QWidget* MainWindow::createComboBox(ComboBox& box, QWidget* parent)
 {
     auto* widget = new QComboBox(parent);
     for (const std::string& item : box.items)
-        widget->addItem(qText(item));
+        widget->addItem(toQString(item));
     // activated, not currentIndexChanged: choosing the item already shown is
     // a choice too.
     connect(widget, &QComboBox::activated, this, [this, &box](int index) { comboBoxChosen(box, index); });
@@ -278,7 +273,7 @@ void MainWindow::createTimers()
             continue;
         auto& timer = static_cast<Timer&>(*control);
         auto* clock = new QTimer(this);
-        clock->setObjectName(qText(timer.name()));
+        clock->setObjectName(toQString(timer.name()));
         clock->setInterval(timer.interval);
         connect(clock, &QTimer::timeout, this, [this, &timer] { timerTicked(timer); });
         timers_.emplace_back(&timer, clock);

@@ -2,6 +2,7 @@
 
 #include "bevel_panel.h"
 #include "bitmap_image.h"
+#include "control_look.h"
 #include "memo_edit.h"
 #include "picture_view.h"
 
@@ -25,11 +26,6 @@ namespace fringolab {
 
 namespace {
 
-QString qText(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
-
 // Where the widget goes once its content is up to date. A label sized to its
 // text keeps its left edge.
 QRect placeOf(const Control& control, const QWidget* widget)
@@ -42,7 +38,7 @@ QRect placeOf(const Control& control, const QWidget* widget)
 void refreshNotebook(const Notebook& notebook, QTabWidget* widget)
 {
     for (int page = 0; page < widget->count(); ++page)
-        widget->setTabText(page, qText(notebook.pages.at(page)));
+        widget->setTabText(page, toQString(notebook.pages.at(page)));
     widget->setCurrentIndex(notebook.pageIndex());
 }
 
@@ -50,7 +46,7 @@ void refreshMemo(const Memo& memo, MemoEdit* widget)
 {
     // Only a change by the model is copied: rewriting the text the user is
     // typing would move the caret.
-    const QString text = qText(memo.text());
+    const QString text = toQString(memo.text());
     if (widget->shownLines() != text)
         widget->setPlainText(text);
 }
@@ -67,26 +63,26 @@ void refreshContent(const Control& control, QWidget* widget)
 {
     switch (control.kind()) {
     case ControlKind::GroupBox:
-        static_cast<QGroupBox*>(widget)->setTitle(qText(control.caption));
+        static_cast<QGroupBox*>(widget)->setTitle(toQString(control.caption));
         break;
     case ControlKind::Panel:
-        static_cast<BevelPanel*>(widget)->setCaption(qText(control.caption));
+        static_cast<BevelPanel*>(widget)->setCaption(toQString(control.caption));
         break;
     case ControlKind::Notebook:
         refreshNotebook(static_cast<const Notebook&>(control), static_cast<QTabWidget*>(widget));
         break;
     case ControlKind::Label:
-        static_cast<QLabel*>(widget)->setText(qText(control.caption));
+        static_cast<QLabel*>(widget)->setText(toQString(control.caption));
         break;
     case ControlKind::Button:
-        static_cast<QPushButton*>(widget)->setText(qText(control.caption));
+        static_cast<QPushButton*>(widget)->setText(toQString(control.caption));
         break;
     case ControlKind::CheckBox:
-        static_cast<QCheckBox*>(widget)->setText(qText(control.caption));
+        static_cast<QCheckBox*>(widget)->setText(toQString(control.caption));
         static_cast<QCheckBox*>(widget)->setChecked(static_cast<const CheckBox&>(control).checked());
         break;
     case ControlKind::RadioButton:
-        static_cast<QRadioButton*>(widget)->setText(qText(control.caption));
+        static_cast<QRadioButton*>(widget)->setText(toQString(control.caption));
         static_cast<QRadioButton*>(widget)->setChecked(static_cast<const RadioButton&>(control).checked());
         break;
     case ControlKind::ComboBox:
@@ -119,7 +115,7 @@ void MainWindow::refresh()
             widget->setVisible(control->visible);
     }
     for (const auto& [item, action] : actions_) {
-        action->setText(qText(item->caption));
+        action->setText(toQString(item->caption));
         action->setEnabled(item->enabled);
         action->setVisible(item->visible);
     }
