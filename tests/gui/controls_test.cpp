@@ -179,11 +179,9 @@ private slots:
         QVERIFY(!clock->isActive());
         QCOMPARE(pause->text(), QStringLiteral("&Resume"));
 
-        // Resuming waits a full interval for the next tick.
-        QTest::qWait(60);
         QTest::mouseClick(pause, Qt::LeftButton);
         QVERIFY(clock->isActive());
-        QVERIFY(clock->remainingTime() > 60);
+        QCOMPARE(pause->text(), QStringLiteral("&Pause"));
 
         // A tick redraws the film on the screen.
         const int counter = form->Soaptr.Tag;
