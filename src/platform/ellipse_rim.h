@@ -16,7 +16,7 @@ namespace fringolab {
 // pixel of the quarter is mirrored into the other three. The tracing stops
 // where the left and right quarters meet in the middle column. A narrow tall
 // ellipse gets there before reaching the top of its box, so its rim leaves out
-// a few rows at the top and bottom; the drawing calls reproduce that.
+// a few rows at the top and bottom, as GDI's Ellipse does.
 class EllipseRim {
 public:
     // The largest box side whose error terms fit in 64 bits.

@@ -13,10 +13,11 @@ namespace fringolab {
 namespace {
 
 // A wide pen strokes the 1-pixel rim as a chain of steps between neighbouring
-// rim pixels, each step drawn as a line of the pen's width. A straight step
+// rim pixels, each step drawn as a LineTo of the pen's width. A straight step
 // leaves the pen's dot at both of its pixels; a diagonal step leaves the two
-// dots and a few pixels more, given here as rows relative to the step's upper
-// pixel. Falling steps go down to the right, rising steps down to the left.
+// dots and the few pixels more that a one-pixel diagonal LineTo of that width
+// draws, given here as rows relative to the step's upper pixel. Falling steps
+// go down to the right, rising steps down to the left.
 struct DiagonalSteps {
     std::span<const DotRow> falling;
     std::span<const DotRow> rising;

@@ -4,7 +4,6 @@
 #include "platform/ellipse_series.h"
 #include "platform/rectangle_rows.h"
 
-#include <algorithm>
 
 namespace fringolab {
 

@@ -22,8 +22,9 @@ struct EllipseCall {
 };
 
 // The same pixels as calling drawEllipse for each call in order with the same
-// brush, but each pixel is written once, by the last ellipse that covers it, so
-// a long series of nested ellipses costs about one fill of the area they cover.
+// brush, but each pixel is written once, by the last ellipse that covers it: a
+// long series of nested ellipses writes the area they cover once, not once per
+// ellipse.
 void drawEllipses(Bitmap& bitmap, std::span<const EllipseCall> calls, const Brush& brush);
 
 // Columns first to last, inclusive. Shapes may lie far outside the bitmap, so
