@@ -195,6 +195,9 @@ void Twedgefrm::createSaveBox()
     Memo1.setText("*Insert Comment here*");
     Memo1.verticalScrollBar = true;
     Memo1.wordWrap = true;
+    // 241 less a 2-pixel frame on each side, a 17-pixel scroll bar and a
+    // 4-pixel margin on each side of the text.
+    Memo1.wrapWidth = 212;
 
     add(Savebt, &Savegb, 16, 158, 75, 25);
     Savebt.caption = "&Save";

@@ -1,21 +1,18 @@
 #include "platform/memo.h"
 
+#include "platform/memo_layout.h"
+
 namespace fringolab {
 
-std::vector<std::string> Memo::lines() const
+std::string Memo::shownText() const
 {
-    std::vector<std::string> result;
-    std::size_t start = 0;
-    while (start < text_.size()) {
-        const std::size_t end = text_.find('\n', start);
-        if (end == std::string::npos) {
-            result.push_back(text_.substr(start));
-            break;
-        }
-        result.push_back(text_.substr(start, end - start));
-        start = end + 1;
-    }
-    return result;
+    if (!wordWrap)
+        return text_;
+    std::string shown;
+    for (const std::string& line : wrapMemoText(text_, wrapWidth))
+        shown += line + '\n';
+    shown.pop_back(); // there is always at least one line
+    return shown;
 }
 
 } // namespace fringolab

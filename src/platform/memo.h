@@ -5,25 +5,27 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace fringolab {
 
-// A multi-line text box. The text keeps its line breaks as '\n'; wrapping long
-// lines at the box's width is left to the windowing layer.
+// A multi-line text box. The text keeps the line breaks typed as '\n'; the box
+// shows long lines wrapped at wrapWidth.
 class Memo : public Control {
 public:
     explicit Memo(std::string name) : Control(ControlKind::Memo, std::move(name)) {}
 
     bool wordWrap = true;
+    // Pixels a line of text may take: the box's width less its frame, its
+    // scroll bar and its margins. The window's real box is given the same.
+    int wrapWidth = 0;
     bool verticalScrollBar = false;
 
     const std::string& text() const { return text_; }
     void setText(std::string text) { text_ = std::move(text); }
     void clear() { text_.clear(); }
     void type(std::string_view characters) { text_ += characters; }
-    // The lines as a list of strings sees them: a final empty line does not count.
-    std::vector<std::string> lines() const;
+    // The text as the box shows it: each wrapped line ends with '\n' too.
+    std::string shownText() const;
 
     // The box has received the input focus.
     void enter()

@@ -137,27 +137,14 @@ TEST(PictureBitmap, IsCreatedAtTheControlSizeOnFirstUseAndKeepsIt)
     EXPECT_EQ(picture.snapshot().pixel(0, 0), clBlack);
 }
 
-TEST(MemoLines, CountAFinalEmptyLineOut)
+TEST(MemoShownText, WrapsLongLinesAtTheBoxWidthOnlyWithWordWrap)
 {
-    struct Case {
-        const char* text;
-        std::vector<std::string> lines;
-    };
-    const Case cases[] = {
-        {"", {}},
-        {"a", {"a"}},
-        {"a\n", {"a"}},
-        {"a\nb", {"a", "b"}},
-        {"a\n\nb", {"a", "", "b"}},
-        {"a\n\n", {"a", ""}},
-        {"\n", {""}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::PrintToString(std::string(c.text)));
-        Memo memo("memo");
-        memo.setText(c.text);
-        EXPECT_EQ(memo.lines(), c.lines);
-    }
+    Memo memo("memo");
+    memo.wrapWidth = 30; // four digits fit, five do not
+    memo.setText("1111 2222\n\n123456\n");
+    EXPECT_EQ(memo.shownText(), "1111 \n2222\n\n1234\n56\n");
+    memo.wordWrap = false;
+    EXPECT_EQ(memo.shownText(), "1111 2222\n\n123456\n");
 }
 
 TEST(ControlTree, HidesAndDisablesThroughParentsAndNotebookPages)

@@ -1,6 +1,9 @@
 #include "started_window.h"
 
+#include "app/scene_process.h"
+
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 
@@ -15,6 +18,11 @@ protected:
     }
 
     bool isOpen() const { return form.Savegb.visible && !form.Panel1.enabled; }
+
+    std::string scratchFile(const char* name) const
+    {
+        return (std::filesystem::path(::testing::TempDir()) / name).string();
+    }
 };
 
 TEST_F(SaveBox, OpensWithThePlaceholderAndLocksTheExperimentControls)
@@ -69,7 +77,7 @@ TEST_F(SaveBox, ClosesAfterASave)
 {
     form.SaveExperiment1.click();
     form.Memo1.enter();
-    const std::string path = (std::filesystem::path(testing::TempDir()) / "save_box_test.txt").string();
+    const std::string path = (std::filesystem::path(::testing::TempDir()) / "save_box_test.txt").string();
     answerDialog(path);
     form.Savebt.click();
     EXPECT_EQ(form.saveexp.fileName, path);
@@ -77,6 +85,56 @@ TEST_F(SaveBox, ClosesAfterASave)
     EXPECT_TRUE(form.Panel1.enabled);
     EXPECT_EQ(form.Memo1.Tag, 0);
     EXPECT_TRUE(form.takeRequests().errorMessages.empty());
+}
+
+TEST_F(SaveBox, WritesTheCommentAsTheBoxShowsIt)
+{
+    form.SaveExperiment1.click();
+    form.Memo1.enter();
+    // Wider than the box: "wraps" goes on a line of its own.
+    form.Memo1.type("A comment long enough that it wraps\n\nend\n");
+    const std::string path = scratchFile("save_box_comment.txt");
+    answerDialog(path);
+    form.Savebt.click();
+    EXPECT_EQ(testing::readFile(path),
+              "A comment long enough that it \r\nwraps\r\n\r\nend\r\nStart Data\r\n0 500 600");
+}
+
+TEST_F(SaveBox, WritesThePlaceholderOnceTheBoxWasEnteredAndReopened)
+{
+    form.SaveExperiment1.click();
+    form.Memo1.enter();
+    form.SaveExperiment1.click();
+    const std::string path = scratchFile("save_box_placeholder.txt");
+    answerDialog(path);
+    form.Savebt.click();
+    EXPECT_EQ(testing::readFile(path), "*Insert Comment Here*\r\nStart Data\r\n0 500 600");
+}
+
+TEST_F(SaveBox, StaysOpenAndKeepsTheOldFileWhenTheSaveFails)
+{
+    const std::filesystem::path folder = scratchFile("save_box_failure");
+    std::filesystem::create_directories(folder);
+    const std::string existing = (folder / "old.txt").string();
+    std::ofstream(existing) << "old";
+
+    form.SaveExperiment1.click();
+    form.Memo1.enter();
+    answerDialog((folder / "missing" / "new.txt").string());
+    form.Savebt.click();
+    EXPECT_TRUE(isOpen());
+    EXPECT_EQ(form.Memo1.Tag, 1);
+    const PlatformRequests requests = form.takeRequests();
+    ASSERT_EQ(requests.errorMessages.size(), 1u);
+    EXPECT_EQ(requests.errorMessages[0],
+              "Cannot write file " + (folder / "missing" / "new.txt").string() + ":\nNo such file or directory.");
+
+    // A folder where the file should be: the old file beside it stays as it was.
+    answerDialog(folder.string());
+    form.Savebt.click();
+    EXPECT_TRUE(isOpen());
+    EXPECT_EQ(testing::readFile(existing), "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1) << "a stray temporary file";
 }
 
 } // namespace
