@@ -64,9 +64,7 @@ class GoldenPictures : public ::testing::TestWithParam<GoldenScene> {};
 TEST_P(GoldenPictures, MatchTheStoredReference)
 {
     const GoldenScene& scene = GetParam();
-    const fs::path scratch = fs::path(::testing::TempDir()) / (std::string("golden_") + scene.name);
-    fs::remove_all(scratch);
-    fs::create_directories(scratch);
+    const fs::path scratch = testing::freshScratchFolder(std::string("golden_") + scene.name);
     const testing::SceneRun run = testing::runScene(scratch / "out", scene.events, scratch);
     ASSERT_EQ(run.exitCode, 0) << run.errors;
 

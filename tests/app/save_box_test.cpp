@@ -21,7 +21,7 @@ protected:
 
     std::string scratchFile(const char* name) const
     {
-        return (std::filesystem::path(::testing::TempDir()) / name).string();
+        return (testing::freshScratchFolder("save_box") / name).string();
     }
 };
 
@@ -77,7 +77,7 @@ TEST_F(SaveBox, ClosesAfterASave)
 {
     form.SaveExperiment1.click();
     form.Memo1.enter();
-    const std::string path = (std::filesystem::path(::testing::TempDir()) / "save_box_test.txt").string();
+    const std::string path = scratchFile("save_box_test.txt");
     answerDialog(path);
     form.Savebt.click();
     EXPECT_EQ(form.saveexp.fileName, path);

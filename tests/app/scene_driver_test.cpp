@@ -20,9 +20,7 @@ protected:
     SceneDriver()
     {
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder_ = fs::path(::testing::TempDir()) / (std::string("scene_") + test->name());
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
+        folder_ = testing::freshScratchFolder(std::string("scene_") + test->name());
     }
     ~SceneDriver() override { fs::remove_all(folder_); }
 

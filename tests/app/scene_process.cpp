@@ -1,6 +1,9 @@
 #include "app/scene_process.h"
 
+#include <gtest/gtest.h>
+
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -40,6 +43,15 @@ std::string readFile(const std::filesystem::path& path)
     std::stringstream text;
     text << file.rdbuf();
     return text.str();
+}
+
+std::filesystem::path freshScratchFolder(const std::string& name)
+{
+    const std::filesystem::path folder =
+        std::filesystem::path(::testing::TempDir()) / ("fringolab-" + std::to_string(getpid())) / name;
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    return folder;
 }
 
 } // namespace fringolab::testing

@@ -19,4 +19,8 @@ SceneRun runScene(const std::optional<std::filesystem::path>& out, const std::ve
 
 std::string readFile(const std::filesystem::path& path);
 
+// An empty folder of this name for one test, apart from those of other test
+// runs on the same machine.
+std::filesystem::path freshScratchFolder(const std::string& name);
+
 } // namespace fringolab::testing
