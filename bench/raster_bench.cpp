@@ -1,7 +1,8 @@
 // The drawing primitives at the size and in the shapes the pictures use them:
 // 555 x 133 bitmaps, the air wedge's 516 vertical 2-px fringe lines, 1-px
-// diagonals and horizontals, lines clipped from far outside, the clearing
-// rectangle, the big ring ellipse and the copy of a whole picture.
+// diagonals and horizontals, the ruler's ticks, lines clipped from far
+// outside, the clearing rectangle, the big ring ellipse and the copy of a
+// whole picture.
 #include "platform/canvas.h"
 
 #include <benchmark/benchmark.h>
@@ -81,6 +82,24 @@ void BM_FarClippedLines(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * 64);
 }
 BENCHMARK(BM_FarClippedLines)->Arg(1)->Arg(2);
+
+// The ticks of a right-pointing ruler on the cross-section: 80 short lines,
+// each one pixel slanted, every fifth 3 px wide.
+void BM_RulerTicks(benchmark::State& state)
+{
+    Canvas canvas(pictureWidth, pictureHeight);
+    canvas.pen.colour = clRed;
+    for (auto _ : state) {
+        for (int i = 1; i <= 80; ++i) {
+            canvas.pen.width = i % 5 == 0 ? 3 : 1;
+            canvas.MoveTo(40 + 6 * i, 70);
+            canvas.LineTo(40 + 6 * i - 1, 61);
+        }
+        keep(canvas);
+    }
+    state.SetItemsProcessed(state.iterations() * 80);
+}
+BENCHMARK(BM_RulerTicks);
 
 void BM_FullPictureRectangle(benchmark::State& state)
 {

@@ -1,5 +1,7 @@
 #include "experiments/air_wedge_fringes.h"
 
+#include "optics/fringe_level.h"
+
 namespace fringolab {
 
 double wedgeGapRatio(int column, int plateLength)
@@ -12,8 +14,9 @@ double wedgeGapRatio(int column, int plateLength)
 
 int wedgeColumnLevel(double spacerThickness, double gapRatio, double wavelength)
 {
+    // The phase in whole wavelengths; its angle is 2π times this.
     const double phase = static_cast<long double>(spacerThickness) * gapRatio / wavelength;
-    return phaseLevel(twoPi * phase);
+    return cycleLevel(phase);
 }
 
 TColor wedgeColumnColour(const FringeLight& light, double spacerThickness, double gapRatio)

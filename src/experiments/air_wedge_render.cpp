@@ -3,6 +3,9 @@
 #include "experiments/air_wedge_fringes.h"
 #include "experiments/air_wedge_geometry.h"
 #include "experiments/clean_copy.h"
+#include "platform/vertical_line_series.h"
+
+#include <vector>
 
 namespace fringolab {
 
@@ -36,14 +39,23 @@ void drawFringeColumns(const AirWedgeInputs& inputs, int sideViewHeight, Canvas&
 {
     const ExperimentGeometry& geometry = inputs.geometry;
     basecolorim.Rectangle(0, 0, inputs.mainWindow.outerWidth, inputs.mainWindow.outerHeight);
+    if (geometry.plateLength < 0)
+        return;
 
+    // The columns are vertical lines of one length, each in a pen colour of its
+    // own. Painted together, row by row, they cost a copy per row instead of a
+    // short fill per line and row. The canvas is then left as the separate
+    // MoveTo and LineTo calls would leave it: in the last column's pen colour,
+    // with the current position at the end of that column's line.
     const double thickness = fringeThickness(inputs.materialIndex, inputs.thicknessTable);
-    for (int column = 0; column <= geometry.plateLength; ++column) {
-        const double gapRatio = wedgeGapRatio(column, geometry.plateLength);
-        basecolorim.pen.colour = wedgeColumnColour(inputs.light, thickness, gapRatio);
-        basecolorim.MoveTo(geometry.originX + column, 5);
-        basecolorim.LineTo(geometry.originX + column, sideViewHeight - 5);
-    }
+    std::vector<TColor> colours(static_cast<std::size_t>(geometry.plateLength) + 1);
+    for (int column = 0; column <= geometry.plateLength; ++column)
+        colours[column] = wedgeColumnColour(inputs.light, thickness, wedgeGapRatio(column, geometry.plateLength));
+    const int top = 5;
+    const int bottom = sideViewHeight - 5;
+    drawVerticalLineSeries(basecolorim.bitmap(), geometry.originX, top, bottom, colours, basecolorim.pen.width);
+    basecolorim.pen.colour = colours.back();
+    basecolorim.MoveTo(geometry.originX + geometry.plateLength, bottom);
 }
 
 } // namespace

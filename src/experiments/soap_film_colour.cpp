@@ -1,9 +1,7 @@
 #include "experiments/soap_film_colour.h"
 
-#include "experiments/soap_fast_fringe_level.h"
+#include "optics/fringe_level.h"
 #include "optics/mycolours.h"
-
-#include <numbers>
 
 namespace fringolab {
 
@@ -14,7 +12,7 @@ int levelAt(double thickness, double wavelength)
     // The number of wavelengths is kept as a double before it becomes a
     // phase; at a few band edges that rounding decides the level.
     const double cycles = thickness / static_cast<long double>(wavelength);
-    return fastFringeLevel(2.0L * std::numbers::pi_v<long double> * cycles);
+    return cycleLevel(cycles);
 }
 
 } // namespace

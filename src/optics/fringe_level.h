@@ -14,4 +14,14 @@ inline int fringeLevel(long double sine)
     return level > 255 ? 255 : level;
 }
 
+// The level of a fringe whose phase is the given angle in radians: always
+// fringeLevel(sin(phase)) with the sine taken in extended precision, but
+// several times faster wherever double precision settles the level.
+int phaseLevel(long double phase);
+
+// The level of a fringe `cycles` wavelengths deep, whose phase 2π · cycles is
+// formed in extended precision: always phaseLevel(2π · cycles), and faster
+// again, as the whole turns drop out exactly before any rounding.
+int cycleLevel(double cycles);
+
 } // namespace fringolab

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <algorithm>
-
 namespace fringolab {
 
 // Lines may be given with any int coordinates. A difference of two of them
@@ -10,23 +8,40 @@ namespace fringolab {
 // 27-bit coordinate limit.
 using LineWide = __int128;
 
-// Division rounded down and up; the divisor must be positive.
+template <class Integer>
+constexpr Integer floorDivide(Integer numerator, Integer divisor)
+{
+    const Integer quotient = numerator / divisor;
+    return (numerator % divisor != 0 && numerator < 0) ? quotient - 1 : quotient;
+}
+
+template <class Integer>
+constexpr Integer ceilDivide(Integer numerator, Integer divisor)
+{
+    const Integer quotient = numerator / divisor;
+    return (numerator % divisor != 0 && numerator > 0) ? quotient + 1 : quotient;
+}
+
+constexpr bool fitsIn64Bits(LineWide value)
+{
+    return value == static_cast<long long>(value);
+}
+
+// Division rounded down and up; the divisor must be positive. A 128-bit
+// division is a library call several times slower than a 64-bit one, and the
+// values of lines near the bitmap nearly always fit 64 bits.
 constexpr LineWide floorDiv(LineWide numerator, LineWide divisor)
 {
-    const LineWide quotient = numerator / divisor;
-    return (numerator % divisor != 0 && numerator < 0) ? quotient - 1 : quotient;
+    if (fitsIn64Bits(numerator) && fitsIn64Bits(divisor))
+        return floorDivide(static_cast<long long>(numerator), static_cast<long long>(divisor));
+    return floorDivide(numerator, divisor);
 }
 
 constexpr LineWide ceilDiv(LineWide numerator, LineWide divisor)
 {
-    const LineWide quotient = numerator / divisor;
-    return (numerator % divisor != 0 && numerator > 0) ? quotient + 1 : quotient;
-}
-
-// Brings a far-out coordinate into [low, high] so that it fits an int again.
-constexpr long long clampCoordinate(LineWide value, long long low, long long high)
-{
-    return static_cast<long long>(std::clamp<LineWide>(value, low, high));
+    if (fitsIn64Bits(numerator) && fitsIn64Bits(divisor))
+        return ceilDivide(static_cast<long long>(numerator), static_cast<long long>(divisor));
+    return ceilDivide(numerator, divisor);
 }
 
 } // namespace fringolab

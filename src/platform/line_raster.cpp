@@ -36,26 +36,30 @@ void drawThinLine(Bitmap& bitmap, Point from, Point to, TColor colour)
 
     const long long span = std::abs(du);
     const long long slope = du > 0 ? dv : -dv;
-    // Steps t from the start, the end point left out, within the bitmap on the major axis.
+    // Steps t from the start, the end point left out.
     LineWide first = du > 0 ? 0 : du + 1;
     LineWide last = du > 0 ? du - 1 : 0;
-    first = std::max<LineWide>(first, -u1);
-    last = std::min<LineWide>(last, majorSize - 1 - u1);
+    // A line between two pixels of the bitmap stays inside it; any other is
+    // cut to the steps that land inside.
+    if (!bitmap.contains(from.x, from.y) || !bitmap.contains(to.x, to.y)) {
+        first = std::max<LineWide>(first, -u1);
+        last = std::min<LineWide>(last, majorSize - 1 - u1);
 
-    // 0 <= v(t) <= minorSize - 1 is lowBound < 2 t slope <= highBound.
-    const LineWide lowBound = -LineWide{span} * (2 * LineWide{v1} + 1);
-    const LineWide highBound = LineWide{span} * (2 * (minorSize - v1) - 1);
-    if (slope > 0) {
-        first = std::max(first, floorDiv(lowBound, 2 * slope) + 1);
-        last = std::min(last, floorDiv(highBound, 2 * slope));
-    } else if (slope < 0) {
-        first = std::max(first, ceilDiv(-highBound, -2 * slope));
-        last = std::min(last, ceilDiv(-lowBound, -2 * slope) - 1);
-    } else if (lowBound >= 0 || highBound < 0) {
-        return;
+        // 0 <= v(t) <= minorSize - 1 is lowBound < 2 t slope <= highBound.
+        const LineWide lowBound = -LineWide{span} * (2 * LineWide{v1} + 1);
+        const LineWide highBound = LineWide{span} * (2 * (minorSize - v1) - 1);
+        if (slope > 0) {
+            first = std::max(first, floorDiv(lowBound, 2 * slope) + 1);
+            last = std::min(last, floorDiv(highBound, 2 * slope));
+        } else if (slope < 0) {
+            first = std::max(first, ceilDiv(-highBound, -2 * slope));
+            last = std::min(last, ceilDiv(-lowBound, -2 * slope) - 1);
+        } else if (lowBound >= 0 || highBound < 0) {
+            return;
+        }
+        if (first > last)
+            return;
     }
-    if (first > last)
-        return;
     if (slope == 0 && xMajor) {
         // The horizontal lines of the pictures: one span.
         TColor* pixels = bitmap.row(static_cast<int>(v1));
@@ -64,25 +68,28 @@ void drawThinLine(Bitmap& bitmap, Point from, Point to, TColor colour)
     }
 
     // v by an error term from here on: v = v1 + offset, with the remainder
-    // 2 t slope - span - 2 span offset kept in (-2 span, 0].
+    // 2 t slope - span - 2 span offset kept in (-2 span, 0]. Rows lie one
+    // after another in the bitmap, so a step along either axis moves the
+    // pixel index by a fixed amount.
     const LineWide numerator = 2 * first * slope - span;
-    long long offset = static_cast<long long>(ceilDiv(numerator, 2 * LineWide{span}));
+    const long long offset = static_cast<long long>(ceilDiv(numerator, 2 * LineWide{span}));
     long long remainder = static_cast<long long>(numerator - 2 * LineWide{span} * offset);
+    const long long u = static_cast<long long>(u1 + first);
+    const long long v = v1 + offset;
+    TColor* const pixels = bitmap.row(0);
+    long long index = xMajor ? v * bitmap.width() + u : u * bitmap.width() + v;
+    const long long majorStep = xMajor ? 1 : bitmap.width();
+    const long long minorStep = xMajor ? bitmap.width() : 1;
     const long long count = static_cast<long long>(last - first);
-    long long u = static_cast<long long>(u1 + first);
-    for (long long step = 0; step <= count; ++step, ++u) {
-        const long long v = v1 + offset;
-        if (xMajor)
-            bitmap.row(static_cast<int>(v))[u] = colour;
-        else
-            bitmap.row(static_cast<int>(u))[v] = colour;
+    for (long long step = 0; step <= count; ++step, index += majorStep) {
+        pixels[index] = colour;
         remainder += 2 * slope;
         if (remainder > 0) {
             remainder -= 2 * span;
-            ++offset;
+            index += minorStep;
         } else if (remainder <= -2 * span) {
             remainder += 2 * span;
-            --offset;
+            index -= minorStep;
         }
     }
 }

@@ -4,8 +4,9 @@
 #include "platform/pen_dot.h"
 
 #include <algorithm>
-#include <array>
+#include <cstdlib>
 #include <limits>
+#include <utility>
 
 // How a wide pen covers pixels, as measured on the reference drawings:
 //
@@ -40,8 +41,10 @@ void fillClippedSpan(Bitmap& bitmap, long long y, long long left, long long righ
         return;
     left = std::max(left, 0LL);
     right = std::min<long long>(right, bitmap.width() - 1LL);
-    if (left <= right)
-        bitmap.fillSpan(static_cast<int>(y), static_cast<int>(left), static_cast<int>(right), colour);
+    if (left <= right) {
+        TColor* pixels = bitmap.row(static_cast<int>(y));
+        std::fill(pixels + left, pixels + right + 1, colour);
+    }
 }
 
 void drawDot(Bitmap& bitmap, Vertex at, int width, TColor colour)
@@ -95,56 +98,137 @@ void drawVertical(Bitmap& bitmap, long long x, long long top, long long bottom, 
 // w/2 * component / length rounded to the nearest integer, halves outward:
 // the largest k with k - 1/2 <= that value. The component is not negative and
 // at most the length, so k is at most 3.
-int nearestReach(LineWide component, LineWide lengthSquared, int width)
+template <class Integer>
+int nearestReach(Integer component, Integer lengthSquared, int width)
 {
-    const LineWide reachSquared = LineWide{width} * width * component * component;
+    const Integer reachSquared = Integer{width} * width * component * component;
     int k = 0;
-    while (LineWide{2 * k + 1} * (2 * k + 1) * lengthSquared <= reachSquared)
+    while (Integer{2 * k + 1} * (2 * k + 1) * lengthSquared <= reachSquared)
         ++k;
     return k;
 }
 
 // The first integer strictly beyond w/2 * component / length.
-int beyondReach(LineWide component, LineWide lengthSquared, int width)
+template <class Integer>
+int beyondReach(Integer component, Integer lengthSquared, int width)
 {
-    const LineWide reachSquared = LineWide{width} * width * component * component;
+    const Integer reachSquared = Integer{width} * width * component * component;
     int k = 1;
-    while (LineWide{4} * k * k * lengthSquared <= reachSquared)
+    while (Integer{4} * k * k * lengthSquared <= reachSquared)
         ++k;
     return k;
 }
 
-// Fills a convex polygon with integer corners by the polygon rule: row y takes
-// the pixels x with left crossing <= x < right crossing, where an edge crosses
-// the rows from its upper end's row up to, not including, its lower end's.
-void fillConvexPolygon(Bitmap& bitmap, const std::array<Vertex, 4>& corners, TColor colour)
+// How far the two long sides of a slanted line's band lie from the line, the
+// side facing +x first; see the note at the top. Integer must hold 64 times
+// the squared length.
+template <class Integer>
+std::pair<Vertex, Vertex> bandOffsets(long long dx, long long dy, int width)
 {
-    long long top = corners[0].y;
-    long long bottom = corners[0].y;
-    for (const Vertex& corner : corners) {
-        top = std::min(top, corner.y);
-        bottom = std::max(bottom, corner.y);
+    const Integer lengthSquared = Integer{dx} * dx + Integer{dy} * dy;
+    const Integer absDx = dx < 0 ? -dx : dx;
+    const Integer absDy = dy < 0 ? -dy : dy;
+    // The normal that faces +x is (|dy|, -dx * sign(dy)) / length.
+    const long long normalYSign = (dx > 0) == (dy > 0) ? -1 : 1;
+    return {{beyondReach(absDy, lengthSquared, width), normalYSign * beyondReach(absDx, lengthSquared, width)},
+            {-nearestReach(absDy, lengthSquared, width), -normalYSign * nearestReach(absDx, lengthSquared, width)}};
+}
+
+// A family of parallel lines, `rise` > 0 rows for every `run` columns, with
+// run = step * rise + stepRemainder, 0 <= stepRemainder < rise.
+struct RowSlope {
+    long long run;
+    long long rise;
+    long long step;
+    long long stepRemainder;
+};
+
+RowSlope rowSlope(Vertex direction)
+{
+    if (direction.y < 0)
+        direction = {-direction.x, -direction.y};
+    const long long step = static_cast<long long>(floorDiv(direction.x, direction.y));
+    return {direction.x, direction.y, step, direction.x - step * direction.y};
+}
+
+// The first pixel column at or right of where a line crosses each row, row
+// after row downwards: the line through `through` crosses row y at
+// through.x + (y - through.y) * run / rise. One division sets the walk up and
+// each further row costs an addition.
+class RowCrossing {
+public:
+    RowCrossing(const RowSlope& slope, Vertex through, long long row)
+    {
+        const LineWide offset = LineWide{row - through.y} * slope.run;
+        const LineWide columns = ceilDiv(offset, slope.rise);
+        column_ = static_cast<long long>(through.x + columns);
+        excess_ = static_cast<long long>(columns * slope.rise - offset);
     }
+
+    long long column() const { return column_; }
+
+    void nextRow(const RowSlope& slope)
+    {
+        column_ += slope.step;
+        excess_ -= slope.stepRemainder;
+        if (excess_ < 0) {
+            excess_ += slope.rise;
+            ++column_;
+        }
+    }
+
+private:
+    long long column_;
+    // How far column_ lies right of the exact crossing, times rise: in [0, rise).
+    long long excess_;
+};
+
+// Where two parallel lines cross the rows, walked down together.
+class CrossingPair {
+public:
+    CrossingPair(Vertex one, Vertex other, Vertex direction, long long row)
+        : slope_(rowSlope(direction)), one_(slope_, one, row), other_(slope_, other, row)
+    {
+    }
+
+    long long left() const { return std::min(one_.column(), other_.column()); }
+    long long right() const { return std::max(one_.column(), other_.column()); }
+    void nextRow()
+    {
+        one_.nextRow(slope_);
+        other_.nextRow(slope_);
+    }
+
+private:
+    RowSlope slope_;
+    RowCrossing one_;
+    RowCrossing other_;
+};
+
+// Fills the parallelogram with the corners `corner`, corner + side,
+// corner + side + end and corner + end by the polygon rule: a pixel is in when
+// its centre is inside, with left edges and top rows in and right edges and
+// bottom rows out. Neither `side` nor `end` may be horizontal. The
+// parallelogram is where the band between its sides meets the band between
+// its ends, so each row runs from the inner of the two left crossings to the
+// inner of the two right ones.
+void fillParallelogram(Bitmap& bitmap, Vertex corner, Vertex side, Vertex end, TColor colour)
+{
+    const Vertex sideCorner{corner.x + side.x, corner.y + side.y};
+    const Vertex endCorner{corner.x + end.x, corner.y + end.y};
+    const long long top = std::min({corner.y, sideCorner.y, endCorner.y, sideCorner.y + end.y});
+    const long long bottom = std::max({corner.y, sideCorner.y, endCorner.y, sideCorner.y + end.y});
     const long long first = std::max(top, 0LL);
     const long long last = std::min(bottom - 1, bitmap.height() - 1LL);
+    if (first > last)
+        return;
+    CrossingPair sides(corner, endCorner, side, first);
+    CrossingPair ends(corner, sideCorner, end, first);
     for (long long y = first; y <= last; ++y) {
-        LineWide left = std::numeric_limits<long long>::max();
-        LineWide right = std::numeric_limits<long long>::min();
-        for (std::size_t i = 0; i < corners.size(); ++i) {
-            Vertex upper = corners[i];
-            Vertex lower = corners[(i + 1) % corners.size()];
-            if (upper.y > lower.y)
-                std::swap(upper, lower);
-            if (y < upper.y || y >= lower.y)
-                continue;
-            // The first pixel column at or right of the crossing.
-            const LineWide column =
-                upper.x + ceilDiv(LineWide{y - upper.y} * (lower.x - upper.x), lower.y - upper.y);
-            left = std::min(left, column);
-            right = std::max(right, column);
-        }
-        fillClippedSpan(bitmap, y, clampCoordinate(left, -1, bitmap.width()),
-                        clampCoordinate(right - 1, -1, bitmap.width()), colour);
+        fillClippedSpan(bitmap, y, std::max(sides.left(), ends.left()), std::min(sides.right(), ends.right()) - 1,
+                        colour);
+        sides.nextRow();
+        ends.nextRow();
     }
 }
 
@@ -152,21 +236,14 @@ void drawSlantedBody(Bitmap& bitmap, Vertex from, Vertex to, int width, TColor c
 {
     const long long dx = to.x - from.x;
     const long long dy = to.y - from.y;
-    const LineWide lengthSquared = LineWide{dx} * dx + LineWide{dy} * dy;
-    const LineWide absDx = dx < 0 ? -dx : dx;
-    const LineWide absDy = dy < 0 ? -dy : dy;
-    // The normal that faces +x is (|dy|, -dx * sign(dy)) / length.
-    const long long normalYSign = (dx > 0) == (dy > 0) ? -1 : 1;
-    const Vertex right{beyondReach(absDy, lengthSquared, width),
-                       normalYSign * beyondReach(absDx, lengthSquared, width)};
-    const Vertex left{-nearestReach(absDy, lengthSquared, width),
-                      -normalYSign * nearestReach(absDx, lengthSquared, width)};
-    fillConvexPolygon(bitmap,
-                      {{{from.x + right.x, from.y + right.y},
-                        {to.x + right.x, to.y + right.y},
-                        {to.x + left.x, to.y + left.y},
-                        {from.x + left.x, from.y + left.y}}},
-                      colour);
+    // 64-bit products are several times cheaper and nearly every line is short
+    // enough for them.
+    constexpr long long shortLine = 1LL << 26;
+    const auto [right, left] = std::abs(dx) < shortLine && std::abs(dy) < shortLine
+                                   ? bandOffsets<long long>(dx, dy, width)
+                                   : bandOffsets<LineWide>(dx, dy, width);
+    const Vertex corner{from.x + right.x, from.y + right.y};
+    fillParallelogram(bitmap, corner, {dx, dy}, {left.x - right.x, left.y - right.y}, colour);
 }
 
 } // namespace

@@ -183,6 +183,36 @@ TEST(AirWedgeRender, WithoutMaterialOrPlateTheWedgeLiesFlatAndDark)
     }
 }
 
+// The columns are painted together, row by row; picture and canvas must end up
+// exactly as with one MoveTo and LineTo per column, the next drawing on this
+// canvas starting from the pen colour and position those calls leave.
+TEST(AirWedgeRender, TopViewAndItsCanvasAreAsIfEachColumnWereDrawnInTurn)
+{
+    for (int penWidth : {1, 2, 3}) {
+        for (bool whiteLight : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "pen width " << penWidth << (whiteLight ? ", white light" : ""));
+            AirWedgeInputs inputs = startUpInputs();
+            inputs.light.whiteLight = whiteLight;
+            Pictures pictures;
+            pictures.basecolorim.pen = {clRed, penWidth};
+            pictures.renderWedge(inputs);
+
+            Canvas expected(555, 133);
+            expected.pen = {clRed, penWidth};
+            expected.Rectangle(0, 0, inputs.mainWindow.outerWidth, inputs.mainWindow.outerHeight);
+            for (int column = 0; column <= 515; ++column) {
+                expected.pen.colour = wedgeColumnColour(inputs.light, 500.0, wedgeGapRatio(column, 515));
+                expected.MoveTo(5 + column, 5);
+                expected.LineTo(5 + column, 128);
+            }
+            EXPECT_EQ(pictures.basecolorim.bitmap(), expected.bitmap());
+            EXPECT_EQ(pictures.basecolorim.pen.colour, expected.pen.colour);
+            EXPECT_EQ(pictures.basecolorim.pen.width, penWidth);
+            EXPECT_EQ(pictures.basecolorim.penPos(), expected.penPos());
+        }
+    }
+}
+
 TEST(AirWedgeRender, CleanCopiesHoldTheFinishedPictures)
 {
     Pictures pictures;

@@ -1,16 +1,13 @@
 #include "experiments/soap_film_render.h"
 
 #include "experiments/soap_film_colour.h"
-#include "experiments/soap_fast_fringe_level.h"
 #include "experiments/soap_film_profile.h"
-#include "optics/fringe_level.h"
 #include "platform/extended.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
-#include <numbers>
 
 namespace fringolab {
 namespace {
@@ -113,34 +110,6 @@ TEST(SoapFilmProfile, CrossSectionOffsetsEqualTheExtendedProduct)
 }
 
 // ---- colour of a row -----------------------------------------------------
-
-// The level is taken from a double sine where it decides; it must match the
-// extended sine everywhere, above all at the phases where 256 |sin| is an
-// integer to the last bit, and beyond the phases a film row ever has.
-TEST(SoapFastFringeLevel, EqualsTheLevelOfTheExtendedSine)
-{
-    const auto expectSame = [](long double phase) {
-        ASSERT_EQ(fastFringeLevel(phase), fringeLevel(std::sin(phase))) << static_cast<double>(phase);
-    };
-    constexpr long double pi = std::numbers::pi_v<long double>;
-    for (long double phase = 0.0L; phase < 140.0L; phase += 3.1e-4L)
-        expectSame(phase);
-    for (int level = 0; level <= 256; ++level) {
-        const long double base = std::asin(level / 256.0L);
-        for (int turn = 0; turn < 22; ++turn) {
-            for (long double phase : {base, pi - base, pi + base, 2 * pi - base}) {
-                long double nudged = phase + 2 * pi * turn;
-                for (int ulp = 0; ulp < 4; ++ulp) {
-                    expectSame(nudged);
-                    expectSame(-nudged);
-                    nudged = std::nextafter(nudged, 1000.0L);
-                }
-            }
-        }
-    }
-    for (long double phase : {999.9L, 1000.0L, 1234.5L, 1.0e6L + 0.25L})
-        expectSame(phase);
-}
 
 TEST(SoapFilmColour, DrainedTopRowInWhiteLightIsNearBlackOrNearWhite)
 {

@@ -618,6 +618,27 @@ TEST(LineRasterTest, ThinLinesJustOutsideAnEdgeLeaveTheBitmapWhite)
             << from.x << "," << from.y << " to " << to.x << "," << to.y;
 }
 
+TEST(LineRasterTest, WideLinesFromFarOutsideShowTheSamePixelsAsShortPiecesOfThem)
+{
+    // A wide line's band depends only on its direction, so the stretch of it
+    // inside the bitmap must not change with how far beyond the bitmap its
+    // ends lie: a few steps or tens of millions, where the arithmetic
+    // changes to 128 bits.
+    const std::vector<Point> directions = {{3, 1}, {1, 3}, {-2, 5}, {7, -4}, {1, -1}, {-5, -2}, {40, 1}, {1, 40}};
+    const Point centre{12, 9};
+    for (int penWidth = 2; penWidth <= 6; ++penWidth) {
+        for (Point direction : directions) {
+            const auto along = [&](int steps) {
+                return Point{centre.x + steps * direction.x, centre.y + steps * direction.y};
+            };
+            const Bitmap near = drawn(24, 18, penWidth, along(-40), along(30));
+            for (int steps : {1 << 22, 1 << 24, (1 << 26) / 40 + 1})
+                ASSERT_EQ(drawn(24, 18, penWidth, along(-steps), along(steps)), near)
+                    << "width " << penWidth << " direction " << direction.x << "," << direction.y << " steps " << steps;
+        }
+    }
+}
+
 TEST(LineRasterTest, EmptyBitmapsTakeAnyLine)
 {
     const std::vector<Point> points = {{0, 0}, {-1, -1}, {3, 2}, {INT_MIN, INT_MAX}, {INT_MAX, INT_MIN}, {100000, -100000}};
