@@ -19,6 +19,10 @@ public:
     // The rows of a shape drawn before every shape painted so far.
     void paintBehind(std::span<const ShapeRow> rows, TColor pen, const Brush& brush);
 
+    // The columns painted so far on row y: sorted runs that neither overlap
+    // nor touch.
+    std::span<const PixelRun> paintedOn(int y) const { return painted_[static_cast<std::size_t>(y)]; }
+
 private:
     // The colours of one run: the brush on its brush part, the pen elsewhere.
     struct RunColours {
@@ -31,8 +35,7 @@ private:
     void write(TColor* row, PixelRun columns, const RunColours& colours) const;
 
     Bitmap& bitmap_;
-    // Per bitmap row, the columns painted so far: sorted runs that neither
-    // overlap nor touch.
+    // The columns painted so far, per bitmap row.
     std::vector<std::vector<PixelRun>> painted_;
 };
 

@@ -1,9 +1,8 @@
 #include "platform/shape_raster.h"
 
+#include "platform/ellipse_owners.h"
 #include "platform/ellipse_rows.h"
-#include "platform/ellipse_series.h"
 #include "platform/rectangle_rows.h"
-
 
 namespace fringolab {
 
@@ -40,9 +39,12 @@ void drawEllipse(Bitmap& bitmap, Rect box, const Pen& pen, const Brush& brush)
 
 void drawEllipses(Bitmap& bitmap, std::span<const EllipseCall> calls, const Brush& brush)
 {
-    LastCoverPainter painter(bitmap);
-    for (auto call = calls.rbegin(); call != calls.rend(); ++call)
-        painter.paintBehind(ellipseRows(call->box, call->pen.width, bitmap.height()), call->pen.colour, brush);
+    // Traced again only when the geometry changes. One map per thread, so that
+    // pictures drawn on different threads never share one.
+    thread_local EllipseOwners lastSeries(0, 0, {}, BrushStyle::Solid);
+    if (!lastSeries.describes(bitmap, calls, brush.style))
+        lastSeries = EllipseOwners(bitmap.width(), bitmap.height(), calls, brush.style);
+    lastSeries.paint(bitmap, calls, brush);
 }
 
 } // namespace fringolab

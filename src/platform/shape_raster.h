@@ -25,6 +25,12 @@ struct EllipseCall {
 // brush, but each pixel is written once, by the last ellipse that covers it: a
 // long series of nested ellipses writes the area they cover once, not once per
 // ellipse.
+//
+// Which call writes a pixel last does not depend on the colours, so the owners
+// of the last series' pixels are kept (per thread): a series that repeats the
+// last one's bitmap size, boxes, pen widths and brush style, whatever its
+// colours, is painted in a single pass over the pixels it covers. Every call
+// still repaints all of them from its own colours; only the geometry is reused.
 void drawEllipses(Bitmap& bitmap, std::span<const EllipseCall> calls, const Brush& brush);
 
 // Columns first to last, inclusive. Shapes may lie far outside the bitmap, so
