@@ -14,13 +14,13 @@ namespace fringolab {
 namespace {
 
 // A background of many colours, so that a pixel written by mistake shows even
-// where it is given the colour it had.
-Bitmap patterned(int width, int height)
+// where it is given the colour it had. Another shade gives another background.
+Bitmap patterned(int width, int height, int shade = 0)
 {
     Bitmap bitmap(width, height);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            bitmap.setPixel(x, y, static_cast<TColor>(0x010000 * (x % 7) + 0x000100 * (y % 5) + 0x37));
+            bitmap.setPixel(x, y, static_cast<TColor>(0x010000 * (x % 7) + 0x000100 * (y % 5) + 0x37 + shade));
     return bitmap;
 }
 
@@ -39,11 +39,12 @@ std::string firstDifference(const Bitmap& actual, const Bitmap& expected)
     return "";
 }
 
-void expectSameAsOneByOne(int width, int height, const std::vector<EllipseCall>& calls, const Brush& brush)
+void expectSameAsOneByOne(int width, int height, const std::vector<EllipseCall>& calls, const Brush& brush,
+                          int shade = 0)
 {
-    Bitmap series = patterned(width, height);
+    Bitmap series = patterned(width, height, shade);
     drawEllipses(series, calls, brush);
-    Bitmap oneByOne = patterned(width, height);
+    Bitmap oneByOne = patterned(width, height, shade);
     for (const EllipseCall& call : calls)
         drawEllipse(oneByOne, call.box, call.pen, brush);
     EXPECT_EQ(firstDifference(series, oneByOne), "");
@@ -110,6 +111,60 @@ TEST(EllipseSeries, RandomSeriesMatchOneByOne)
                              {colourOf(count), between(1, 5)}});
         }
         expectSameAsOneByOne(width, height, calls, picture % 3 == 0 ? clearBrush : Brush{0x123456, BrushStyle::Solid});
+    }
+}
+
+// A series remembers who owns each pixel for the next one with the same
+// geometry: the one after it must be repainted whole in its own colours, over
+// its own background, and any change to what decides ownership must be seen.
+TEST(EllipseSeries, SeriesAfterAnotherMatchesOneByOne)
+{
+    struct Series {
+        int width;
+        int height;
+        std::vector<EllipseCall> calls;
+        Brush brush;
+    };
+    struct Change {
+        const char* name;
+        void (*apply)(Series&);
+    };
+    const Change changes[] = {
+        {"same geometry", [](Series&) {}},
+        {"new pen colours",
+         [](Series& series) {
+             for (EllipseCall& call : series.calls)
+                 call.pen.colour = ~call.pen.colour & 0xFFFFFF;
+         }},
+        {"new brush colour", [](Series& series) { series.brush.colour = 0x5A3C1E; }},
+        {"one box a column wider", [](Series& series) { ++series.calls[6].box.right; }},
+        {"one box a row lower", [](Series& series) { ++series.calls[6].box.top; }},
+        {"one pen wider", [](Series& series) { series.calls[6].pen.width = 3; }},
+        {"one call fewer", [](Series& series) { series.calls.pop_back(); }},
+        {"one call more", [](Series& series) { series.calls.push_back({{30, 20, 40, 28}, {0x0F0F0F, 2}}); }},
+        {"other brush style",
+         [](Series& series) {
+             series.brush.style = series.brush.style == BrushStyle::Solid ? BrushStyle::Clear : BrushStyle::Solid;
+         }},
+        // The outer ellipses cross every edge, so a map kept from another size
+        // would leave pixels out or write them in the wrong row.
+        {"bitmap a column wider", [](Series& series) { ++series.width; }},
+        {"bitmap a column narrower", [](Series& series) { --series.width; }},
+        {"bitmap a row taller", [](Series& series) { ++series.height; }},
+        {"bitmap a row shorter", [](Series& series) { --series.height; }},
+    };
+    for (const Brush& brush : {whiteBrush, clearBrush}) {
+        for (const Change& change : changes) {
+            SCOPED_TRACE(change.name);
+            SCOPED_TRACE(brush.style == BrushStyle::Solid ? "solid brush first" : "clear brush first");
+            const Series first{70, 50, nested({-2, -20, 73, 70}, 2, 18, 2), brush};
+            Bitmap firstPicture = patterned(first.width, first.height);
+            drawEllipses(firstPicture, first.calls, first.brush);
+
+            Series next = first;
+            change.apply(next);
+            expectSameAsOneByOne(next.width, next.height, next.calls, next.brush, 0x40);
+        }
     }
 }
 
