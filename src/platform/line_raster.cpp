@@ -20,7 +20,39 @@ namespace {
 // Below, u is the major axis and v the minor one. Along the line,
 // v(t) = v1 + ceil((2 t slope - span) / (2 span)) at t = u - u1, where the
 // slope over span is dv/du with span = |du| > 0.
-void drawThinLine(Bitmap& bitmap, Point from, Point to, TColor colour)
+
+// Where a walk along a line starts and how it goes on: count + 1 pixels from
+// `index`, one major step apart, and a minor step whenever the error term,
+// kept in (-2 span, 0], passes either end of that range after growing by
+// 2 slope. Rows lie one after another in the bitmap, so either step moves the
+// pixel index by a fixed amount.
+struct LineWalk {
+    long long index;
+    long long count;
+    long long majorStep;
+    long long minorStep;
+    long long slope;
+    long long span;
+    long long remainder;
+};
+
+void walkLine(Bitmap& bitmap, LineWalk walk, TColor colour)
+{
+    TColor* const pixels = bitmap.row(0);
+    for (long long step = 0; step <= walk.count; ++step, walk.index += walk.majorStep) {
+        pixels[walk.index] = colour;
+        walk.remainder += 2 * walk.slope;
+        if (walk.remainder > 0) {
+            walk.remainder -= 2 * walk.span;
+            walk.index += walk.minorStep;
+        } else if (walk.remainder <= -2 * walk.span) {
+            walk.remainder += 2 * walk.span;
+            walk.index -= walk.minorStep;
+        }
+    }
+}
+
+void drawThinLine(Bitmap& bitmap, const Point& from, const Point& to, TColor colour)
 {
     const long long dx = static_cast<long long>(to.x) - from.x;
     const long long dy = static_cast<long long>(to.y) - from.y;
@@ -33,6 +65,9 @@ void drawThinLine(Bitmap& bitmap, Point from, Point to, TColor colour)
     const long long dv = xMajor ? dy : dx;
     const long long majorSize = xMajor ? bitmap.width() : bitmap.height();
     const long long minorSize = xMajor ? bitmap.height() : bitmap.width();
+    const long long majorStep = xMajor ? 1 : bitmap.width();
+    const long long minorStep = xMajor ? bitmap.width() : 1;
+    const auto pixelIndex = [&](long long u, long long v) { return u * majorStep + v * minorStep; };
 
     const long long span = std::abs(du);
     const long long slope = du > 0 ? dv : -dv;
@@ -41,7 +76,8 @@ void drawThinLine(Bitmap& bitmap, Point from, Point to, TColor colour)
     LineWide last = du > 0 ? du - 1 : 0;
     // A line between two pixels of the bitmap stays inside it; any other is
     // cut to the steps that land inside.
-    if (!bitmap.contains(from.x, from.y) || !bitmap.contains(to.x, to.y)) {
+    const bool inside = bitmap.contains(from.x, from.y) && bitmap.contains(to.x, to.y);
+    if (!inside) {
         first = std::max<LineWide>(first, -u1);
         last = std::min<LineWide>(last, majorSize - 1 - u1);
 
@@ -66,37 +102,27 @@ void drawThinLine(Bitmap& bitmap, Point from, Point to, TColor colour)
         std::fill(pixels + static_cast<long long>(u1 + first), pixels + static_cast<long long>(u1 + last) + 1, colour);
         return;
     }
+    if (inside) {
+        // Walked from its start, back along t where u falls, the line has
+        // v = v1 + ceil((2 s dv - span) / (2 span)) after s steps: the walk
+        // starts on `from` with no division.
+        const long long towardTo = du > 0 ? majorStep : -majorStep;
+        walkLine(bitmap, {pixelIndex(u1, v1), span - 1, towardTo, minorStep, dv, span, -span}, colour);
+        return;
+    }
 
-    // v by an error term from here on: v = v1 + offset, with the remainder
-    // 2 t slope - span - 2 span offset kept in (-2 span, 0]. Rows lie one
-    // after another in the bitmap, so a step along either axis moves the
-    // pixel index by a fixed amount.
+    // The first step that lands inside, with its remainder.
     const LineWide numerator = 2 * first * slope - span;
     const long long offset = static_cast<long long>(ceilDiv(numerator, 2 * LineWide{span}));
-    long long remainder = static_cast<long long>(numerator - 2 * LineWide{span} * offset);
+    const long long remainder = static_cast<long long>(numerator - 2 * LineWide{span} * offset);
     const long long u = static_cast<long long>(u1 + first);
-    const long long v = v1 + offset;
-    TColor* const pixels = bitmap.row(0);
-    long long index = xMajor ? v * bitmap.width() + u : u * bitmap.width() + v;
-    const long long majorStep = xMajor ? 1 : bitmap.width();
-    const long long minorStep = xMajor ? bitmap.width() : 1;
     const long long count = static_cast<long long>(last - first);
-    for (long long step = 0; step <= count; ++step, index += majorStep) {
-        pixels[index] = colour;
-        remainder += 2 * slope;
-        if (remainder > 0) {
-            remainder -= 2 * span;
-            index += minorStep;
-        } else if (remainder <= -2 * span) {
-            remainder += 2 * span;
-            index -= minorStep;
-        }
-    }
+    walkLine(bitmap, {pixelIndex(u, v1 + offset), count, majorStep, minorStep, slope, span, remainder}, colour);
 }
 
 } // namespace
 
-void drawLine(Bitmap& bitmap, Point from, Point to, const Pen& pen)
+void drawLine(Bitmap& bitmap, const Point& from, const Point& to, const Pen& pen)
 {
     if (pen.width <= 1)
         drawThinLine(bitmap, from, to, pen.colour);

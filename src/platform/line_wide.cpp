@@ -248,7 +248,7 @@ void drawSlantedBody(Bitmap& bitmap, Vertex from, Vertex to, int width, TColor c
 
 } // namespace
 
-void drawWideLine(Bitmap& bitmap, Point from, Point to, int width, TColor colour)
+void drawWideLine(Bitmap& bitmap, const Point& from, const Point& to, int width, TColor colour)
 {
     const Vertex start{from.x, from.y};
     const Vertex end{to.x, to.y};
