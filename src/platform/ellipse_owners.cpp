@@ -8,7 +8,7 @@
 namespace fringolab {
 
 EllipseOwners::EllipseOwners(int width, int height, std::span<const EllipseCall> calls, BrushStyle brushStyle)
-    : width_(width), height_(height), brushStyle_(brushStyle)
+    : brushStyle_(brushStyle), owners_(width, height)
 {
     shapes_.reserve(calls.size());
     for (const EllipseCall& call : calls)
@@ -16,22 +16,17 @@ EllipseOwners::EllipseOwners(int width, int height, std::span<const EllipseCall>
 
     // The owners are painted as colours would be, by the same painter, so that
     // they follow the same rule of who covers a pixel last.
-    Bitmap ownerMap(width, height);
-    LastCoverPainter painter(ownerMap);
+    LastCoverPainter painter(owners_);
     const Brush brushOwner{static_cast<TColor>(calls.size()), brushStyle};
     for (std::size_t call = calls.size(); call-- > 0;) {
         const Shape& shape = shapes_[call];
-        painter.paintBehind(ellipseRows(shape.box, shape.penWidth, ownerMap.height()), static_cast<TColor>(call),
+        painter.paintBehind(ellipseRows(shape.box, shape.penWidth, owners_.height()), static_cast<TColor>(call),
                             brushOwner);
     }
 
-    owners_.reserve(ownerMap.pixels().size());
-    for (int y = 0; y < ownerMap.height(); ++y) {
-        const TColor* const row = ownerMap.row(y);
-        for (const PixelRun& run : painter.paintedOn(y)) {
+    for (int y = 0; y < owners_.height(); ++y) {
+        for (const PixelRun& run : painter.paintedOn(y))
             stretches_.push_back({y, static_cast<int>(run.first), static_cast<int>(run.last)});
-            owners_.insert(owners_.end(), row + run.first, row + run.last + 1);
-        }
     }
 }
 
@@ -40,7 +35,7 @@ bool EllipseOwners::describes(const Bitmap& bitmap, std::span<const EllipseCall>
     const auto sameShape = [](const Shape& shape, const EllipseCall& call) {
         return shape.box == call.box && shape.penWidth == call.pen.width;
     };
-    return bitmap.width() == width_ && bitmap.height() == height_ && brushStyle == brushStyle_ &&
+    return bitmap.width() == owners_.width() && bitmap.height() == owners_.height() && brushStyle == brushStyle_ &&
            std::equal(shapes_.begin(), shapes_.end(), calls.begin(), calls.end(), sameShape);
 }
 
@@ -53,8 +48,8 @@ void EllipseOwners::paint(Bitmap& bitmap, std::span<const EllipseCall> calls, co
     colourOf.push_back(brush.colour);
 
     const TColor* const colours = colourOf.data();
-    const std::uint32_t* owner = owners_.data();
     for (const OwnedStretch& stretch : stretches_) {
+        const TColor* owner = owners_.row(stretch.y) + stretch.first;
         TColor* pixel = bitmap.row(stretch.y) + stretch.first;
         TColor* const end = pixel + (stretch.last - stretch.first + 1);
         for (; pixel != end; ++pixel, ++owner)

@@ -4,7 +4,6 @@
 #include "platform/pen.h"
 #include "platform/shape_raster.h"
 
-#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -49,15 +48,13 @@ private:
         int last;
     };
 
-    int width_;
-    int height_;
     std::vector<Shape> shapes_;
     BrushStyle brushStyle_;
+    // Owner numbers in place of colours: the pen of call i as i, the brush as
+    // the number of calls. Pixels without an owner lie outside every stretch
+    // and are never looked at, so that painting needs no test per pixel.
+    Bitmap owners_;
     std::vector<OwnedStretch> stretches_;
-    // The owners of the stretches' pixels one after another: the pen of call i
-    // as i, the brush as the number of calls. Pixels without an owner are left
-    // out, so that painting needs no test per pixel.
-    std::vector<std::uint32_t> owners_;
 };
 
 } // namespace fringolab
