@@ -4,8 +4,11 @@
 // outside, the clearing rectangle, the big ring ellipse and the copy of a
 // whole picture.
 #include "platform/canvas.h"
+#include "platform/vertical_line_series.h"
 
 #include <benchmark/benchmark.h>
+
+#include <vector>
 
 namespace fringolab {
 namespace {
@@ -34,6 +37,21 @@ void BM_VerticalTwoPixelLines(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * 516);
 }
 BENCHMARK(BM_VerticalTwoPixelLines);
+
+// The same columns painted together, as the air wedge renders them.
+void BM_VerticalTwoPixelLineSeries(benchmark::State& state)
+{
+    Canvas canvas(pictureWidth, pictureHeight);
+    std::vector<TColor> colours;
+    for (int i = 0; i < 516; ++i)
+        colours.push_back(static_cast<TColor>(i * 0x010203));
+    for (auto _ : state) {
+        drawVerticalLineSeries(canvas.bitmap(), 20, 5, 128, colours, 2);
+        keep(canvas);
+    }
+    state.SetItemsProcessed(state.iterations() * 516);
+}
+BENCHMARK(BM_VerticalTwoPixelLineSeries);
 
 void BM_HorizontalThinLines(benchmark::State& state)
 {
