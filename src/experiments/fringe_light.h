@@ -1,6 +1,6 @@
 #pragma once
 
-#include "experiments/fringe_phase_level.h"
+#include "optics/fringe_level.h"
 #include "optics/mycolours.h"
 #include "platform/colour.h"
 
@@ -17,10 +17,6 @@ struct FringeLight {
     // Red, green and blue channels of white light, in nm.
     std::array<double, 3> whiteLightWavelengths{670.0, 535.0, 340.0};
 };
-
-// 2π to the full extended significand, as every phase is formed in extended
-// precision.
-inline constexpr long double twoPi = 6.283185307179586476925286766559L;
 
 // In monochromatic light a fringe is the swatch darkened by its level; in white
 // light each channel has a level of its own, computed at that channel's

@@ -38,7 +38,7 @@ int ringLevelInChannel(double gap, double wavelength, int sliderMaximum)
 int coneRingLevel(double gap, double wavelength)
 {
     const double cycles = 1000.0L * gap / wavelength;
-    return phaseLevel(twoPi * cycles);
+    return cycleLevel(cycles);
 }
 
 TColor ringColour(LensShape shape, const RingLight& ringLight, double gap)

@@ -1,6 +1,5 @@
 #include "experiments/soap_film_profile.h"
 
-#include "experiments/soap_quick_trunc.h"
 #include "platform/extended.h"
 
 #include <cmath>

@@ -107,7 +107,6 @@ int phaseLevel(long double phase)
 
 int cycleLevel(double cycles)
 {
-    constexpr long double twoPi = 2 * std::numbers::pi_v<long double>;
     if (std::fabs(cycles) < quickCycleLimit) {
         // |sin 2 pi c| = |sin 2 pi f| with f the distance to the nearest whole
         // cycle, and = |sin 2 pi (1/2 - f)|. Both subtractions are exact.

@@ -3,8 +3,13 @@
 #include "platform/extended.h"
 
 #include <cstdlib>
+#include <numbers>
 
 namespace fringolab {
+
+// 2π to the full extended significand, as every phase is formed in extended
+// precision.
+inline constexpr long double twoPi = 2 * std::numbers::pi_v<long double>;
 
 // The brightness of a fringe from the sine of its phase: |trunc(256 sin)|,
 // with a magnitude of 256 limited to 255. 0 is a dark fringe, 255 a bright one.
