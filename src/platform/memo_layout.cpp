@@ -1,10 +1,30 @@
 #include "platform/memo_layout.h"
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+// The window's comment box wraps its text with its own layout; this file
+// repeats that layout so that runs without a window save the same lines. The
+// rules below were measured on the box itself. Three things decide where a
+// line ends:
+//  - widths: the advances of the box's font, unhinted and without kerning,
+//    and the pixel of ink that some characters put past their advance;
+//  - where a line may end at all: after spaces always; between touching
+//    characters as their Unicode line breaking classes (UAX #14) allow, except
+//    inside a number;
+//  - how a line is filled: greedily by pieces between those places, spaces
+//    hanging past the edge; a line still too wide is filled again character
+//    by character.
 
 namespace fringolab {
 
 namespace {
+
+// ---------------------------------------------------------------------------
+// Widths
 
 // Advances in 1/64 px of U+0020..U+007E, then U+00A0..U+00FF.
 constexpr std::array<int, 191> latinAdvances{
@@ -23,88 +43,390 @@ constexpr std::array<int, 191> latinAdvances{
 
 constexpr int advanceOfN = 508;
 
-struct Glyph {
-    std::string_view bytes;
-    int advance; // 1/64 px
-    bool isSpace;
+// Characters whose ink reaches a whole pixel past their advance. The box keeps
+// that pixel inside the line when such a character ends a line.
+constexpr std::u32string_view overhangingByAPixel = U"#$(*4ACKRW[_afktvwxy\u00a3\u00a5\u00a8\u00af\u00b2\u00b3"
+                                                    U"\u00c0\u00c1\u00c2\u00c3\u00c4\u00c5\u00c7\u00ce"
+                                                    U"\u00e0\u00e1\u00e2\u00e3\u00e4\u00e5\u00ee\u00fd\u00ff";
+constexpr int onePixel = 64;
+
+// A soft hyphen takes no room, except at the end of a line where it shows as
+// a hyphen.
+constexpr char32_t softHyphen = 0xAD;
+constexpr int advanceOfHyphen = 277;
+
+int advanceOf(char32_t code)
+{
+    if (code >= 0x20 && code <= 0x7E)
+        return latinAdvances[code - 0x20];
+    if (code >= 0xA0 && code <= 0xFF)
+        return latinAdvances[code - 0xA0 + 95];
+    return advanceOfN;
+}
+
+// ---------------------------------------------------------------------------
+// Where a line may end
+
+// The line breaking classes that Latin-1 uses. Everything beyond Latin-1
+// counts as a letter.
+enum class LineClass : std::uint8_t { AL, BA, BB, CL, CP, EX, GL, HY, IS, NU, OP, PO, PR, QU, SY };
+
+LineClass lineClassOf(char32_t code)
+{
+    switch (code) {
+    case U'|':
+    case softHyphen:
+        return LineClass::BA;
+    case 0xB4: // acute accent
+        return LineClass::BB;
+    case U'}':
+        return LineClass::CL;
+    case U')':
+    case U']':
+        return LineClass::CP;
+    case U'!':
+    case U'?':
+        return LineClass::EX;
+    case 0xA0: // no-break space
+        return LineClass::GL;
+    case U'-':
+        return LineClass::HY;
+    case U',':
+    case U'.':
+    case U':':
+    case U';':
+        return LineClass::IS;
+    case U'(':
+    case U'[':
+    case U'{':
+    case 0xA1: // inverted exclamation mark
+    case 0xBF: // inverted question mark
+        return LineClass::OP;
+    case U'%':
+    case 0xA2: // cent
+    case 0xB0: // degree
+        return LineClass::PO;
+    case U'$':
+    case U'+':
+    case U'\\':
+    case 0xA3: // pound
+    case 0xA4: // currency sign
+    case 0xA5: // yen
+    case 0xB1: // plus-minus
+        return LineClass::PR;
+    case U'"':
+    case U'\'':
+    case 0xAB: // left guillemet
+    case 0xBB: // right guillemet
+        return LineClass::QU;
+    case U'/':
+        return LineClass::SY;
+    default:
+        return code >= U'0' && code <= U'9' ? LineClass::NU : LineClass::AL;
+    }
+}
+
+// Whether the line may end between two touching characters, the row's class
+// before the column's: "+" where it may, "." where it may not. The columns
+// come in the order of the rows.
+constexpr std::array<std::string_view, 15> touchingBreaks{
+    ". . + . . . . . . . . . . . .", // AL
+    "+ . + . . . + . . + + + + . .", // BA
+    ". . . . . . . . . . . . . . .", // BB
+    "+ . + . . . . . . + + + + . .", // CL
+    ". . + . . . . . . . + + + . .", // CP
+    "+ . + . . . . . . + + + + . .", // EX
+    ". . . . . . . . . . . . . . .", // GL
+    "+ . + . . . + . . . + + + . .", // HY
+    ". . + . . . . . . + + + + . .", // IS
+    ". . + . . . . . . . . . . . .", // NU
+    ". . . . . . . . . . . . . . .", // OP
+    ". . + . . . . . . . + + + . .", // PO
+    ". . + . . . . . . . + + + . .", // PR
+    ". . . . . . . . . . . . . . .", // QU
+    "+ . + . . . . . . + + + + . .", // SY
 };
 
-// Splits UTF-8 into characters with their advances. A broken sequence counts
-// as one character per byte, as wide as "n".
-std::vector<Glyph> glyphsOf(std::string_view line)
+bool mayEndBetween(LineClass before, LineClass after)
+{
+    return touchingBreaks[static_cast<std::size_t>(before)][2 * static_cast<std::size_t>(after)] == '+';
+}
+
+// Numbers such as "$(1,250.50)" or "3/4" hold together: the line may not end
+// between their characters, though the table above would let it end after
+// "$", "," or "/". A number ends at the first character that cannot go on
+// with it; spaces do not end it, though the line may still end after them.
+// Maths signs such as "<" and "=" join the parts of a number as separators do.
+enum class NumberPart : std::uint8_t { Other, Affix, Opening, Digit, Separator, Closing };
+
+NumberPart numberPartOf(char32_t code, LineClass lineClass)
+{
+    switch (lineClass) {
+    case LineClass::PR:
+    case LineClass::PO:
+        return NumberPart::Affix;
+    case LineClass::OP:
+    case LineClass::HY:
+        return NumberPart::Opening;
+    case LineClass::NU:
+        return NumberPart::Digit;
+    case LineClass::IS:
+    case LineClass::SY:
+        return NumberPart::Separator;
+    case LineClass::CL:
+    case LineClass::CP:
+        return NumberPart::Closing;
+    default:
+        return std::u32string_view(U"<=>~\u00ac\u00d7\u00f7").find(code) != std::u32string_view::npos
+                   ? NumberPart::Separator
+                   : NumberPart::Other;
+    }
+}
+
+// What a character does to the number before it: Leave (no number here),
+// Begin (a number starts with it), Extend (the number goes on) or End (the
+// number is over; the character itself starts nothing).
+enum class NumberStep : std::uint8_t { Leave, Begin, Extend, End };
+
+// Rows: the part that came last; columns: the part now, in the same order.
+constexpr std::array<std::array<NumberStep, 6>, 6> numberSteps = [] {
+    using enum NumberStep;
+    return std::array<std::array<NumberStep, 6>, 6>{{
+        {Leave, Begin, Begin, Begin, Leave, Leave},   // Other
+        {Leave, Begin, Extend, Extend, Leave, Leave}, // Affix
+        {Leave, Begin, Begin, Extend, Leave, Leave},  // Opening
+        {End, End, End, Extend, Extend, Extend},      // Digit
+        {End, End, End, Extend, Extend, Extend},      // Separator
+        {End, Extend, End, End, End, End},            // Closing
+    }};
+}();
+
+struct Glyph {
+    std::string_view bytes;
+    int advance;  // 1/64 px
+    int overhang; // 1/64 px
+    bool isSpace;
+    bool isSoftHyphen;
+    LineClass lineClass;
+    NumberPart numberPart;
+};
+
+// Splits UTF-8 into characters with their widths and classes. A broken
+// sequence counts as one character per byte, as wide as "n".
+std::vector<Glyph> glyphsOf(std::string_view paragraph)
 {
     std::vector<Glyph> glyphs;
-    for (std::size_t at = 0; at < line.size();) {
-        const unsigned char lead = static_cast<unsigned char>(line[at]);
+    for (std::size_t at = 0; at < paragraph.size();) {
+        const unsigned char lead = static_cast<unsigned char>(paragraph[at]);
         const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-        const std::size_t size = at + length <= line.size() ? length : 1;
+        const std::size_t size = at + length <= paragraph.size() ? length : 1;
         char32_t code = size > 1 ? lead & (0xFF >> (size + 1)) : lead < 0x80 ? lead : 0xFFFD;
         for (std::size_t i = 1; i < size; ++i)
-            code = (code << 6) | (static_cast<unsigned char>(line[at + i]) & 0x3F);
-        int advance = advanceOfN;
-        if (code >= 0x20 && code <= 0x7E)
-            advance = latinAdvances[code - 0x20];
-        else if (code >= 0xA0 && code <= 0xFF)
-            advance = latinAdvances[code - 0xA0 + 95];
-        glyphs.push_back({line.substr(at, size), advance, code == ' '});
+            code = (code << 6) | (static_cast<unsigned char>(paragraph[at + i]) & 0x3F);
+        const bool overhangs = overhangingByAPixel.find(code) != std::u32string_view::npos;
+        const LineClass lineClass = lineClassOf(code);
+        glyphs.push_back({paragraph.substr(at, size), code == softHyphen ? 0 : advanceOf(code),
+                          overhangs ? onePixel : 0, code == U' ', code == softHyphen, lineClass,
+                          numberPartOf(code, lineClass)});
         at += size;
     }
     return glyphs;
 }
 
-void wrapParagraph(std::string_view paragraph, int width, std::vector<std::string>& lines)
+// For each glyph, whether the line may end just before it.
+std::vector<bool> lineEndsBefore(const std::vector<Glyph>& glyphs)
 {
-    const std::vector<Glyph> glyphs = glyphsOf(paragraph);
-    std::string line;
-    int lineWidth = 0;
-    std::size_t at = 0;
-    while (at < glyphs.size()) {
-        // The next word and the spaces after it.
-        std::size_t wordEnd = at;
-        int wordWidth = 0;
-        while (wordEnd < glyphs.size() && !glyphs[wordEnd].isSpace)
-            wordWidth += glyphs[wordEnd++].advance;
-        std::size_t spacesEnd = wordEnd;
-        int spacesWidth = 0;
-        while (spacesEnd < glyphs.size() && glyphs[spacesEnd].isSpace)
-            spacesWidth += glyphs[spacesEnd++].advance;
+    std::vector<bool> mayEnd(glyphs.size(), false);
 
-        if (!line.empty() && lineWidth + wordWidth > width) {
-            lines.push_back(line);
-            line.clear();
-            lineWidth = 0;
+    NumberPart lastPart = NumberPart::Other;
+    std::size_t numberStart = 0;
+    const auto takeStep = [&](NumberPart part, std::size_t at) {
+        switch (numberSteps[static_cast<std::size_t>(lastPart)][static_cast<std::size_t>(part)]) {
+        case NumberStep::End:
+            // After spaces the line may still end.
+            for (std::size_t i = numberStart + 1; i < at; ++i)
+                mayEnd[i] = mayEnd[i] && glyphs[i - 1].isSpace;
+            lastPart = NumberPart::Other;
+            break;
+        case NumberStep::Leave:
+            lastPart = NumberPart::Other;
+            break;
+        case NumberStep::Begin:
+            numberStart = at;
+            lastPart = part;
+            break;
+        case NumberStep::Extend:
+            lastPart = part;
+            break;
         }
-        if (line.empty() && wordWidth > width) {
-            // Too wide for any line: cut it where it overflows.
-            while (at < wordEnd && (line.empty() || lineWidth + glyphs[at].advance <= width)) {
-                line += glyphs[at].bytes;
-                lineWidth += glyphs[at++].advance;
-            }
-            if (at < wordEnd) {
-                lines.push_back(line);
-                line.clear();
-                lineWidth = 0;
-                continue;
-            }
+    };
+
+    for (std::size_t at = 0; at < glyphs.size(); ++at) {
+        const Glyph& glyph = glyphs[at];
+        if (glyph.isSpace)
+            continue;
+        // After spaces the box ends a line before anything.
+        const Glyph* before = at > 0 ? &glyphs[at - 1] : nullptr;
+        mayEnd[at] = before && (before->isSpace || mayEndBetween(before->lineClass, glyph.lineClass));
+        // The box never counts a paragraph's first character into a number.
+        if (at > 0)
+            takeStep(glyph.numberPart, at);
+    }
+    // The end of the paragraph ends a number as a letter would.
+    takeStep(NumberPart::Other, glyphs.size());
+    return mayEnd;
+}
+
+// ---------------------------------------------------------------------------
+// Filling the lines
+
+class LineFiller {
+public:
+    LineFiller(std::string_view paragraph, int width, std::vector<std::string>& lines)
+        : glyphs_(glyphsOf(paragraph)), mayEnd_(lineEndsBefore(glyphs_)), width_(width), lines_(lines)
+    {
+    }
+
+    void fill()
+    {
+        std::size_t at = 0;
+        do
+            at = fillLine(at);
+        while (at < glyphs_.size());
+    }
+
+private:
+    // Fills one line from `start` and returns where the next one starts.
+    std::size_t fillLine(std::size_t start)
+    {
+        // Whole pieces first. The first piece with ink goes on the line
+        // whatever its width, unless spaces alone already fill the line.
+        std::size_t at = start;
+        while (at < glyphs_.size()) {
+            const std::size_t end = pieceEnd(at);
+            const std::optional<int> ink = inkWidth(at, end);
+            if (ink && (hasInk_ ? lineWidth_ + *ink > width_ : lineWidth_ > width_))
+                break;
+            take(at, end);
+            at = end;
         }
-        for (; at < spacesEnd; ++at) {
-            line += glyphs[at].bytes;
-            lineWidth += glyphs[at].advance;
+        // A line that is still too wide is filled again glyph by glyph.
+        if (hasInk_ && finalWidth(start, at) > width_) {
+            clearLine();
+            at = cut(start);
+        }
+        lines_.push_back(line_);
+        clearLine();
+        return at;
+    }
+
+    // A piece runs from one place where the line may end to the next.
+    std::size_t pieceEnd(std::size_t at) const
+    {
+        std::size_t end = at + 1;
+        while (end < glyphs_.size() && !mayEnd_[end])
+            ++end;
+        return end;
+    }
+
+    // A soft hyphen shows where the line ends right after it.
+    bool showsAsHyphen(std::size_t at) const
+    {
+        return glyphs_[at].isSoftHyphen && (at + 1 == glyphs_.size() || mayEnd_[at + 1]);
+    }
+
+    // The room past a glyph's advance when the line ends after it.
+    int roomAfter(std::size_t at) const
+    {
+        return showsAsHyphen(at) ? advanceOfHyphen : glyphs_[at].overhang;
+    }
+
+    // The same while the line is being filled: the box leaves out a soft
+    // hyphen's room as long as the line takes no width yet.
+    int roomAfterOnThisLine(std::size_t at) const
+    {
+        return showsAsHyphen(at) && lineWidth_ == spacesAtEnd_ ? 0 : roomAfter(at);
+    }
+
+    // The room that the piece needs on the line, up to its last glyph that is
+    // not a space; the spaces after it may hang past the edge, and hide a soft
+    // hyphen before them. Nothing for spaces alone.
+    std::optional<int> inkWidth(std::size_t at, std::size_t end) const
+    {
+        std::size_t last = end;
+        while (last > at && glyphs_[last - 1].isSpace)
+            --last;
+        if (last == at)
+            return std::nullopt;
+        int width = 0;
+        for (std::size_t i = at; i < last; ++i)
+            width += glyphs_[i].advance;
+        return width + (last == end ? roomAfterOnThisLine(last - 1) : glyphs_[last - 1].overhang);
+    }
+
+    // How wide the line from `start` to `end` ends up. Spaces at its end hang
+    // and hide the ink past the glyph before them.
+    int finalWidth(std::size_t start, std::size_t end) const
+    {
+        std::size_t last = end - 1;
+        while (glyphs_[last].isSpace)
+            --last;
+        int width = 0;
+        for (std::size_t i = start; i < last; ++i)
+            width += glyphs_[i].advance;
+        return width + glyphs_[last].advance + (last + 1 == end ? roomAfter(last) : 0);
+    }
+
+    // Fills the line glyph by glyph: it ends before the first glyph that
+    // overflows, after at least one glyph with ink.
+    std::size_t cut(std::size_t at)
+    {
+        for (; at < glyphs_.size(); ++at) {
+            if (!glyphs_[at].isSpace && hasInk_ && lineWidth_ + glyphs_[at].advance + roomAfterOnThisLine(at) > width_)
+                break;
+            take(at, at + 1);
+        }
+        return at;
+    }
+
+    void take(std::size_t at, std::size_t end)
+    {
+        for (std::size_t i = at; i < end; ++i) {
+            line_ += glyphs_[i].bytes;
+            lineWidth_ += glyphs_[i].advance;
+            spacesAtEnd_ = glyphs_[i].isSpace ? spacesAtEnd_ + glyphs_[i].advance : 0;
+            hasInk_ = hasInk_ || !glyphs_[i].isSpace;
         }
     }
-    lines.push_back(line);
-}
+
+    void clearLine()
+    {
+        line_.clear();
+        lineWidth_ = 0;
+        spacesAtEnd_ = 0;
+        hasInk_ = false;
+    }
+
+    std::vector<Glyph> glyphs_;
+    std::vector<bool> mayEnd_;
+    int width_;
+    std::vector<std::string>& lines_;
+    std::string line_;
+    int lineWidth_ = 0;
+    int spacesAtEnd_ = 0;
+    bool hasInk_ = false;
+};
 
 } // namespace
 
 std::vector<std::string> wrapMemoText(std::string_view text, int widthPixels)
 {
-    const int width = widthPixels * 64;
     std::vector<std::string> lines;
     for (std::size_t start = 0;;) {
         const std::size_t end = text.find('\n', start);
-        wrapParagraph(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start), width,
-                      lines);
+        LineFiller(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start),
+                   widthPixels * onePixel, lines)
+            .fill();
         if (end == std::string_view::npos)
             return lines;
         start = end + 1;
