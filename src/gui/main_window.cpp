@@ -97,10 +97,9 @@ void MainWindow::memoEntered(Memo& memo)
 
 void MainWindow::memoEdited(Memo& memo)
 {
-    // The model keeps the comment as the box shows it, so that a save writes
-    // the wrapped lines as they stand on the screen.
+    // The model wraps the text itself, at the width the box wraps it.
     const auto* edit = static_cast<const MemoEdit*>(widgetOf_.at(&memo));
-    memo.setText(edit->shownLines().toStdString());
+    memo.setText(edit->typedText().toStdString());
     afterEvent();
 }
 

@@ -248,6 +248,7 @@ QWidget* MainWindow::createMemo(Memo& memo, QWidget* parent)
     widget->setVerticalScrollBarPolicy(memo.verticalScrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     widget->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     widget->setLineWrapMode(memo.wordWrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    widget->setWrapWidth(memo.wrapWidth);
     connect(widget, &MemoEdit::enteredByUser, this, [this, &memo] { memoEntered(memo); });
     connect(widget, &MemoEdit::textChanged, this, [this, &memo] { memoEdited(memo); });
     return widget;

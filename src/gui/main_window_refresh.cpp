@@ -47,7 +47,7 @@ void refreshMemo(const Memo& memo, MemoEdit* widget)
     // Only a change by the model is copied: rewriting the text the user is
     // typing would move the caret.
     const QString text = toQString(memo.text());
-    if (widget->shownLines() != text)
+    if (widget->typedText() != text)
         widget->setPlainText(text);
 }
 
