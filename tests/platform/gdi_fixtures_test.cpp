@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 namespace fringolab::testing {
 namespace {
 
@@ -30,32 +28,30 @@ std::string describeMismatch(const GdiFixture& fixture, const std::vector<std::s
     return text;
 }
 
-class GdiFixtureTest : public ::testing::TestWithParam<std::size_t> {};
+// One test per kind of case (line, clip, wide, chain, rect, ellipse, big,
+// copy); a failure names every case of the kind that differs and shows the
+// first few pictures.
+class GdiFixtureKind : public ::testing::TestWithParam<std::string> {};
 
-TEST_P(GdiFixtureTest, DrawsTheSamePixelsAsTheReference)
+TEST_P(GdiFixtureKind, DrawsTheSamePixelsAsTheReference)
 {
-    const GdiFixture& fixture = allFixtures().at(GetParam());
-    SCOPED_TRACE(fixture.name);
-    const std::vector<std::string> actual = replayGdiFixture(fixture);
-    EXPECT_TRUE(actual == fixture.expected) << fixture.name << "\n" << describeMismatch(fixture, actual);
+    const std::string prefix = GetParam() + "/";
+    int cases = 0;
+    int shown = 0;
+    for (const GdiFixture& fixture : allFixtures()) {
+        if (fixture.name.rfind(prefix, 0) != 0)
+            continue;
+        ++cases;
+        const std::vector<std::string> actual = replayGdiFixture(fixture);
+        if (actual != fixture.expected)
+            ADD_FAILURE() << fixture.name << "\n" << (shown++ < 5 ? describeMismatch(fixture, actual) : "");
+    }
+    EXPECT_GT(cases, 0) << "no case of kind " << GetParam();
 }
 
-std::string caseName(const ::testing::TestParamInfo<std::size_t>& info)
-{
-    std::string name = allFixtures().at(info.param).name;
-    std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
-    return name + "_" + std::to_string(info.param);
-}
-
-std::vector<std::size_t> fixtureIndices()
-{
-    std::vector<std::size_t> indices(allFixtures().size());
-    for (std::size_t i = 0; i < indices.size(); ++i)
-        indices[i] = i;
-    return indices;
-}
-
-INSTANTIATE_TEST_SUITE_P(Reference, GdiFixtureTest, ::testing::ValuesIn(fixtureIndices()), caseName);
+INSTANTIATE_TEST_SUITE_P(Reference, GdiFixtureKind,
+                         ::testing::Values("line", "clip", "wide", "chain", "rect", "ellipse", "big", "copy"),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 } // namespace
 } // namespace fringolab::testing
