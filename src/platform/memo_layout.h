@@ -11,10 +11,12 @@ namespace fringolab {
 // set to the same width and font. Text is UTF-8; '\n' ends a line.
 //
 // The model: characters advance by the widths of the box's font (Arial bold,
-// 13 px, as Liberation Sans Bold gives them, in 1/64 px, without kerning);
-// characters beyond Latin-1 take the width of "n". A line takes words while
-// they fit; the spaces after a word may hang past the edge; a word wider than
-// a whole line is broken after its last character that fits.
+// 13 px, as unhinted Liberation Sans Bold gives them, in 1/64 px, without
+// kerning; characters beyond Latin-1 take the width of "n"). A line may end
+// after spaces, or between touching characters where their Unicode line
+// breaking classes allow, but not inside a number; it takes pieces while they
+// fit, spaces hanging past the edge, and a line still too wide is filled
+// character by character. Pasted tabs are taken as letters.
 std::vector<std::string> wrapMemoText(std::string_view text, int widthPixels);
 
 } // namespace fringolab
