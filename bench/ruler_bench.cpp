@@ -2,9 +2,9 @@
 // copy and draws the ruler on it. It should cost little more than the copy.
 #include "measure/ruler_drawing.h"
 
-#include <benchmark/benchmark.h>
+#include "thread_clock.h"
 
-#include <time.h>
+#include <benchmark/benchmark.h>
 
 namespace fringolab {
 namespace {
@@ -64,15 +64,6 @@ void pointerMove(benchmark::State& state)
     }
 }
 
-// Thread CPU time, so that time the machine spends on other programs counts
-// for neither side.
-double cpuMicroseconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
-}
-
 // Both in the same run, in alternating batches, so that the ratio does not
 // depend on how busy the machine was between two separate benchmarks.
 void pointerMoveAgainstCopy(benchmark::State& state)
@@ -84,19 +75,19 @@ void pointerMoveAgainstCopy(benchmark::State& state)
     double moveTime = 0;
     int move = 0;
     for (auto _ : state) {
-        const double start = cpuMicroseconds();
+        const double start = threadMicroseconds();
         for (int i = 0; i < batch; ++i) {
             copyWholePicture(picture, clean);
             benchmark::DoNotOptimize(picture.bitmap().row(0));
             benchmark::ClobberMemory();
         }
-        const double copied = cpuMicroseconds();
+        const double copied = threadMicroseconds();
         for (int i = 0; i < batch; ++i) {
             restoreAndDrawRuler(picture, clean, pictureOf(state), plateLength, false, rulerAt(move++));
             benchmark::DoNotOptimize(picture.bitmap().row(0));
             benchmark::ClobberMemory();
         }
-        const double moved = cpuMicroseconds();
+        const double moved = threadMicroseconds();
         copyTime += copied - start;
         moveTime += moved - copied;
     }

@@ -1,8 +1,8 @@
 #include "experiments/soap_film_render.h"
 
-#include <benchmark/benchmark.h>
+#include "thread_clock.h"
 
-#include <time.h>
+#include <benchmark/benchmark.h>
 
 namespace fringolab {
 namespace {
@@ -15,15 +15,6 @@ constexpr double tickSeconds = 0.1;
 
 const SoapFilmInputs whiteLightWithProfile{
     .drainCounter = 50, .light = {.whiteLight = true, .reflection = true}, .crossSectionTicked = true};
-
-// The processor time of this thread, in seconds: the machine may be busy with
-// other work, and time spent waiting for it belongs to neither side.
-double threadSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
 
 // The least any full redraw of the film picture costs: one fill of its bitmap
 // and one copy of it, as a renderer that keeps a clean copy would make.
@@ -45,11 +36,11 @@ void BM_SoapFilmRender(benchmark::State& state)
     double renderTime = 0.0;
     double baselineTime = 0.0;
     for (auto _ : state) {
-        const double start = threadSeconds();
+        const double start = threadMicroseconds() / 1e6;
         renderSoapFilm(whiteLightWithProfile, filmWidth, filmHeight, film, cross);
-        const double rendered = threadSeconds();
+        const double rendered = threadMicroseconds() / 1e6;
         fillAndCopy(film, copy);
-        const double copied = threadSeconds();
+        const double copied = threadMicroseconds() / 1e6;
         benchmark::DoNotOptimize(copy.bitmap().pixels().data());
         benchmark::ClobberMemory();
         renderTime += rendered - start;

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "thread_clock.h"
+
+#include "platform/canvas.h"
+
+#include <benchmark/benchmark.h>
+
+namespace fringolab {
+
+// The four pictures the wedge and rings renders draw on.
+struct ExperimentPictures {
+    Canvas csim{555, 133};
+    Canvas buim1{555, 133};
+    Canvas basecolorim{555, 133};
+    Canvas buim{555, 133};
+};
+
+// What a render cannot do with less: fill both pictures and copy each into its
+// clean copy.
+inline void fillAndCopy(ExperimentPictures& pictures)
+{
+    pictures.csim.bitmap().fill(clWhite);
+    pictures.basecolorim.bitmap().fill(clWhite);
+    const Rect whole{0, 0, 555, 133};
+    pictures.buim1.CopyRect(whole, pictures.csim, whole);
+    pictures.buim.CopyRect(whole, pictures.basecolorim, whole);
+    benchmark::ClobberMemory();
+}
+
+// Renders and baselines alternate, so that both see the same state of the
+// caches; the counter "vs_fill_copy" is the render's time over the baseline's.
+inline void reportAgainstBaseline(benchmark::State& state, ThreadClock::duration renders,
+                                  ThreadClock::duration baselines, int rendersPerIteration = 1)
+{
+    using Micro = std::chrono::duration<double, std::micro>;
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["baseline_us"] = Micro(baselines).count() / iterations / rendersPerIteration;
+    state.counters["render_us"] = Micro(renders).count() / iterations / rendersPerIteration;
+    state.counters["vs_fill_copy"] = Micro(renders).count() / Micro(baselines).count();
+}
+
+} // namespace fringolab
