@@ -3,6 +3,7 @@
 #include "experiments/air_wedge_fringes.h"
 #include "experiments/air_wedge_geometry.h"
 #include "experiments/clean_copy.h"
+#include "experiments/side_view.h"
 #include "platform/vertical_line_series.h"
 
 #include <vector>
@@ -14,11 +15,7 @@ namespace {
 void drawSideView(const AirWedgeInputs& inputs, double angle, Canvas& csim)
 {
     const ExperimentGeometry& geometry = inputs.geometry;
-    csim.brush.colour = clWhite;
-    csim.pen.colour = clBlack;
-    csim.Rectangle(0, 0, csim.width(), csim.height());
-    csim.Rectangle(geometry.originX, geometry.baseY, geometry.originX + geometry.plateLength,
-                   geometry.baseY + geometry.plateThickness);
+    drawFramedPlate(csim, geometry);
 
     csim.brush.colour = clGray;
     csim.pen.colour = clGray;

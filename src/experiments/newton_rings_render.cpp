@@ -1,6 +1,7 @@
 #include "experiments/newton_rings_render.h"
 
 #include "experiments/clean_copy.h"
+#include "experiments/side_view.h"
 #include "platform/extended.h"
 #include "platform/shape_raster.h"
 
@@ -13,11 +14,7 @@ namespace {
 void drawSideView(const NewtonRingsInputs& inputs, Canvas& csim)
 {
     const ExperimentGeometry& geometry = inputs.geometry;
-    csim.brush.colour = clWhite;
-    csim.pen.colour = clBlack;
-    csim.Rectangle(0, 0, csim.width(), csim.height());
-    csim.Rectangle(geometry.originX, geometry.baseY, geometry.originX + geometry.plateLength,
-                   geometry.baseY + geometry.plateThickness);
+    drawFramedPlate(csim, geometry);
 
     const double curvature = inputs.curvature;
     const double plateLength = geometry.plateLength;
