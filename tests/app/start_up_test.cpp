@@ -119,6 +119,13 @@ TEST_F(StartUp, LeavesTheTopViewWithAWhiteBrushAndTheSwatchInTheLightColour)
     EXPECT_EQ(topView.height(), 133);
     EXPECT_EQ(topView.brush.colour, clWhite);
     EXPECT_EQ(topView.brush.style, BrushStyle::Solid);
+    // The rings render of start-up leaves the pen 2 pixels wide for good, and
+    // the wedge render before the last one ends its columns in black: the last
+    // render's clearing outline is black on the top row and the left column.
+    EXPECT_EQ(topView.pen.width, 2);
+    EXPECT_EQ(topView.bitmap().pixel(0, 0), clBlack);
+    EXPECT_EQ(topView.bitmap().pixel(300, 0), clBlack);
+    EXPECT_EQ(topView.bitmap().pixel(0, 130), clBlack);
 
     ASSERT_TRUE(form.colourim.hasBitmap());
     Canvas& swatch = form.colourim.canvas();
