@@ -30,20 +30,10 @@ void BM_AirWedgeRender(benchmark::State& state)
     pictures.basecolorim.pen.width = static_cast<int>(state.range(1));
     AirWedgeInputs inputs = startUpInputs();
     inputs.light.whiteLight = state.range(0) != 0;
-    ThreadClock::duration renders{};
-    ThreadClock::duration baselines{};
-    for (auto _ : state) {
-        const auto start = ThreadClock::now();
+    timeAgainstBaseline(state, pictures, [&] {
         benchmark::DoNotOptimize(
             renderAirWedge(inputs, pictures.csim, pictures.buim1, pictures.basecolorim, pictures.buim));
-        const auto rendered = ThreadClock::now();
-        fillAndCopy(pictures);
-        const auto filled = ThreadClock::now();
-        renders += rendered - start;
-        baselines += filled - rendered;
-        state.SetIterationTime(std::chrono::duration<double>(rendered - start).count());
-    }
-    reportAgainstBaseline(state, renders, baselines);
+    });
 }
 BENCHMARK(BM_AirWedgeRender)
     ->ArgNames({"white_light", "pen_width"})

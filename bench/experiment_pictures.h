@@ -40,4 +40,24 @@ inline void reportAgainstBaseline(benchmark::State& state, ThreadClock::duration
     state.counters["vs_fill_copy"] = Micro(renders).count() / Micro(baselines).count();
 }
 
+// Times `render` against the baseline, alternating the two on every iteration.
+template <typename Render>
+void timeAgainstBaseline(benchmark::State& state, ExperimentPictures& pictures, Render render)
+{
+    ThreadClock::duration renders{};
+    ThreadClock::duration baselines{};
+    for (auto _ : state) {
+        const auto start = ThreadClock::now();
+        render();
+        benchmark::ClobberMemory();
+        const auto rendered = ThreadClock::now();
+        fillAndCopy(pictures);
+        const auto filled = ThreadClock::now();
+        renders += rendered - start;
+        baselines += filled - rendered;
+        state.SetIterationTime(std::chrono::duration<double>(rendered - start).count());
+    }
+    reportAgainstBaseline(state, renders, baselines);
+}
+
 } // namespace fringolab

@@ -24,20 +24,9 @@ void BM_NewtonRingsRender(benchmark::State& state)
     inputs.light.sliderPosition = 600;
     inputs.geometry = {5, 108, 515, 10};
 
-    ThreadClock::duration renders{};
-    ThreadClock::duration baselines{};
-    for (auto _ : state) {
-        const auto start = ThreadClock::now();
+    timeAgainstBaseline(state, pictures, [&] {
         renderNewtonRings(inputs, pictures.csim, pictures.buim1, pictures.basecolorim, pictures.buim);
-        benchmark::ClobberMemory();
-        const auto rendered = ThreadClock::now();
-        fillAndCopy(pictures);
-        const auto filled = ThreadClock::now();
-        renders += rendered - start;
-        baselines += filled - rendered;
-        state.SetIterationTime(std::chrono::duration<double>(rendered - start).count());
-    }
-    reportAgainstBaseline(state, renders, baselines);
+    });
 }
 BENCHMARK(BM_NewtonRingsRender)
     ->ArgNames({"shape", "white_light"})

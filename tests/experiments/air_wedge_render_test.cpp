@@ -1,6 +1,7 @@
 #include "experiments/air_wedge_fringes.h"
 #include "experiments/air_wedge_geometry.h"
 #include "experiments/air_wedge_render.h"
+#include "experiments/experiment_canvases.h"
 #include "experiments/newton_rings_render.h"
 
 #include <gtest/gtest.h>
@@ -34,20 +35,7 @@ AirWedgeInputs startUpInputs()
     return inputs;
 }
 
-// The four pictures a render draws on, at the main window's sizes. The clean
-// copies start out red so that a missing copy shows.
-struct Pictures {
-    Canvas csim{555, 133};
-    Canvas buim1{555, 133};
-    Canvas basecolorim{555, 133};
-    Canvas buim{555, 133};
-
-    Pictures()
-    {
-        buim1.bitmap().fill(clRed);
-        buim.bitmap().fill(clRed);
-    }
-
+struct Pictures : ExperimentCanvases {
     double renderWedge(const AirWedgeInputs& inputs) { return renderAirWedge(inputs, csim, buim1, basecolorim, buim); }
 };
 

@@ -1,3 +1,4 @@
+#include "experiments/experiment_canvases.h"
 #include "experiments/lens_profile.h"
 #include "experiments/newton_rings_fringes.h"
 #include "experiments/newton_rings_render.h"
@@ -49,20 +50,7 @@ NewtonRingsInputs ringsInputs(LensShape shape, int curvature, const RingLight& l
     return inputs;
 }
 
-// The four pictures a render draws on. The clean copies start out red so that
-// a missing copy shows.
-struct Pictures {
-    Canvas csim{555, 133};
-    Canvas buim1{555, 133};
-    Canvas basecolorim{555, 133};
-    Canvas buim{555, 133};
-
-    Pictures()
-    {
-        buim1.bitmap().fill(clRed);
-        buim.bitmap().fill(clRed);
-    }
-
+struct Pictures : ExperimentCanvases {
     void render(const NewtonRingsInputs& inputs) { renderNewtonRings(inputs, csim, buim1, basecolorim, buim); }
 };
 
