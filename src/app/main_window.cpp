@@ -78,7 +78,11 @@ void Twedgefrm::wireHandlers()
     Savebt.onClick = [this] { SavebtClick(); };
     Cancelbt.onClick = [this] { CancelbtClick(); };
 
+    OpenExperiment1.onClick = [this] { OpenExperiment1Click(); };
+    Reset1.onClick = [this] { Reset1Click(); };
+
     Copy1.onClick = [this] { Copy1Click(); };
+    PhysicsGuide1.onClick = [this] { PhysicsGuide1Click(); };
     About1.onClick = [this] { About1Click(); };
     exitbt.onClick = [this] { exitbtClick(); };
     CExit1.onClick = [this] { CExit1Click(); };

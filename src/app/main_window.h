@@ -16,9 +16,10 @@
 #include "platform/notebook.h"
 #include "platform/picture.h"
 #include "platform/radio_button.h"
-#include "platform/save_dialog.h"
+#include "platform/file_dialog.h"
 #include "platform/scroll_bar.h"
 #include "platform/timer.h"
+#include "records/experiment_record.h"
 
 #include <functional>
 #include <optional>
@@ -118,15 +119,20 @@ public:
     // Components without a place.
     Menu MainMenu1{ControlKind::MainMenu, "MainMenu1"};
     MenuItem File1{"File1"};
+    MenuItem OpenExperiment1{"OpenExperiment1"};
     MenuItem SaveExperiment1{"SaveExperiment1"};
     MenuItem N1{"N1"};
     MenuItem CExit1{"CExit1"};
+    MenuItem View1{"View1"};
+    MenuItem Reset1{"Reset1"};
     MenuItem Help1{"Help1"};
+    MenuItem PhysicsGuide1{"PhysicsGuide1"};
     MenuItem About1{"About1"};
     Menu copymenu{ControlKind::PopupMenu, "copymenu"};
     MenuItem Copy1{"Copy1"};
     Timer Soaptr{"Soaptr"};
     SaveDialog saveexp{"saveexp"};
+    OpenDialog openexp{"openexp"};
 
     // Start-up and switching between the experiments.
     void FormCreate();
@@ -169,8 +175,13 @@ public:
     void SavebtClick();
     void CancelbtClick();
 
-    // Copy, About and leaving.
+    // Opening an experiment file and starting afresh.
+    void OpenExperiment1Click();
+    void Reset1Click();
+
+    // Copy, the guide, About and leaving.
     void Copy1Click();
+    void PhysicsGuide1Click();
     void About1Click();
     void exitbtClick();
     void CExit1Click();
@@ -199,6 +210,7 @@ private:
     void redrawWedgeOrRings(int experiment);
     void restoreFromCleanCopy(Picture& picture);
     std::optional<std::string> writeExperimentFile(const std::string& path);
+    void restoreExperiment(const ExperimentRecord& record);
 
     std::vector<Control*> controls_;
     RenderCounts renders_;

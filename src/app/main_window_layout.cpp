@@ -211,14 +211,22 @@ void Twedgefrm::createComponents()
     addComponent(MainMenu1);
     addComponent(File1, &MainMenu1);
     File1.caption = "&File";
+    addComponent(OpenExperiment1, &File1);
+    OpenExperiment1.caption = "&Open Experiment\u2026";
     addComponent(SaveExperiment1, &File1);
     SaveExperiment1.caption = "&Save Experiment";
     addComponent(N1, &File1);
     N1.caption = separatorCaption;
     addComponent(CExit1, &File1);
     CExit1.caption = "E&xit";
+    addComponent(View1, &MainMenu1);
+    View1.caption = "&View";
+    addComponent(Reset1, &View1);
+    Reset1.caption = "&Reset";
     addComponent(Help1, &MainMenu1);
     Help1.caption = "Help";
+    addComponent(PhysicsGuide1, &Help1);
+    PhysicsGuide1.caption = "&Physics Guide";
     addComponent(About1, &Help1);
     About1.caption = "About";
 
@@ -232,6 +240,7 @@ void Twedgefrm::createComponents()
     Soaptr.Tag = 100;
 
     addComponent(saveexp);
+    addComponent(openexp);
 }
 
 } // namespace fringolab

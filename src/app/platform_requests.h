@@ -17,6 +17,8 @@ struct PlatformRequests {
     bool closeWindow = false;                // close the main window the ordinary way
     bool endProgram = false;                 // end at once with exit code 0
     std::vector<std::string> errorMessages;  // show each in a message box
+    std::vector<std::string> notes;          // show each in an information box
+    std::optional<int> physicsGuidePage;     // open the physics guide at this experiment's page
 };
 
 } // namespace fringolab

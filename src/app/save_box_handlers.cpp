@@ -10,15 +10,23 @@ namespace fringolab {
 void Twedgefrm::SaveExperiment1Click()
 {
     Savegb.visible = true;
-    // Not the form's "here": the box shows its own placeholder once opened.
-    Memo1.setText("*Insert Comment Here*");
+    if (state.openedComment) {
+        // The comment of the opened file, as if typed in again.
+        Memo1.setText(*state.openedComment);
+        Memo1.Tag = 1;
+    } else {
+        // Not the form's "here": the box shows its own placeholder once opened.
+        Memo1.setText("*Insert Comment Here*");
+    }
     Panel1.enabled = false;
 }
 
 void Twedgefrm::Memo1Enter()
 {
-    // Every entry starts the comment afresh.
-    Memo1.clear();
+    // Every entry starts the comment afresh, unless it holds the comment of an
+    // opened file, which the user enters to change rather than to lose.
+    if (!state.openedComment)
+        Memo1.clear();
     Memo1.Tag = 1;
 }
 
@@ -31,6 +39,9 @@ void Twedgefrm::SavebtClick()
         requests_.errorMessages.push_back(std::move(*error));
         return;
     }
+    // The saved comment is the one to offer next time.
+    if (state.openedComment)
+        state.openedComment = Memo1.text();
     CancelbtClick();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <optional>
+#include <string>
 
 namespace fringolab {
 
@@ -23,6 +25,9 @@ struct SharedState {
     int rulerStartY = 0;
     int rulerEndX = 0;
     int rulerEndY = 0;
+    // The comment of the experiment file last opened, which the save box
+    // offers again, as the box holds it.
+    std::optional<std::string> openedComment;
 };
 
 } // namespace fringolab

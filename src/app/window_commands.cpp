@@ -9,6 +9,11 @@ void Twedgefrm::Copy1Click()
         requests_.clipboard = state.activeImage->snapshot();
 }
 
+void Twedgefrm::PhysicsGuide1Click()
+{
+    requests_.physicsGuidePage = typenb.Tag;
+}
+
 void Twedgefrm::About1Click()
 {
     ++requests_.aboutDialogs;

@@ -10,6 +10,7 @@ bool hasPlace(ControlKind kind)
     case ControlKind::MenuItem:
     case ControlKind::Timer:
     case ControlKind::SaveDialog:
+    case ControlKind::OpenDialog:
         return false;
     default:
         return true;

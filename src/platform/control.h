@@ -25,6 +25,7 @@ enum class ControlKind {
     MenuItem,
     Timer,
     SaveDialog,
+    OpenDialog,
 };
 
 // Menus, the timer and the dialog belong to the window but have no place on it.

@@ -10,11 +10,12 @@ namespace {
 
 class Converter {
 public:
-    explicit Converter(const std::string& charset)
+    // An unknown set is taken as ASCII.
+    Converter(const std::string& to, const std::string& from)
     {
-        handle_ = iconv_open(charset.c_str(), "UTF-8");
+        handle_ = iconv_open(to.c_str(), from.c_str());
         if (handle_ == invalid())
-            handle_ = iconv_open("ASCII", "UTF-8");
+            handle_ = iconv_open(to == "UTF-8" ? "UTF-8" : "ASCII", from == "UTF-8" ? "UTF-8" : "ASCII");
     }
     ~Converter()
     {
@@ -75,7 +76,7 @@ std::string systemCharset()
 
 std::string encodeText(std::string_view utf8, const std::string& charset)
 {
-    const Converter converter(charset);
+    const Converter converter(charset, "UTF-8");
     std::string output;
     while (convertInto(converter.handle(), utf8, output) != 0 && !utf8.empty()) {
         // Going through the converter keeps '?' right in sets with shift states.
@@ -86,6 +87,18 @@ std::string encodeText(std::string_view utf8, const std::string& charset)
     std::string_view end;
     convertInto(converter.handle(), end, output);
     return output;
+}
+
+std::optional<std::string> decodeText(std::string_view bytes, const std::string& charset)
+{
+    const Converter converter("UTF-8", charset);
+    std::string utf8;
+    if (convertInto(converter.handle(), bytes, utf8) != 0)
+        return std::nullopt;
+    std::string_view end;
+    if (convertInto(converter.handle(), end, utf8) != 0)
+        return std::nullopt;
+    return utf8;
 }
 
 std::string toSystemEncoding(std::string_view utf8)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,5 +17,10 @@ std::string systemCharset();
 std::string encodeText(std::string_view utf8, const std::string& charset);
 
 std::string toSystemEncoding(std::string_view utf8);
+
+// Text in the given character set as UTF-8; empty when the bytes are not text
+// of that set (for UTF-8 itself: not well-formed UTF-8). An unknown set is taken
+// as ASCII.
+std::optional<std::string> decodeText(std::string_view bytes, const std::string& charset);
 
 } // namespace fringolab

@@ -25,7 +25,8 @@ const char* const usage =
     "  tab INDEX             tick N                focus NAME\n"
     "  move NAME X Y         release NAME X Y      (NAME a picture or form)\n"
     "  type NAME TEXT        (\\n in TEXT is Enter)\n"
-    "  savefile PATH         canceldialog          (answers for the next save dialog)\n";
+    "  savefile PATH         canceldialog          (answers for the next save dialog)\n"
+    "  openfile PATH         (answers the next open dialog; canceldialog cancels it)\n";
 
 } // namespace
 

@@ -16,7 +16,7 @@ const std::map<std::string, EventType, std::less<>> eventTypes{
     {"tick", EventType::Tick},       {"move", EventType::Move},
     {"release", EventType::Release}, {"focus", EventType::Focus},
     {"type", EventType::Type},       {"savefile", EventType::SaveFile},
-    {"canceldialog", EventType::CancelDialog},
+    {"openfile", EventType::OpenFile}, {"canceldialog", EventType::CancelDialog},
 };
 
 std::vector<std::string> splitWords(const std::string& text)
@@ -193,6 +193,7 @@ SceneEvent parseEvent(const std::string& text, Twedgefrm& form)
         event.words = replaceEnterMarks(restAfterWords(text, 2));
         break;
     case EventType::SaveFile:
+    case EventType::OpenFile:
         if (splitWords(text).size() < 2)
             reader.fail("missing the file name");
         event.words = restAfterWords(text, 1);

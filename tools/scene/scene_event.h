@@ -15,7 +15,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-enum class EventType { Scroll, Select, Click, Tab, Tick, Move, Release, Focus, Type, SaveFile, CancelDialog };
+enum class EventType { Scroll, Select, Click, Tab, Tick, Move, Release, Focus, Type, SaveFile, OpenFile, CancelDialog };
 
 // One user event of a scene, checked against the window's controls.
 struct SceneEvent {
@@ -25,13 +25,13 @@ struct SceneEvent {
     int number = 0;             // scroll position, item or page index, tick count
     int x = 0;
     int y = 0;
-    std::string words;          // the text typed, or the file name the dialog answers
+    std::string words;          // the text typed, or the file name a dialog answers
 };
 
 // Reads one event: "scroll NAME POS", "select NAME INDEX", "click NAME",
 // "tab INDEX", "tick N", "move NAME X Y", "release NAME X Y" (NAME a picture or
 // "form"), "focus NAME", "type NAME TEXT" (\n for Enter), "savefile PATH",
-// "canceldialog". Throws SceneError for anything else.
+// "openfile PATH", "canceldialog". Throws SceneError for anything else.
 SceneEvent parseEvent(const std::string& text, Twedgefrm& form);
 
 } // namespace fringolab

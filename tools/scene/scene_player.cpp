@@ -27,7 +27,8 @@ bool isOnPopupMenu(const Control& item)
 
 ScenePlayer::ScenePlayer(Twedgefrm& form) : form_(form)
 {
-    form_.saveexp.ask = [this] { return answerSaveDialog(); };
+    form_.saveexp.ask = [this] { return answerDialog(EventType::SaveFile); };
+    form_.openexp.ask = [this] { return answerDialog(EventType::OpenFile); };
 }
 
 void ScenePlayer::play(const SceneEvent& event)
@@ -59,6 +60,7 @@ void ScenePlayer::requireReachable(const SceneEvent& event) const
         return;
     case EventType::Tick:
     case EventType::SaveFile:
+    case EventType::OpenFile:
     case EventType::CancelDialog:
         return;
     default:
@@ -125,10 +127,11 @@ void ScenePlayer::perform(const SceneEvent& event)
         static_cast<Memo*>(event.control)->type(event.words);
         break;
     case EventType::SaveFile:
-        dialogAnswers_.push_back(event.words);
+    case EventType::OpenFile:
+        dialogAnswers_.push_back({event.type, event.words});
         break;
     case EventType::CancelDialog:
-        dialogAnswers_.push_back(std::nullopt);
+        dialogAnswers_.push_back({event.type, std::nullopt});
         break;
     }
 }
@@ -180,6 +183,12 @@ void ScenePlayer::gatherRequests()
     if (latest.clipboard)
         requests_.clipboard = std::move(latest.clipboard);
     requests_.aboutDialogs += latest.aboutDialogs;
+    if (latest.physicsGuidePage)
+        requests_.physicsGuidePage = latest.physicsGuidePage;
+    for (std::string& note : latest.notes) {
+        std::cerr << "fringolab-scene: information box: " << note << '\n';
+        requests_.notes.push_back(std::move(note));
+    }
     requests_.closeWindow = requests_.closeWindow || latest.closeWindow;
     requests_.endProgram = requests_.endProgram || latest.endProgram;
     for (std::string& message : latest.errorMessages) {
@@ -188,13 +197,17 @@ void ScenePlayer::gatherRequests()
     }
 }
 
-std::optional<std::string> ScenePlayer::answerSaveDialog()
+std::optional<std::string> ScenePlayer::answerDialog(EventType kind)
 {
+    const char* dialog = kind == EventType::OpenFile ? "open" : "save";
     if (dialogAnswers_.empty())
-        refuse(*current_, "the save dialog ran with no answer given (use savefile PATH or canceldialog first)");
-    std::optional<std::string> answer = std::move(dialogAnswers_.front());
+        refuse(*current_, std::string("the ") + dialog + " dialog ran with no answer given (use " +
+                              (kind == EventType::OpenFile ? "openfile" : "savefile") + " PATH or canceldialog first)");
+    DialogAnswer answer = std::move(dialogAnswers_.front());
+    if (answer.kind != kind && answer.kind != EventType::CancelDialog)
+        refuse(*current_, std::string("the ") + dialog + " dialog ran, but the next answer given is for the other dialog");
     dialogAnswers_.pop_front();
-    return answer;
+    return std::move(answer.path);
 }
 
 } // namespace fringolab

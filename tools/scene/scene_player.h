@@ -14,7 +14,7 @@ class Twedgefrm;
 
 // Plays user events on the window as the windowing platform would deliver
 // them: only to controls the user can reach, moving the input focus as clicks
-// do, and answering the save dialog from the answers given beforehand.
+// do, and answering the file dialogs from the answers given beforehand.
 class ScenePlayer {
 public:
     explicit ScenePlayer(Twedgefrm& form);
@@ -33,11 +33,15 @@ private:
     void focus(Control& control);
     bool hasFocus(const Control& control) const;
     void gatherRequests();
-    std::optional<std::string> answerSaveDialog();
+    std::optional<std::string> answerDialog(EventType kind);
 
     Twedgefrm& form_;
     Control* focused_ = nullptr;
-    std::deque<std::optional<std::string>> dialogAnswers_;
+    struct DialogAnswer {
+        EventType kind;                  // SaveFile, OpenFile or CancelDialog
+        std::optional<std::string> path; // nothing: cancel the dialog
+    };
+    std::deque<DialogAnswer> dialogAnswers_;
     const SceneEvent* current_ = nullptr;
     PlatformRequests requests_;
 };

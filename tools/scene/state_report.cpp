@@ -115,6 +115,7 @@ std::map<std::string, std::string> describeState(const Twedgefrm& form, const Pl
     facts["renders.probtClick"] = std::to_string(renders.probtClick);
 
     facts["aboutShown"] = std::to_string(requests.aboutDialogs);
+    facts["physicsGuidePage"] = requests.physicsGuidePage ? std::to_string(*requests.physicsGuidePage) : "none";
     facts["exitRequest"] = exitRequest(requests);
     return facts;
 }

@@ -1,8 +1,8 @@
-#include "platform/save_dialog.h"
+#include "platform/file_dialog.h"
 
 namespace fringolab {
 
-bool SaveDialog::execute()
+bool FileDialog::execute()
 {
     if (!ask)
         return false;

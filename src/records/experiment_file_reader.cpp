@@ -1,0 +1,221 @@
+#include "records/experiment_file_reader.h"
+
+#include "records/bounded_file_read.h"
+#include "records/system_encoding.h"
+
+#include <charconv>
+#include <cstdio>
+#include <optional>
+#include <vector>
+
+namespace fringolab {
+
+namespace {
+
+constexpr std::string_view startLine = "Start Data";
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+
+struct Setting {
+    const char* name;
+    int minimum;
+    int maximum;
+    int ExperimentRecord::*field;
+};
+
+constexpr Setting thickness{"thickness", 0, 3000, &ExperimentRecord::thicknesssbPosition};
+constexpr Setting wavelength{"wavelength", 0, 1536, &ExperimentRecord::wlsbPosition};
+constexpr Setting lensShape{"lens shape", 0, 2, &ExperimentRecord::curvecbIndex};
+constexpr Setting curvature{"curvature", 10, 200, &ExperimentRecord::radiussbPosition};
+
+const std::vector<Setting>& settingsOf(int experiment)
+{
+    static const std::vector<Setting> wedge{thickness, wavelength};
+    // The soap film has no settings of its own: its file keeps the lens's.
+    static const std::vector<Setting> lens{lensShape, curvature, wavelength};
+    return experiment == 0 ? wedge : lens;
+}
+
+const char* experimentName(int experiment)
+{
+    return experiment == 0 ? "the air wedge" : experiment == 1 ? "Newton's rings" : "the soap film";
+}
+
+std::string lineNumber(std::size_t index)
+{
+    return "line " + std::to_string(index + 1);
+}
+
+// A line as the message quotes it: long ones cut short.
+std::string quoted(std::string_view line)
+{
+    constexpr std::size_t shown = 40;
+    std::string text(1, '"');
+    text.append(line.substr(0, shown));
+    text.append(line.size() > shown ? "...\"" : "\"");
+    return text;
+}
+
+std::optional<std::string> controlCharacterProblem(const std::vector<std::string>& lines)
+{
+    for (std::size_t index = 0; index < lines.size(); ++index)
+        for (const char character : lines[index]) {
+            const auto code = static_cast<unsigned char>(character);
+            if ((code < 0x20 && character != '\t') || code == 0x7F) {
+                char hex[8];
+                std::snprintf(hex, sizeof hex, "0x%02X", code);
+                return "It is not a text file: " + lineNumber(index) + " holds the control character " + hex;
+            }
+        }
+    return std::nullopt;
+}
+
+// A leading byte order mark says UTF-8 for certain; without one, text that is
+// well-formed UTF-8 is taken as such, since 8-bit text hardly ever is.
+std::optional<std::string> decodedText(std::string_view bytes, const std::string& charset)
+{
+    if (bytes.starts_with(byteOrderMark))
+        return decodeText(bytes.substr(byteOrderMark.size()), "UTF-8");
+    if (std::optional<std::string> utf8 = decodeText(bytes, "UTF-8"))
+        return utf8;
+    return decodeText(bytes, charset);
+}
+
+// The lines without their CR LF or LF; one line end after the last line is
+// allowed.
+std::vector<std::string> splitLines(std::string_view text)
+{
+    std::vector<std::string> lines;
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find('\n'), text.size());
+        std::string_view line = text.substr(0, end);
+        if (end < text.size() && line.ends_with('\r'))
+            line.remove_suffix(1);
+        lines.emplace_back(line);
+        text.remove_prefix(std::min(end + 1, text.size()));
+    }
+    return lines;
+}
+
+// The numbers of the settings line, written as the program writes them:
+// plain decimal, one space apart. Numbers too long for an int are kept as
+// out of every range.
+std::optional<std::vector<long long>> settingNumbers(std::string_view line)
+{
+    std::vector<long long> numbers;
+    for (;;) {
+        const std::size_t end = std::min(line.find(' '), line.size());
+        const std::string_view word = line.substr(0, end);
+        const std::string_view digits = word.starts_with('-') ? word.substr(1) : word;
+        if (digits.empty() || (digits.size() > 1 && digits.front() == '0') || word == "-0")
+            return std::nullopt;
+        long long value = 0;
+        const auto [stop, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+        if (stop != digits.data() + digits.size() || (error != std::errc() && error != std::errc::result_out_of_range))
+            return std::nullopt;
+        if (error == std::errc::result_out_of_range || digits.size() > 12)
+            value = 1'000'000'000'000LL;
+        numbers.push_back(word.starts_with('-') ? -value : value);
+        if (end == line.size())
+            return numbers;
+        line.remove_prefix(end + 1);
+    }
+}
+
+std::string countOf(std::size_t count)
+{
+    return std::to_string(count) + (count == 1 ? " number" : " numbers");
+}
+
+std::variant<ExperimentRecord, std::string> settingsFrom(std::string_view line)
+{
+    const std::optional<std::vector<long long>> numbers = settingNumbers(line);
+    if (!numbers)
+        return "The settings line, " + quoted(line) +
+               ", does not hold the settings as whole numbers one space apart";
+    const long long experiment = numbers->front();
+    if (experiment < 0 || experiment > 2)
+        return "The experiment number " + std::to_string(experiment) +
+               " is unknown: 0 is the air wedge, 1 Newton's rings and 2 the soap film";
+
+    ExperimentRecord record;
+    record.typenbTag = static_cast<int>(experiment);
+    const std::vector<Setting>& settings = settingsOf(record.typenbTag);
+    const std::size_t given = numbers->size() - 1;
+    if (given != settings.size())
+        return std::string(given < settings.size() ? "The settings end too early: " : "There are too many settings: ") +
+               experimentName(record.typenbTag) + " has " + countOf(settings.size()) +
+               " after the experiment number, the file " + countOf(given);
+    for (std::size_t i = 0; i < settings.size(); ++i) {
+        const Setting& setting = settings[i];
+        const long long value = (*numbers)[i + 1];
+        if (value < setting.minimum || value > setting.maximum)
+            return "The " + std::string(setting.name) + " setting " + std::to_string(value) +
+                   " lies outside its range, " + std::to_string(setting.minimum) + " to " +
+                   std::to_string(setting.maximum);
+        record.*setting.field = static_cast<int>(value);
+    }
+    return record;
+}
+
+// The comment lines as the box holds them: a last empty line needs a line
+// break after it, because the box does not count a final empty line.
+std::string commentText(const std::vector<std::string>& lines, std::size_t count)
+{
+    std::string comment;
+    for (std::size_t i = 0; i < count; ++i)
+        comment += (i == 0 ? "" : "\n") + lines[i];
+    if (count > 0 && lines[count - 1].empty())
+        comment += '\n';
+    return comment;
+}
+
+} // namespace
+
+std::variant<ExperimentRecord, std::string> parseExperimentText(std::string_view bytes, const std::string& charset)
+{
+    if (bytes.empty())
+        return "It is empty";
+    if (bytes.find('\0') != std::string_view::npos)
+        return "It is not a text file";
+    const std::optional<std::string> text = decodedText(bytes, charset);
+    if (!text)
+        return "Its text is neither UTF-8 nor in the system's character set, " + charset;
+    const std::vector<std::string> lines = splitLines(*text);
+    if (std::optional<std::string> problem = controlCharacterProblem(lines))
+        return *problem;
+
+    // A comment may hold a line "Start Data" of its own; the program's is the
+    // last one.
+    std::size_t start = lines.size();
+    for (std::size_t index = lines.size(); index-- > 0;)
+        if (lines[index] == startLine) {
+            start = index;
+            break;
+        }
+    if (start == lines.size())
+        return "It is not an experiment file: it has no line \"Start Data\"";
+    if (start + 1 == lines.size())
+        return "It ends after \"Start Data\", before the settings";
+    if (start + 2 < lines.size())
+        return "There is more after the settings, from " + lineNumber(start + 2) + " on";
+
+    auto settings = settingsFrom(lines[start + 1]);
+    if (auto* record = std::get_if<ExperimentRecord>(&settings)) {
+        record->commentEntered = start > 0;
+        record->comment = commentText(lines, start);
+    }
+    return settings;
+}
+
+std::variant<ExperimentRecord, FileReadError> readExperimentFile(const std::string& fileName)
+{
+    auto bytes = readSmallRegularFile(fileName, maxExperimentFileBytes);
+    if (const auto* problem = std::get_if<FileReadProblem>(&bytes))
+        return FileReadError{fileName, problem->text};
+    auto parsed = parseExperimentText(std::get<std::string>(bytes), systemCharset());
+    if (const auto* problem = std::get_if<std::string>(&parsed))
+        return FileReadError{fileName, *problem};
+    return std::get<ExperimentRecord>(parsed);
+}
+
+} // namespace fringolab
