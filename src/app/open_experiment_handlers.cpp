@@ -33,18 +33,21 @@ void Twedgefrm::OpenExperiment1Click()
 
 void Twedgefrm::restoreExperiment(const ExperimentRecord& record)
 {
-    // As the user would set them: the page, its controls, then the light. Each
-    // change runs its handler, so the pictures end up drawn from every setting.
+    // As the user would set them: the lens on its page (the soap film's file
+    // holds the lens too), the experiment's page, the spacer on it, then the
+    // light. Each change runs its handler, so the pictures end up drawn from
+    // every setting, just as the user's own changes leave them.
+    if (record.typenbTag != 0) {
+        if (curvecb.itemIndex() != record.curvecbIndex)
+            curvecb.userSelect(record.curvecbIndex);
+        radiussb.setPosition(record.radiussbPosition);
+    }
     typenb.selectPage(record.typenbTag);
     if (record.typenbTag == 0) {
         // The file's thickness is the user-defined spacer's.
         if (objectcb.itemIndex() != 0)
             objectcb.userSelect(0);
         thicknesssb.setPosition(record.thicknesssbPosition);
-    } else {
-        if (curvecb.itemIndex() != record.curvecbIndex)
-            curvecb.userSelect(record.curvecbIndex);
-        radiussb.setPosition(record.radiussbPosition);
     }
     wlsb.setPosition(record.wlsbPosition);
 }

@@ -23,7 +23,7 @@ MainWindow::MainWindow(QWidget* parent)
     createSurface();
     createControls();
     createTimers();
-    createSaveDialogs();
+    createFileDialogs();
     // The menu bar and the client area decide the size; the user cannot change it.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -138,13 +138,24 @@ void MainWindow::afterEvent()
     carryOutRequests();
 }
 
+void MainWindow::showMessage(QMessageBox::Icon icon, const std::string& text)
+{
+    // Plain text: file names and comments come from outside and are shown as
+    // they are, never read as markup.
+    QMessageBox box(icon, windowTitle(), toQString(text), QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
 void MainWindow::carryOutRequests()
 {
     const PlatformRequests requests = form_.takeRequests();
     if (requests.clipboard)
         QGuiApplication::clipboard()->setImage(toImage(*requests.clipboard));
     for (const std::string& message : requests.errorMessages)
-        QMessageBox::critical(this, windowTitle(), toQString(message));
+        showMessage(QMessageBox::Critical, message);
+    for (const std::string& note : requests.notes)
+        showMessage(QMessageBox::Information, note);
     for (int i = 0; i < requests.aboutDialogs; ++i)
         QMessageBox::about(this, tr("About Fringolab"),
                            tr("<h3>Fringolab</h3>"

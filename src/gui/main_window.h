@@ -3,6 +3,7 @@
 #include "app/main_window.h"
 
 #include <QMainWindow>
+#include <QMessageBox>
 
 #include <unordered_map>
 #include <utility>
@@ -52,7 +53,7 @@ private:
     QWidget* createPicture(Picture& picture, QWidget* parent);
     QWidget* parentWidgetOf(const Control& control) const;
     void createTimers();
-    void createSaveDialogs();
+    void createFileDialogs();
 
     // One slot per user action; each hands the action to the model, then
     // calls afterEvent.
@@ -75,6 +76,7 @@ private:
     // Copies the model's state into the widgets, in main_window_refresh.cpp.
     void refresh();
     void carryOutRequests();
+    void showMessage(QMessageBox::Icon icon, const std::string& text);
 
     Twedgefrm form_;
     WindowSurface* surface_ = nullptr;

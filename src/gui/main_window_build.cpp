@@ -281,14 +281,15 @@ void MainWindow::createTimers()
     }
 }
 
-void MainWindow::createSaveDialogs()
+void MainWindow::createFileDialogs()
 {
     for (Control* control : form_.controls()) {
-        if (control->kind() != ControlKind::SaveDialog)
+        const bool saving = control->kind() == ControlKind::SaveDialog;
+        if (!saving && control->kind() != ControlKind::OpenDialog)
             continue;
         // No filter and no default extension: the name is used as typed.
-        static_cast<SaveDialog&>(*control).ask = [this]() -> std::optional<std::string> {
-            const QString name = QFileDialog::getSaveFileName(this);
+        static_cast<FileDialog&>(*control).ask = [this, saving]() -> std::optional<std::string> {
+            const QString name = saving ? QFileDialog::getSaveFileName(this) : QFileDialog::getOpenFileName(this);
             if (name.isEmpty())
                 return std::nullopt;
             return QFile::encodeName(name).toStdString();

@@ -82,6 +82,9 @@ const BadScene badScenes[] = {
     {"typing into a hidden box", {"type Memo1 hello"}, "type Memo1 hello"},
     {"typing without the focus", {"click SaveExperiment1", "type Memo1 hello"}, "type Memo1 hello"},
     {"save dialog with no answer", {"click SaveExperiment1", "click Savebt"}, "click Savebt"},
+    {"open dialog with no answer", {"click OpenExperiment1"}, "click OpenExperiment1"},
+    {"open dialog given a save answer", {"savefile x", "click OpenExperiment1"}, "click OpenExperiment1"},
+    {"open answer without a file name", {"openfile"}, "openfile"},
     {"events after leaving", {"click exitbt", "tick 1"}, "tick 1"},
 };
 
@@ -177,6 +180,23 @@ TEST_F(SceneDriver, AnswersTheSaveDialogInTurn)
     EXPECT_EQ(facts.at("Savegb.visible"), "0");
     EXPECT_EQ(facts.at("Panel1.enabled"), "1");
     EXPECT_EQ(facts.at("Memo1.tag"), "0");
+}
+
+TEST_F(SceneDriver, OpensAnExperimentFile)
+{
+    const fs::path file = out().parent_path() / "rings experiment.exp";
+    std::ofstream(file, std::ios::binary) << "Start Data\r\n1 2 72 900";
+    ASSERT_EQ(run({"canceldialog", "click OpenExperiment1", "openfile " + file.string(), "click OpenExperiment1",
+                   "click PhysicsGuide1"}),
+              0)
+        << errors();
+    const std::map<std::string, std::string> facts = state();
+    EXPECT_EQ(facts.at("typenb.page"), "1");
+    EXPECT_EQ(facts.at("curvecb.itemindex"), "2");
+    EXPECT_EQ(facts.at("curvecb.tag"), "2");
+    EXPECT_EQ(facts.at("radiussb.position"), "72");
+    EXPECT_EQ(facts.at("wlsb.position"), "900");
+    EXPECT_EQ(facts.at("physicsGuidePage"), "1");
 }
 
 TEST_F(SceneDriver, MeasuresAndEndsTheMeasurementOnTheBackground)
