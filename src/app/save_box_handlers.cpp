@@ -9,25 +9,30 @@ namespace fringolab {
 
 void Twedgefrm::SaveExperiment1Click()
 {
-    Savegb.visible = true;
-    if (state.openedComment) {
-        // The comment of the opened file, as if typed in again.
-        Memo1.setText(*state.openedComment);
-        Memo1.Tag = 1;
-    } else {
-        // Not the form's "here": the box shows its own placeholder once opened.
-        Memo1.setText("*Insert Comment Here*");
+    // Choosing the command again while the box is open keeps what was typed.
+    if (!Savegb.visible) {
+        if (state.openedComment) {
+            // The comment of the opened file, as if typed in again.
+            Memo1.setText(*state.openedComment);
+            Memo1.Tag = 1;
+        } else {
+            // Not the form's "here": the box shows its own placeholder once opened.
+            Memo1.setText("*Insert Comment Here*");
+        }
     }
+    Savegb.visible = true;
     Panel1.enabled = false;
 }
 
 void Twedgefrm::Memo1Enter()
 {
-    // Every entry starts the comment afresh, unless it holds the comment of an
-    // opened file, which the user enters to change rather than to lose.
-    if (!state.openedComment)
+    // Only the first entry clears the placeholder. Coming back to the box
+    // keeps the comment typed so far, and the comment of an opened file
+    // counts as typed already.
+    if (Memo1.Tag == 0) {
         Memo1.clear();
-    Memo1.Tag = 1;
+        Memo1.Tag = 1;
+    }
 }
 
 void Twedgefrm::SavebtClick()

@@ -4,8 +4,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace fringolab {
 namespace {
@@ -34,23 +36,6 @@ TEST_F(SaveBox, OpensWithThePlaceholderAndLocksTheExperimentControls)
     EXPECT_FALSE(isEnabledWithParents(form.wlsb));
     EXPECT_FALSE(isEnabledWithParents(form.thicknesssb));
     EXPECT_TRUE(isEnabledWithParents(form.measurecb));
-}
-
-TEST_F(SaveBox, EnteringTheCommentEmptiesItEveryTime)
-{
-    form.SaveExperiment1.click();
-    form.Memo1.enter();
-    EXPECT_EQ(form.Memo1.text(), "");
-    EXPECT_EQ(form.Memo1.Tag, 1);
-    form.Memo1.type("first");
-    form.Memo1.enter();
-    EXPECT_EQ(form.Memo1.text(), "");
-
-    // Opening the box again brings the placeholder back but keeps the flag.
-    form.Memo1.type("second");
-    form.SaveExperiment1.click();
-    EXPECT_EQ(form.Memo1.text(), "*Insert Comment Here*");
-    EXPECT_EQ(form.Memo1.Tag, 1);
 }
 
 TEST_F(SaveBox, CancelClosesItAndForgetsTheComment)
@@ -100,15 +85,43 @@ TEST_F(SaveBox, WritesTheCommentAsTheBoxShowsIt)
               "A comment long enough that it \r\nwraps\r\n\r\nend\r\nStart Data\r\n0 500 600");
 }
 
-TEST_F(SaveBox, WritesThePlaceholderOnceTheBoxWasEnteredAndReopened)
+TEST_F(SaveBox, KeepsATypedCommentUntilTheBoxCloses)
 {
-    form.SaveExperiment1.click();
-    form.Memo1.enter();
-    form.SaveExperiment1.click();
-    const std::string path = scratchFile("save_box_placeholder.txt");
-    answerDialog(path);
-    form.Savebt.click();
-    EXPECT_EQ(testing::readFile(path), "*Insert Comment Here*\r\nStart Data\r\n0 500 600");
+    using Steps = std::function<void(Twedgefrm&)>;
+    const auto open = [](Twedgefrm& f) { f.SaveExperiment1.click(); };
+    const auto enter = [](Twedgefrm& f) { f.Memo1.enter(); };
+    const auto cancel = [](Twedgefrm& f) { f.Cancelbt.click(); };
+    const auto type = [](const char* text) { return [text](Twedgefrm& f) { f.Memo1.type(text); }; };
+    struct Case {
+        const char* name;
+        std::vector<Steps> steps;
+        std::string shown; // the box's text just before the save
+        std::string file;
+    };
+    const Case cases[] = {
+        {"never entered", {open}, "*Insert Comment Here*", "Start Data\r\n0 500 600"},
+        {"entered, nothing typed", {open, enter}, "", "Start Data\r\n0 500 600"},
+        {"entered again after typing", {open, enter, type("kept"), enter, type(" too")}, "kept too",
+         "kept too\r\nStart Data\r\n0 500 600"},
+        {"Save Experiment again after typing", {open, enter, type("kept"), open}, "kept",
+         "kept\r\nStart Data\r\n0 500 600"},
+        {"Save Experiment again, never entered", {open, open}, "*Insert Comment Here*", "Start Data\r\n0 500 600"},
+        {"cancelled and opened again", {open, enter, type("dropped"), cancel, open}, "*Insert Comment Here*",
+         "Start Data\r\n0 500 600"},
+        {"cancelled, opened and entered again", {open, enter, type("dropped"), cancel, open, enter, type("new")},
+         "new", "new\r\nStart Data\r\n0 500 600"},
+    };
+    for (const Case& c : cases) {
+        Twedgefrm fresh;
+        fresh.FormCreate();
+        for (const Steps& step : c.steps)
+            step(fresh);
+        EXPECT_EQ(fresh.Memo1.text(), c.shown) << c.name;
+        const std::string path = scratchFile("save_box_kept.txt");
+        fresh.saveexp.ask = [path] { return std::optional<std::string>(path); };
+        fresh.Savebt.click();
+        EXPECT_EQ(testing::readFile(path), c.file) << c.name;
+    }
 }
 
 TEST_F(SaveBox, StaysOpenAndKeepsTheOldFileWhenTheSaveFails)

@@ -182,6 +182,45 @@ private slots:
         QCOMPARE(form->Memo1.Tag, 1);
     }
 
+    void comingBackIntoTheBoxKeepsTheComment_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Shift+Tab") << "Shift+Tab";
+        QTest::newRow("Tab round the window") << "Tab";
+        QTest::newRow("pointer") << "pointer";
+        QTest::newRow("Save Experiment again") << "menu";
+    }
+
+    void comingBackIntoTheBoxKeepsTheComment()
+    {
+        QFETCH(QString, how);
+        QTemporaryDir folder;
+        const QString fileName = folder.filePath("experiment");
+        QTest::mouseClick(memo->viewport(), Qt::LeftButton, {}, QPoint(30, 10));
+        QTest::keyClicks(memo, "kept");
+        QTest::keyClick(memo, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), widgetNamed(*window, "Savebt"));
+
+        if (how == "Shift+Tab") {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        } else if (how == "Tab") {
+            while (QApplication::focusWidget() != memo)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        } else if (how == "pointer") {
+            QTest::mouseClick(memo->viewport(), Qt::LeftButton, {}, QPoint(30, 10));
+        } else {
+            window->findChild<QAction*>("SaveExperiment1")->trigger();
+        }
+        QCOMPARE(memo->toPlainText(), QStringLiteral("kept"));
+        QCOMPARE(form->Memo1.Tag, 1);
+
+        DialogAnswerer answerer(fileName);
+        QTest::mouseClick(widgetNamed<QPushButton>(*window, "Savebt"), Qt::LeftButton);
+        QFile file(fileName);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("kept\r\nStart Data\r\n0 500 600"));
+    }
+
     void boxLaysItsTextOutAtTheModelsWidth()
     {
         QTest::mouseClick(memo->viewport(), Qt::LeftButton, {}, QPoint(30, 10));

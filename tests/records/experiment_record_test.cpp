@@ -59,7 +59,7 @@ TEST(ExperimentFileText, WritesTheCommentOnlyOnceTheBoxWasEntered)
         {"two lines", withComment(startUp(0), true, "a\nb"), "a\r\nb\r\nStart Data\r\n0 500 600"},
         {"placeholder never entered", withComment(startUp(0), false, "*Insert Comment Here*"),
          "Start Data\r\n0 500 600"},
-        {"placeholder after re-opening", withComment(startUp(0), true, "*Insert Comment Here*"),
+        {"the placeholder typed as the comment", withComment(startUp(0), true, "*Insert Comment Here*"),
          "*Insert Comment Here*\r\nStart Data\r\n0 500 600"},
         {"entered but empty", withComment(startUp(0), true, ""), "Start Data\r\n0 500 600"},
         {"final empty line", withComment(startUp(0), true, "a\nb\n"), "a\r\nb\r\nStart Data\r\n0 500 600"},
