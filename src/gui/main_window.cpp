@@ -4,6 +4,8 @@
 #include "control_look.h"
 #include "memo_edit.h"
 
+#include "app/program_information.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QLayout>
@@ -147,6 +149,21 @@ void MainWindow::showMessage(QMessageBox::Icon icon, const std::string& text)
     box.exec();
 }
 
+void MainWindow::showAbout()
+{
+    QMessageBox::about(this, tr("About Fringolab"),
+                       tr("<h3>Fringolab %1</h3>"
+                          "<p>A teaching program for thin-film interference.</p>"
+                          "<p>It shows the coloured fringes of an air wedge, of Newton's rings "
+                          "and of a draining soap film, in light of one wavelength or in white "
+                          "light, and lets you measure the fringe spacing with a ruler.</p>"
+                          "<p>%2<br>Fringolab is free software under the %3. "
+                          "It comes with no warranty.</p>"
+                          "<p>Built with Qt %4.</p>")
+                           .arg(QString::fromLatin1(projectVersion()), toQString(std::string(copyrightNotice)),
+                                toQString(std::string(licenceName)), QString::fromLatin1(QT_VERSION_STR)));
+}
+
 void MainWindow::carryOutRequests()
 {
     const PlatformRequests requests = form_.takeRequests();
@@ -157,12 +174,7 @@ void MainWindow::carryOutRequests()
     for (const std::string& note : requests.notes)
         showMessage(QMessageBox::Information, note);
     for (int i = 0; i < requests.aboutDialogs; ++i)
-        QMessageBox::about(this, tr("About Fringolab"),
-                           tr("<h3>Fringolab</h3>"
-                              "<p>A teaching program for thin-film interference.</p>"
-                              "<p>It shows the coloured fringes of an air wedge, of Newton's rings "
-                              "and of a draining soap film, in light of one wavelength or in white "
-                              "light, and lets you measure the fringe spacing with a ruler.</p>"));
+        showAbout();
     if (requests.endProgram)
         QCoreApplication::exit(0);
     else if (requests.closeWindow)

@@ -77,6 +77,7 @@ private:
     void refresh();
     void carryOutRequests();
     void showMessage(QMessageBox::Icon icon, const std::string& text);
+    void showAbout();
 
     Twedgefrm form_;
     WindowSurface* surface_ = nullptr;

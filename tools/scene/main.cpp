@@ -3,6 +3,7 @@
 // and the state of all controls into a folder.
 
 #include "app/main_window.h"
+#include "app/program_information.h"
 #include "scene_event.h"
 #include "scene_output.h"
 #include "scene_player.h"
@@ -20,6 +21,7 @@ constexpr int exitCannotWrite = 1;
 
 const char* const usage =
     "usage: fringolab-scene --out DIR [EVENT ...]\n"
+    "       fringolab-scene --help | --version\n"
     "events, one per argument:\n"
     "  scroll NAME POS       select NAME INDEX     click NAME\n"
     "  tab INDEX             tick N                focus NAME\n"
@@ -34,9 +36,15 @@ int main(int argc, char** argv)
 {
     using namespace fringolab;
 
-    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+    switch (informationRequest(argc, argv)) {
+    case InformationRequest::Help:
         std::cout << usage;
         return 0;
+    case InformationRequest::Version:
+        std::cout << versionText("fringolab-scene");
+        return 0;
+    case InformationRequest::None:
+        break;
     }
     if (argc < 3 || std::strcmp(argv[1], "--out") != 0 || argv[2][0] == '\0') {
         std::cerr << usage;
