@@ -13,3 +13,7 @@ ctest --preset debug-asan -j2
 cmake --preset release >/dev/null
 cmake --build --preset release
 ctest --preset release -j2
+
+# The Debian package, made from the Release build: lintian, and as root
+# install, start, remove.
+tests/install/package_test.sh build/release
