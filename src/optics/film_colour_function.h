@@ -1,0 +1,49 @@
+#pragma once
+
+#include "optics/srgb.h"
+#include "platform/colour.h"
+
+namespace fringolab {
+
+// Tristimulus values under daylight, scaled so that the illuminant itself
+// (a reflectance of 1 at every wavelength) has Y = 1.
+struct Xyz {
+    double x = 0.0;
+    double y = 0.0;
+    double z = 0.0;
+};
+
+// The colours of a thin film in white light, as sRGB.
+struct FilmColours {
+    TColor reflected = clBlack;
+    TColor transmitted = clWhite;
+
+    friend bool operator==(const FilmColours&, const FilmColours&) = default;
+};
+
+// Two beams of equal strength, one shifted by half a wave: a film whose
+// air-equivalent gap is `gap` nm reflects sin²(2π·gap/λ) of each wavelength
+// and passes the rest. A film of index n and thickness d has the gap n·d.
+double filmReflectance(double gap, double wavelength);
+
+// The film's colour under CIE daylight D65 for the CIE 1931 2° observer,
+// summed over 360–830 nm in 5 nm steps.
+Xyz reflectedXyz(double gap);
+Xyz transmittedXyz(double gap);
+Xyz daylightXyz();
+
+// The sRGB matrix of IEC 61966-2-1, unclipped.
+LinearRgb linearRgbOfXyz(const Xyz& xyz);
+
+// Reflected and transmitted colour of the gap, computed from the full
+// spectrum. The interference colour chart and the tests use this; pictures
+// use the tabulated form in spectral_colour_table.h.
+FilmColours filmColours(double gap);
+
+// The colour of light of one wavelength (nm) at full strength: the observer's
+// response, brought into the sRGB gamut by dropping negative channels, on one
+// scale for all wavelengths so that the brightest channel of any of them is 1.
+// Outside 360–830 nm it is black, and it fades toward both ends.
+TColor wavelengthColour(double wavelength);
+
+} // namespace fringolab

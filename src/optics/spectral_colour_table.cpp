@@ -1,0 +1,91 @@
+#include "optics/spectral_colour_table.h"
+
+#include "optics/cie_tables.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace fringolab {
+
+namespace {
+
+// Each wavelength's share of the interference term, in linear sRGB.
+std::array<LinearRgb, cieSampleCount> spectralWeights()
+{
+    double daylightY = 0.0;
+    for (const CieSample& sample : cieSamples)
+        daylightY += sample.daylight * sample.y;
+    std::array<LinearRgb, cieSampleCount> weights{};
+    for (int i = 0; i < cieSampleCount; ++i) {
+        const CieSample& sample = cieSamples[i];
+        const double weight = sample.daylight / daylightY;
+        weights[i] = linearRgbOfXyz({weight * sample.x, weight * sample.y, weight * sample.z});
+    }
+    return weights;
+}
+
+} // namespace
+
+const SpectralColourTable& SpectralColourTable::instance()
+{
+    static const SpectralColourTable table;
+    return table;
+}
+
+SpectralColourTable::SpectralColourTable()
+    : interference_(static_cast<std::size_t>(largestGap / step) + 2), daylight_(linearRgbOfXyz(daylightXyz()))
+{
+    const std::array<LinearRgb, cieSampleCount> weights = spectralWeights();
+    // The cosines of one wavelength along an even run of gaps follow by
+    // rotation; each block starts again from a directly computed cosine so
+    // that rounding cannot build up, and is small enough to stay in the cache
+    // while every wavelength adds to it.
+    constexpr int blockSize = 512;
+    const int nodes = static_cast<int>(interference_.size());
+    std::array<LinearRgb, blockSize> block{};
+    for (int first = 0; first < nodes; first += blockSize) {
+        const int count = std::min(blockSize, nodes - first);
+        std::fill(block.begin(), block.end(), LinearRgb{});
+        for (int i = 0; i < cieSampleCount; ++i) {
+            const double turn = 4.0 * std::numbers::pi * step / cieWavelength(i);
+            const double stepCos = std::cos(turn);
+            const double stepSin = std::sin(turn);
+            const double start = 4.0 * std::numbers::pi * (first * step) / cieWavelength(i);
+            double cosine = std::cos(start);
+            double sine = std::sin(start);
+            const LinearRgb& weight = weights[i];
+            for (int node = 0; node < count; ++node) {
+                block[node].red += weight.red * cosine;
+                block[node].green += weight.green * cosine;
+                block[node].blue += weight.blue * cosine;
+                const double nextCosine = cosine * stepCos - sine * stepSin;
+                sine = sine * stepCos + cosine * stepSin;
+                cosine = nextCosine;
+            }
+        }
+        for (int node = 0; node < count; ++node)
+            interference_[first + node] = {static_cast<float>(block[node].red), static_cast<float>(block[node].green),
+                                           static_cast<float>(block[node].blue)};
+    }
+}
+
+FilmColours SpectralColourTable::at(double gap) const
+{
+    // Only the size of the gap matters: sin² is even.
+    const double position = std::fabs(gap) / step;
+    if (!(position < static_cast<double>(interference_.size() - 1)))
+        return filmColours(gap);
+    const auto below = static_cast<std::size_t>(position);
+    const double share = position - below;
+    const std::array<float, 3>& a = interference_[below];
+    const std::array<float, 3>& b = interference_[below + 1];
+    const LinearRgb term{a[0] + share * (b[0] - a[0]), a[1] + share * (b[1] - a[1]), a[2] + share * (b[2] - a[2])};
+    const LinearRgb reflected{0.5 * (daylight_.red - term.red), 0.5 * (daylight_.green - term.green),
+                              0.5 * (daylight_.blue - term.blue)};
+    const LinearRgb transmitted{0.5 * (daylight_.red + term.red), 0.5 * (daylight_.green + term.green),
+                                0.5 * (daylight_.blue + term.blue)};
+    return {colourOfLinear(reflected), colourOfLinear(transmitted)};
+}
+
+} // namespace fringolab

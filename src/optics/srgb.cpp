@@ -1,0 +1,76 @@
+#include "optics/srgb.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace fringolab {
+
+namespace {
+
+// The linear values at which the rounded byte steps up: byte k + 1 begins
+// where the encoded value reaches (k + 0.5) / 255. Counting the thresholds
+// below a value rounds it without a power per channel.
+std::array<double, 255> makeByteThresholds()
+{
+    std::array<double, 255> thresholds{};
+    for (int k = 0; k < 255; ++k)
+        thresholds[k] = srgbDecode((k + 0.5) / 255.0);
+    return thresholds;
+}
+
+std::array<double, 256> makeByteValues()
+{
+    std::array<double, 256> values{};
+    for (int byte = 0; byte < 256; ++byte)
+        values[byte] = srgbDecode(byte / 255.0);
+    return values;
+}
+
+const std::array<double, 255> byteThresholds = makeByteThresholds();
+const std::array<double, 256> byteValues = makeByteValues();
+
+int redOf(TColor colour) { return colour & 0xFF; }
+int greenOf(TColor colour) { return (colour >> 8) & 0xFF; }
+int blueOf(TColor colour) { return (colour >> 16) & 0xFF; }
+
+} // namespace
+
+double srgbEncode(double linear)
+{
+    if (linear <= 0.0031308)
+        return 12.92 * linear;
+    return 1.055 * std::pow(linear, 1.0 / 2.4) - 0.055;
+}
+
+double srgbDecode(double encoded)
+{
+    if (encoded <= 0.04045)
+        return encoded / 12.92;
+    return std::pow((encoded + 0.055) / 1.055, 2.4);
+}
+
+int srgbByte(double linear)
+{
+    // Clipping is implied: below the first threshold is 0, above the last 255.
+    return static_cast<int>(std::upper_bound(byteThresholds.begin(), byteThresholds.end(), linear) -
+                            byteThresholds.begin());
+}
+
+double linearOfByte(int byte)
+{
+    return byteValues[byte];
+}
+
+TColor colourOfLinear(const LinearRgb& rgb)
+{
+    return packColour(srgbByte(rgb.red), srgbByte(rgb.green), srgbByte(rgb.blue));
+}
+
+TColor scaleLight(TColor colour, double intensity)
+{
+    return colourOfLinear({intensity * linearOfByte(redOf(colour)), intensity * linearOfByte(greenOf(colour)),
+                           intensity * linearOfByte(blueOf(colour))});
+}
+
+} // namespace fringolab
