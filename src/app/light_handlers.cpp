@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include "optics/colour_ramp.h"
+#include "optics/film_colour_function.h"
 #include "optics/wavelength.h"
 
 namespace fringolab {
@@ -11,7 +12,9 @@ void Twedgefrm::wlsbChange()
     state.currentWavelength = wavelengthAtPosition(position);
     Wavelengthlb.caption = wavelengthCaption(state.currentWavelength);
 
-    const TColor colour = bwcb.checked() ? clWhite : rampColour(position);
+    const TColor lightColour =
+        spectralColours() ? wavelengthColour(state.currentWavelength) : rampColour(position);
+    const TColor colour = bwcb.checked() ? clWhite : lightColour;
     // The wedge and rings renderers read the brush, the soap film the pen.
     Canvas& swatch = colourim.canvas();
     swatch.brush.colour = colour;

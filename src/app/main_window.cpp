@@ -86,6 +86,10 @@ void Twedgefrm::wireHandlers()
     About1.onClick = [this] { About1Click(); };
     exitbt.onClick = [this] { exitbtClick(); };
     CExit1.onClick = [this] { CExit1Click(); };
+
+    SpectralColours1.onClick = [this] { SpectralColours1Click(); };
+    ColourChart1.onClick = [this] { ColourChart1Click(); };
+    IntensityProfile1.onClick = [this] { IntensityProfile1Click(); };
 }
 
 } // namespace fringolab

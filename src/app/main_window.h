@@ -125,6 +125,9 @@ public:
     MenuItem CExit1{"CExit1"};
     MenuItem View1{"View1"};
     MenuItem Reset1{"Reset1"};
+    MenuItem SpectralColours1{"SpectralColours1"};
+    MenuItem ColourChart1{"ColourChart1"};
+    MenuItem IntensityProfile1{"IntensityProfile1"};
     MenuItem Help1{"Help1"};
     MenuItem PhysicsGuide1{"PhysicsGuide1"};
     MenuItem About1{"About1"};
@@ -178,6 +181,14 @@ public:
     // Opening an experiment file and starting afresh.
     void OpenExperiment1Click();
     void Reset1Click();
+
+    // The View menu: colours from the spectrum, the colour chart and the
+    // intensity profile.
+    void SpectralColours1Click();
+    void ColourChart1Click();
+    void IntensityProfile1Click();
+    // Whether the pictures take their colours from the spectrum.
+    bool spectralColours() const { return SpectralColours1.checked; }
 
     // Copy, the guide, About and leaving.
     void Copy1Click();

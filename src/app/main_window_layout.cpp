@@ -223,6 +223,13 @@ void Twedgefrm::createComponents()
     View1.caption = "&View";
     addComponent(Reset1, &View1);
     Reset1.caption = "&Reset";
+    addComponent(SpectralColours1, &View1);
+    SpectralColours1.caption = "&Spectral colours";
+    SpectralColours1.checkable = true;
+    addComponent(ColourChart1, &View1);
+    ColourChart1.caption = "Interference &colour chart";
+    addComponent(IntensityProfile1, &View1);
+    IntensityProfile1.caption = "Intensity &profile";
     addComponent(Help1, &MainMenu1);
     Help1.caption = "Help";
     addComponent(PhysicsGuide1, &Help1);

@@ -19,6 +19,8 @@ struct PlatformRequests {
     std::vector<std::string> errorMessages;  // show each in a message box
     std::vector<std::string> notes;          // show each in an information box
     std::optional<int> physicsGuidePage;     // open the physics guide at this experiment's page
+    bool showColourChart = false;            // open (or raise) the interference colour chart
+    bool showIntensityProfile = false;       // open (or raise) the intensity profile
 };
 
 } // namespace fringolab

@@ -33,7 +33,7 @@ void Twedgefrm::wedgebtClick()
 {
     ++renders_.wedgebtClick;
     const AirWedgeInputs inputs{objectcb.itemIndex(), state.thicknessTable, fringeLight(), geometryOf(state),
-                                outerSize(appearance)};
+                                outerSize(appearance), spectralColours()};
     state.wedgeAngle = renderAirWedge(inputs, csim.canvas(), buim1.canvas(), basecolorim.canvas(), buim.canvas());
     rendered(Renderer::Wedge);
 }
@@ -43,7 +43,7 @@ void Twedgefrm::newtonbtClick()
     ++renders_.newtonbtClick;
     const NewtonRingsInputs inputs{radiussb.position(), static_cast<LensShape>(curvecb.Tag),
                                    RingLight{fringeLight(), wlsb.position(), wlsb.maximum}, geometryOf(state),
-                                   outerSize(appearance)};
+                                   outerSize(appearance), spectralColours()};
     renderNewtonRings(inputs, csim.canvas(), buim1.canvas(), basecolorim.canvas(), buim.canvas());
     rendered(Renderer::Newton);
 }
@@ -55,7 +55,7 @@ void Twedgefrm::soapbtClick()
     // equals its brush.
     const SoapLight light{wcb.checked(), reflectrb.checked(), state.currentWavelength,
                           state.whiteLightWavelengths, colourim.canvas().pen.colour};
-    const SoapFilmInputs inputs{Soaptr.Tag, light, Crosscb.checked()};
+    const SoapFilmInputs inputs{Soaptr.Tag, light, Crosscb.checked(), spectralColours()};
     renderSoapFilm(inputs, Soapim.width, Soapim.height, soapbdim.canvas(), crossim.canvas());
     rendered(Renderer::Soap);
 }

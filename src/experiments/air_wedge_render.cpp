@@ -4,6 +4,7 @@
 #include "experiments/air_wedge_geometry.h"
 #include "experiments/clean_copy.h"
 #include "experiments/side_view.h"
+#include "experiments/spectral_fringes.h"
 #include "platform/vertical_line_series.h"
 
 #include <vector>
@@ -46,8 +47,13 @@ void drawFringeColumns(const AirWedgeInputs& inputs, int sideViewHeight, Canvas&
     // with the current position at the end of that column's line.
     const double thickness = fringeThickness(inputs.materialIndex, inputs.thicknessTable);
     std::vector<TColor> colours(static_cast<std::size_t>(geometry.plateLength) + 1);
-    for (int column = 0; column <= geometry.plateLength; ++column)
-        colours[column] = wedgeColumnColour(inputs.light, thickness, wedgeGapRatio(column, geometry.plateLength));
+    const SpectralLight spectralLight = spectralLightOf(inputs.light);
+    for (int column = 0; column <= geometry.plateLength; ++column) {
+        const double gapRatio = wedgeGapRatio(column, geometry.plateLength);
+        colours[column] = inputs.spectral
+                              ? spectralColour(spectralLight, wedgeGapNanometres(thickness, gapRatio))
+                              : wedgeColumnColour(inputs.light, thickness, gapRatio);
+    }
     const int top = 5;
     const int bottom = sideViewHeight - 5;
     drawVerticalLineSeries(basecolorim.bitmap(), geometry.originX, top, bottom, colours, basecolorim.pen.width);

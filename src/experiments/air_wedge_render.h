@@ -17,6 +17,8 @@ struct AirWedgeInputs {
     FringeLight light;
     ExperimentGeometry geometry;
     WindowSize mainWindow;
+    // Colours from the spectrum instead of the classic levels.
+    bool spectral = false;
 };
 
 // Draws the side view on csim and the fringe columns on basecolorim, leaving a

@@ -2,6 +2,7 @@
 
 #include "experiments/clean_copy.h"
 #include "experiments/side_view.h"
+#include "experiments/spectral_fringes.h"
 #include "platform/extended.h"
 #include "platform/shape_raster.h"
 
@@ -37,10 +38,14 @@ void drawRings(const NewtonRingsInputs& inputs, Canvas& basecolorim)
 
     const double curvature = inputs.curvature;
     const double plateLength = inputs.geometry.plateLength;
+    const SpectralLight spectralLight = spectralLightOf(inputs.light.light);
     std::vector<EllipseCall> rings;
     for (double ring = 0.0; ring <= plateLength / 2.0L; ring = ring + 1.0) {
         const double gap = ringGap(inputs.shape, curvature, plateLength, ring);
-        const Pen pen{ringColour(inputs.shape, inputs.light, gap), 2};
+        const TColor colour = inputs.spectral
+                                  ? spectralColour(spectralLight, ringGapNanometres(inputs.shape, gap))
+                                  : ringColour(inputs.shape, inputs.light, gap);
+        const Pen pen{colour, 2};
         rings.push_back({ringBox(inputs.geometry, basecolorim.height(), ring), pen});
     }
     drawEllipses(basecolorim.bitmap(), rings, basecolorim.brush);

@@ -15,6 +15,8 @@ struct NewtonRingsInputs {
     RingLight light;
     ExperimentGeometry geometry;
     WindowSize mainWindow;
+    // Colours from the spectrum instead of the classic levels.
+    bool spectral = false;
 };
 
 // Draws the lens and plate on csim and the rings on basecolorim, leaving a copy

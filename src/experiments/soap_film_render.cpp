@@ -1,6 +1,7 @@
 #include "experiments/soap_film_render.h"
 
 #include "experiments/soap_film_profile.h"
+#include "experiments/spectral_fringes.h"
 
 namespace fringolab {
 
@@ -15,9 +16,13 @@ void drawFilm(const SoapFilmInputs& inputs, int width, int height, Canvas& canva
     canvas.Rectangle(0, 0, width, height);
     canvas.pen.colour = clBlack;
     canvas.pen.width = 1;
+    const SoapLight& light = inputs.light;
+    const SpectralLight spectralLight{light.whiteLight, light.swatchColour, light.currentWavelength};
     for (int i = 1; i <= geometry.rowCount; ++i) {
         const SoapFilmRow row = filmRow(i, geometry);
-        canvas.pen.colour = filmColour(filmThickness(i, inputs.drainCounter, geometry), inputs.light);
+        const double thickness = filmThickness(i, inputs.drainCounter, geometry);
+        canvas.pen.colour = inputs.spectral ? spectralColour(spectralLight, thickness, light.reflection)
+                                            : filmColour(thickness, light);
         canvas.MoveTo(row.left, row.y);
         canvas.LineTo(row.right, row.y);
     }

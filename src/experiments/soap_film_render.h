@@ -12,6 +12,9 @@ struct SoapFilmInputs {
     SoapLight light;
     // `Crosscb`: the cross-section is drawn only while it is ticked.
     bool crossSectionTicked = false;
+    // Colours from the spectrum instead of the classic levels; the thickness
+    // is taken as the film's optical gap.
+    bool spectral = false;
 };
 
 // Repaints the film face-on on `film` (the canvas of `soapbdim`), its geometry

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 
 namespace fringolab {
 
@@ -30,6 +31,24 @@ std::array<double, 256> makeByteValues()
 const std::array<double, 255> byteThresholds = makeByteThresholds();
 const std::array<double, 256> byteValues = makeByteValues();
 
+// The byte at the start of each of 4096 even slices of the linear range. The
+// curve never climbs a whole step within a slice, so at most one threshold
+// lies inside it.
+constexpr int slices = 4096;
+
+std::array<std::uint8_t, slices> makeSliceStarts()
+{
+    std::array<std::uint8_t, slices> starts{};
+    for (int slice = 0; slice < slices; ++slice) {
+        const double start = static_cast<double>(slice) / slices;
+        starts[slice] = static_cast<std::uint8_t>(
+            std::upper_bound(byteThresholds.begin(), byteThresholds.end(), start) - byteThresholds.begin());
+    }
+    return starts;
+}
+
+const std::array<std::uint8_t, slices> sliceStarts = makeSliceStarts();
+
 int redOf(TColor colour) { return colour & 0xFF; }
 int greenOf(TColor colour) { return (colour >> 8) & 0xFF; }
 int blueOf(TColor colour) { return (colour >> 16) & 0xFF; }
@@ -52,9 +71,15 @@ double srgbDecode(double encoded)
 
 int srgbByte(double linear)
 {
-    // Clipping is implied: below the first threshold is 0, above the last 255.
-    return static_cast<int>(std::upper_bound(byteThresholds.begin(), byteThresholds.end(), linear) -
-                            byteThresholds.begin());
+    // The byte is the number of thresholds at or below the value.
+    if (!(linear > 0.0))
+        return 0;
+    if (linear >= 1.0)
+        return 255;
+    int byte = sliceStarts[static_cast<int>(linear * slices)];
+    while (byte < 255 && byteThresholds[byte] <= linear)
+        ++byte;
+    return byte;
 }
 
 double linearOfByte(int byte)

@@ -24,6 +24,10 @@ public:
     }
 
     std::function<void()> onClick;
+
+    // A checkable entry shows a tick while `checked`; its handler sets it.
+    bool checkable = false;
+    bool checked = false;
 };
 
 } // namespace fringolab

@@ -47,6 +47,18 @@ const GoldenScene goldenScenes[] = {
     {"ruler_cross_section_left",
      {"click measurecb", "move csim 400 60", "release csim 400 60", "move csim 150 90", "release csim 150 90"},
      experimentPictures},
+    {"spectral_wedge", {"click SpectralColours1"}, {"csim", "basecolorim", "colourim"}},
+    {"spectral_wedge_material_y_white_light", {"select objectcb 2", "click wcb", "click SpectralColours1"},
+     experimentPictures},
+    {"spectral_rings_parabola_white_light", {"tab 1", "click wcb", "click SpectralColours1"}, experimentPictures},
+    {"spectral_rings_cone_black_and_white",
+     {"click SpectralColours1", "tab 1", "select curvecb 2", "click bwcb"},
+     experimentPictures},
+    {"spectral_soap_half_drained", {"click SpectralColours1", "tick 50", "tab 2", "click Crosscb", "tick 1"},
+     soapPictures},
+    {"spectral_soap_drained_transmitted_white_light",
+     {"click SpectralColours1", "tick 99", "tab 2", "click refractrb", "click wcb"},
+     {"soapbdim"}},
 };
 
 Bitmap diffPicture(const Bitmap& expected, const Bitmap& actual)

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -86,6 +87,9 @@ const BadScene badScenes[] = {
     {"open dialog given a save answer", {"savefile x", "click OpenExperiment1"}, "click OpenExperiment1"},
     {"open answer without a file name", {"openfile"}, "openfile"},
     {"events after leaving", {"click exitbt", "tick 1"}, "tick 1"},
+    {"chart without rows", {"chart 0 1500 0"}, "chart 0 1500 0"},
+    {"chart gap that is no number", {"chart 0 far 10"}, "chart 0 far 10"},
+    {"chart without its row count", {"chart 0 1500"}, "chart 0 1500"},
 };
 
 TEST_F(SceneDriver, StopsAtABadOrUnreachableEventAndWritesNothing)
@@ -197,6 +201,28 @@ TEST_F(SceneDriver, OpensAnExperimentFile)
     EXPECT_EQ(facts.at("radiussb.position"), "72");
     EXPECT_EQ(facts.at("wlsb.position"), "900");
     EXPECT_EQ(facts.at("physicsGuidePage"), "1");
+}
+
+// The rows run evenly from D0 to D1, both included; the colours are the
+// reflected then the transmitted one, as worked out independently in the
+// colour function's tests.
+TEST_F(SceneDriver, WritesTheColourChartRowByRow)
+{
+    ASSERT_EQ(run({"chart 100 200 3"}), 0) << errors();
+    EXPECT_EQ(readFile(out() / "chart.txt"), "100 216 236 253 152 111 37\n"
+                                             "150 255 253 222 0 39 142\n"
+                                             "200 243 194 82 92 181 245\n");
+    fs::remove_all(out());
+    ASSERT_EQ(run({"chart 0 1 1", "click SpectralColours1", "chart 0.5 1500 4"}), 0) << errors();
+    const std::string chart = readFile(out() / "chart.txt");
+    EXPECT_EQ(chart.substr(0, chart.find(' ')), "0.5");
+    EXPECT_EQ(std::count(chart.begin(), chart.end(), '\n'), 4);
+    EXPECT_NE(chart.find("\n1000.1666666666666 "), std::string::npos) << chart;
+    EXPECT_EQ(state().at("SpectralColours1.checked"), "1");
+
+    fs::remove_all(out());
+    ASSERT_EQ(run({"tab 1"}), 0) << errors();
+    EXPECT_FALSE(fs::exists(out() / "chart.txt"));
 }
 
 TEST_F(SceneDriver, MeasuresAndEndsTheMeasurementOnTheBackground)

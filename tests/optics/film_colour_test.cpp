@@ -129,8 +129,9 @@ TEST(WavelengthColour, FollowsTheSpectrumAndFadesToBlackAtItsEnds)
             continue;
         }
         for (int index = 0; index < 3; ++index) {
-            if (index != c.dominant)
-                EXPECT_GT(channel(colour, c.dominant), channel(colour, index)) << c.wavelength;
+            if (index == c.dominant)
+                continue;
+            EXPECT_GT(channel(colour, c.dominant), channel(colour, index)) << c.wavelength;
         }
     }
     // Dimmer toward the ends of the visible range.

@@ -28,7 +28,8 @@ const char* const usage =
     "  move NAME X Y         release NAME X Y      (NAME a picture or form)\n"
     "  type NAME TEXT        (\\n in TEXT is Enter)\n"
     "  savefile PATH         canceldialog          (answers for the next save dialog)\n"
-    "  openfile PATH         (answers the next open dialog; canceldialog cancels it)\n";
+    "  openfile PATH         (answers the next open dialog; canceldialog cancels it)\n"
+    "  chart D0 D1 N         (N gaps from D0 to D1 nm and their colours, to chart.txt)\n";
 
 } // namespace
 
@@ -65,6 +66,8 @@ int main(int argc, char** argv)
 
         try {
             writeSceneOutput(folder, form, player.requests());
+            if (player.chart())
+                writeChart(folder, *player.chart());
         } catch (const std::exception& error) {
             std::cerr << "fringolab-scene: " << error.what() << '\n';
             return exitCannotWrite;

@@ -3,6 +3,7 @@
 #include "app/main_window.h"
 
 #include <charconv>
+#include <cmath>
 #include <map>
 #include <vector>
 
@@ -17,7 +18,11 @@ const std::map<std::string, EventType, std::less<>> eventTypes{
     {"release", EventType::Release}, {"focus", EventType::Focus},
     {"type", EventType::Type},       {"savefile", EventType::SaveFile},
     {"openfile", EventType::OpenFile}, {"canceldialog", EventType::CancelDialog},
+    {"chart", EventType::Chart},
 };
+
+// Enough for any chart worth reading; more would only fill the disk.
+constexpr int maxChartRows = 1'000'000;
 
 std::vector<std::string> splitWords(const std::string& text)
 {
@@ -83,6 +88,16 @@ public:
         const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
         if (error != std::errc() || end != word.data() + word.size())
             fail("\"" + word + "\" is not a whole number");
+        return value;
+    }
+
+    double realNumber(std::size_t index) const
+    {
+        const std::string& word = words_[index];
+        double value = 0.0;
+        const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+        if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(value))
+            fail("\"" + word + "\" is not a number");
         return value;
     }
 
@@ -200,6 +215,14 @@ SceneEvent parseEvent(const std::string& text, Twedgefrm& form)
         break;
     case EventType::CancelDialog:
         reader.expectWords(1);
+        break;
+    case EventType::Chart:
+        reader.expectWords(4);
+        event.firstGap = reader.realNumber(1);
+        event.lastGap = reader.realNumber(2);
+        event.number = reader.number(3);
+        if (event.number < 1 || event.number > maxChartRows)
+            reader.fail("a chart has from 1 to " + std::to_string(maxChartRows) + " rows");
         break;
     }
     return event;

@@ -15,7 +15,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-enum class EventType { Scroll, Select, Click, Tab, Tick, Move, Release, Focus, Type, SaveFile, OpenFile, CancelDialog };
+enum class EventType {
+    Scroll, Select, Click, Tab, Tick, Move, Release, Focus, Type, SaveFile, OpenFile, CancelDialog, Chart
+};
 
 // One user event of a scene, checked against the window's controls.
 struct SceneEvent {
@@ -26,12 +28,15 @@ struct SceneEvent {
     int x = 0;
     int y = 0;
     std::string words;          // the text typed, or the file name a dialog answers
+    double firstGap = 0.0;      // chart: the gaps from and to, nm
+    double lastGap = 0.0;
 };
 
 // Reads one event: "scroll NAME POS", "select NAME INDEX", "click NAME",
 // "tab INDEX", "tick N", "move NAME X Y", "release NAME X Y" (NAME a picture or
 // "form"), "focus NAME", "type NAME TEXT" (\n for Enter), "savefile PATH",
-// "openfile PATH", "canceldialog". Throws SceneError for anything else.
+// "openfile PATH", "canceldialog", "chart D0 D1 N" (N ≥ 1 gaps from D0 to
+// D1 nm, written to chart.txt). Throws SceneError for anything else.
 SceneEvent parseEvent(const std::string& text, Twedgefrm& form);
 
 } // namespace fringolab

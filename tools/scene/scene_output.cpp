@@ -17,7 +17,21 @@ void writePicture(const Bitmap& bitmap, const std::filesystem::path& path)
         throw std::runtime_error("cannot write " + path.string());
 }
 
+void writeText(const std::string& text, const std::filesystem::path& path)
+{
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file << text;
+    file.close();
+    if (file.fail())
+        throw std::runtime_error("cannot write " + path.string());
+}
+
 } // namespace
+
+void writeChart(const std::filesystem::path& folder, const std::string& chart)
+{
+    writeText(chart, folder / "chart.txt");
+}
 
 void writeSceneOutput(const std::filesystem::path& folder, const Twedgefrm& form, const PlatformRequests& requests)
 {

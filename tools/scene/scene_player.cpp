@@ -1,6 +1,7 @@
 #include "scene_player.h"
 
 #include "app/main_window.h"
+#include "optics/colour_chart.h"
 #include "reachability.h"
 
 #include <algorithm>
@@ -62,6 +63,7 @@ void ScenePlayer::requireReachable(const SceneEvent& event) const
     case EventType::SaveFile:
     case EventType::OpenFile:
     case EventType::CancelDialog:
+    case EventType::Chart:
         return;
     default:
         break;
@@ -132,6 +134,9 @@ void ScenePlayer::perform(const SceneEvent& event)
         break;
     case EventType::CancelDialog:
         dialogAnswers_.push_back({event.type, std::nullopt});
+        break;
+    case EventType::Chart:
+        chart_ = formatChartRows(colourChartRows(event.firstGap, event.lastGap, event.number));
         break;
     }
 }

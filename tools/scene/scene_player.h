@@ -26,6 +26,9 @@ public:
     // the last copy.
     const PlatformRequests& requests() const { return requests_; }
 
+    // The text of chart.txt from the last chart event, if there was one.
+    const std::optional<std::string>& chart() const { return chart_; }
+
 private:
     void perform(const SceneEvent& event);
     void requireReachable(const SceneEvent& event) const;
@@ -44,6 +47,7 @@ private:
     std::deque<DialogAnswer> dialogAnswers_;
     const SceneEvent* current_ = nullptr;
     PlatformRequests requests_;
+    std::optional<std::string> chart_;
 };
 
 } // namespace fringolab

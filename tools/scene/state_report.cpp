@@ -71,6 +71,10 @@ void describeControl(const Control& control, std::map<std::string, std::string>&
     case ControlKind::Notebook:
         facts[prefix + "page"] = std::to_string(static_cast<const Notebook&>(control).pageIndex());
         break;
+    case ControlKind::MenuItem:
+        if (static_cast<const MenuItem&>(control).checkable)
+            facts[prefix + "checked"] = flag(static_cast<const MenuItem&>(control).checked);
+        break;
     case ControlKind::Timer:
         facts[prefix + "enabled"] = flag(control.enabled);
         facts[prefix + "interval"] = std::to_string(static_cast<const Timer&>(control).interval);

@@ -1,0 +1,108 @@
+// The spectral colours against the least a render can cost: filling its
+// pictures and copying them (vs_fill_copy; aim: at most 2). The colour table
+// is built before timing, as it is once per program run.
+#include "experiments/air_wedge_render.h"
+#include "experiments/newton_rings_render.h"
+#include "experiments/soap_film_render.h"
+#include "optics/film_colour_function.h"
+#include "optics/spectral_colour_table.h"
+#include "optics/wavelength.h"
+
+#include "experiment_pictures.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+namespace fringolab {
+namespace {
+
+FringeLight lightAtStartUp(bool whiteLight)
+{
+    const double wavelength = wavelengthAtPosition(600);
+    return {whiteLight, wavelengthColour(wavelength), wavelength, {670.0, 535.0, 340.0}};
+}
+
+// Building the table, once: the pause before the first spectral picture of a
+// run. Registered first, so that nothing has built it yet.
+void BM_SpectralColourTableBuild(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(&SpectralColourTable::instance());
+}
+BENCHMARK(BM_SpectralColourTableBuild)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_SpectralAirWedge(benchmark::State& state)
+{
+    SpectralColourTable::instance();
+    ExperimentPictures pictures;
+    pictures.basecolorim.pen.width = 2;
+    AirWedgeInputs inputs;
+    inputs.materialIndex = 0;
+    inputs.thicknessTable = {500.0, 1135.0, 835.0};
+    inputs.light = lightAtStartUp(state.range(0) != 0);
+    inputs.geometry = {5, 108, 515, 10};
+    inputs.spectral = true;
+    timeAgainstBaseline(state, pictures, [&] {
+        benchmark::DoNotOptimize(
+            renderAirWedge(inputs, pictures.csim, pictures.buim1, pictures.basecolorim, pictures.buim));
+    });
+}
+BENCHMARK(BM_SpectralAirWedge)->ArgName("white_light")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_SpectralNewtonRings(benchmark::State& state)
+{
+    SpectralColourTable::instance();
+    ExperimentPictures pictures;
+    NewtonRingsInputs inputs;
+    inputs.shape = static_cast<LensShape>(state.range(0));
+    inputs.light.light = lightAtStartUp(state.range(1) != 0);
+    inputs.light.sliderPosition = 600;
+    inputs.geometry = {5, 108, 515, 10};
+    inputs.spectral = true;
+    timeAgainstBaseline(state, pictures, [&] {
+        renderNewtonRings(inputs, pictures.csim, pictures.buim1, pictures.basecolorim, pictures.buim);
+    });
+}
+BENCHMARK(BM_SpectralNewtonRings)
+    ->ArgNames({"shape", "white_light"})
+    ->ArgsProduct({{0, 2}, {0, 1}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+// The soap film has no clean copy of its own; its baseline fills the film
+// picture and copies it once, as the wedge and rings baseline does per picture.
+void BM_SpectralSoapFilm(benchmark::State& state)
+{
+    SpectralColourTable::instance();
+    Canvas film(557, 301);
+    Canvas cross(95, 301);
+    Canvas copy(557, 301);
+    const double wavelength = wavelengthAtPosition(600);
+    SoapFilmInputs inputs;
+    inputs.drainCounter = 50;
+    inputs.light = {state.range(0) != 0, true, wavelength, {670.0, 535.0, 340.0}, wavelengthColour(wavelength)};
+    inputs.crossSectionTicked = true;
+    inputs.spectral = true;
+    ThreadClock::duration renders{};
+    ThreadClock::duration baselines{};
+    const Rect whole{0, 0, 557, 301};
+    for (auto _ : state) {
+        const auto start = ThreadClock::now();
+        renderSoapFilm(inputs, 557, 301, film, cross);
+        benchmark::ClobberMemory();
+        const auto rendered = ThreadClock::now();
+        film.bitmap().fill(clWhite);
+        copy.CopyRect(whole, film, whole);
+        benchmark::ClobberMemory();
+        const auto filled = ThreadClock::now();
+        renders += rendered - start;
+        baselines += filled - rendered;
+        state.SetIterationTime(std::chrono::duration<double>(rendered - start).count());
+    }
+    reportAgainstBaseline(state, renders, baselines);
+}
+BENCHMARK(BM_SpectralSoapFilm)->ArgName("white_light")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+} // namespace
+} // namespace fringolab

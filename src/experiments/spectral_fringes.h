@@ -1,0 +1,37 @@
+#pragma once
+
+#include "experiments/fringe_light.h"
+#include "experiments/lens_profile.h"
+#include "platform/colour.h"
+
+namespace fringolab {
+
+// The light of the spectral colours: white light from the whole daylight
+// spectrum, or one wavelength drawn in its own colour (the swatch, white in
+// black-and-white mode) at the strength the interference leaves.
+struct SpectralLight {
+    bool whiteLight = false;
+    TColor swatchColour = clWhite;
+    double wavelength = 0.0; // nm
+};
+
+inline SpectralLight spectralLightOf(const FringeLight& light)
+{
+    return {light.whiteLight, light.swatchColour, light.currentWavelength};
+}
+
+// The gaps, in nanometres of air, behind each experiment's spectral colours.
+//
+// The wedge: the numerator of its classic phase, spacer thickness × gap ratio.
+double wedgeGapNanometres(double spacerThickness, double gapRatio);
+
+// The rings. The cone's classic phase already counts 1000 · gap / λ, so its gap
+// is 1000 nm per pixel of drop. The parabola and the circle reckon in slider
+// steps; their gap is scaled so that at the start-up wavelength (452.92 nm,
+// slider position 600) they show as many rings as the classic picture.
+double ringGapNanometres(LensShape shape, double gap);
+
+// The colour of a point whose gap is `gap` nm, reflected or transmitted.
+TColor spectralColour(const SpectralLight& light, double gap, bool reflection = true);
+
+} // namespace fringolab
