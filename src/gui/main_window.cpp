@@ -3,6 +3,7 @@
 #include "bitmap_image.h"
 #include "control_look.h"
 #include "memo_edit.h"
+#include "physics_guide.h"
 
 #include "app/program_information.h"
 
@@ -164,6 +165,13 @@ void MainWindow::showAbout()
                                 toQString(std::string(licenceName)), QString::fromLatin1(QT_VERSION_STR)));
 }
 
+void MainWindow::showPhysicsGuide(int experiment)
+{
+    if (!guide_)
+        guide_ = new PhysicsGuide(this);
+    guide_->showExperiment(experiment);
+}
+
 void MainWindow::carryOutRequests()
 {
     const PlatformRequests requests = form_.takeRequests();
@@ -173,6 +181,8 @@ void MainWindow::carryOutRequests()
         showMessage(QMessageBox::Critical, message);
     for (const std::string& note : requests.notes)
         showMessage(QMessageBox::Information, note);
+    if (requests.physicsGuidePage)
+        showPhysicsGuide(*requests.physicsGuidePage);
     for (int i = 0; i < requests.aboutDialogs; ++i)
         showAbout();
     if (requests.endProgram)

@@ -15,6 +15,7 @@ class QTimer;
 
 namespace fringolab {
 
+class PhysicsGuide;
 class WindowSurface;
 
 // The program's window: one widget for each control of the model, built from
@@ -78,9 +79,11 @@ private:
     void carryOutRequests();
     void showMessage(QMessageBox::Icon icon, const std::string& text);
     void showAbout();
+    void showPhysicsGuide(int experiment);
 
     Twedgefrm form_;
     WindowSurface* surface_ = nullptr;
+    PhysicsGuide* guide_ = nullptr; // made when first asked for
     // In the order of the model's controls: parents first, bottom to top.
     std::vector<std::pair<Control*, QWidget*>> widgets_;
     std::unordered_map<const Control*, QWidget*> widgetOf_;

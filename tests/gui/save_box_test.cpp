@@ -1,3 +1,4 @@
+#include "dialog_answerer.h"
 #include "shown_window.h"
 
 #include "platform/memo_layout.h"
@@ -22,36 +23,6 @@
 using namespace fringolab;
 
 namespace {
-
-// Answers the modal dialogs that a save opens: types `fileName` into the file
-// dialog and closes every message box, keeping its text.
-class DialogAnswerer : public QObject {
-public:
-    explicit DialogAnswerer(QString fileName) : fileName_(std::move(fileName))
-    {
-        connect(&poll_, &QTimer::timeout, this, &DialogAnswerer::answer);
-        poll_.start(20);
-    }
-
-    QStringList messages;
-
-private:
-    void answer()
-    {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
-            auto* nameEdit = dialog->findChild<QLineEdit*>("fileNameEdit");
-            nameEdit->setText(fileName_);
-            QTest::keyClick(nameEdit, Qt::Key_Return);
-        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            messages << box->text();
-            box->close();
-        }
-    }
-
-    QString fileName_;
-    QTimer poll_;
-};
 
 // Types the text into the box key by key, with Return between its lines.
 void typeInto(QPlainTextEdit* box, const QString& text)
