@@ -1,5 +1,7 @@
 #include "main_window.h"
 
+#include "app/about_box.h"
+
 #include "bitmap_image.h"
 #include "control_look.h"
 #include "memo_edit.h"
@@ -152,17 +154,11 @@ void MainWindow::showMessage(QMessageBox::Icon icon, const std::string& text)
 
 void MainWindow::showAbout()
 {
-    QMessageBox::about(this, tr("About Fringolab"),
-                       tr("<h3>Fringolab %1</h3>"
-                          "<p>A teaching program for thin-film interference.</p>"
-                          "<p>It shows the coloured fringes of an air wedge, of Newton's rings "
-                          "and of a draining soap film, in light of one wavelength or in white "
-                          "light, and lets you measure the fringe spacing with a ruler.</p>"
-                          "<p>%2<br>Fringolab is free software under the %3. "
-                          "It comes with no warranty.</p>"
-                          "<p>Built with Qt %4.</p>")
-                           .arg(QString::fromLatin1(projectVersion()), toQString(std::string(copyrightNotice)),
-                                toQString(std::string(licenceName)), QString::fromLatin1(QT_VERSION_STR)));
+    QString text = "<h3>" + toQString(aboutHeading()).toHtmlEscaped() + "</h3>";
+    for (const std::string& paragraph : aboutParagraphs())
+        text += "<p>" + toQString(paragraph).toHtmlEscaped().replace('\n', "<br>") + "</p>";
+    text += tr("<p>Built with Qt %1.</p>").arg(QString::fromLatin1(QT_VERSION_STR));
+    QMessageBox::about(this, QString::fromUtf8(aboutTitle), text);
 }
 
 void MainWindow::showPhysicsGuide(int experiment)

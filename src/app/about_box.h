@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace fringolab {
+
+// What the Help menu's About box says, the same in every front end.
+inline constexpr std::string_view aboutTitle = "About Fringolab";
+
+// The program's name and version.
+std::string aboutHeading();
+
+// Plain-text paragraphs under the heading: what the program does, then its
+// copyright and licence on two lines.
+std::vector<std::string> aboutParagraphs();
+
+} // namespace fringolab
