@@ -1,0 +1,363 @@
+// The web page against the native program: the same user events, done with
+// real pointer and keyboard input in Chromium, must leave the same pictures,
+// control states, clipboard picture and saved file as fringolab-scene.
+import assert from 'node:assert/strict';
+import { after, before, describe, test } from 'node:test';
+import { pathToFileURL } from 'node:url';
+import { join } from 'node:path';
+import { nativeScene } from './native_scene.mjs';
+import { launchBrowser, openPage, pixelOf, pngInPage, shownPictures, site, startServer } from './page_session.mjs';
+
+let browser;
+let server;
+let url;
+
+before(async () => {
+  ({ server, url } = await startServer());
+  browser = await launchBrowser();
+});
+
+after(async () => {
+  await browser?.close();
+  server?.close();
+});
+
+// Names the first wrong pixel and how many are wrong.
+function assertSamePicture(name, actual, expected) {
+  assert.equal(`${actual.width}x${actual.height}`, `${expected.width}x${expected.height}`, `${name}: size`);
+  let wrong = 0;
+  let first = null;
+  for (let i = 0; i < expected.rgb.length; i += 3) {
+    if (actual.rgb[i] !== expected.rgb[i] || actual.rgb[i + 1] !== expected.rgb[i + 1] || actual.rgb[i + 2] !== expected.rgb[i + 2]) {
+      if (wrong++ === 0) first = i / 3;
+    }
+  }
+  if (wrong > 0) {
+    const x = first % expected.width;
+    const y = Math.floor(first / expected.width);
+    assert.fail(`${name}: ${wrong} pixels differ from the native picture, the first at (${x}, ${y})`);
+  }
+}
+
+// The page's model state in the driver's terms.
+const stateKeys = {
+  tag: 'tag', caption: 'caption', visible: 'visible', enabled: 'enabled', checked: 'checked',
+  itemindex: 'itemIndex', position: 'position', page: 'pageIndex',
+};
+
+async function assertSameAsNative(page, events, options) {
+  const native = nativeScene(events, options);
+  const pictures = await shownPictures(page);
+  assert.ok(Object.keys(pictures).length >= 1, 'no picture shows');
+  // Soapim lies under soapbdim and is never drawn on; the driver leaves it out.
+  for (const [name, picture] of Object.entries(pictures))
+    if (native.pictures[name]) assertSamePicture(name, picture, native.pictures[name]);
+
+  const state = await page.evaluate(() => window.fringolab.state());
+  for (const [key, expected] of Object.entries(native.state)) {
+    const [control, property] = key.split('.');
+    const field = stateKeys[property];
+    if (!field || !state[control] || state[control][field] === undefined) continue;
+    const actual = state[control][field];
+    const shown = typeof actual === 'boolean' ? (actual ? '1' : '0') : String(actual);
+    assert.equal(shown, expected, key);
+  }
+  assert.deepEqual(page.errors, []);
+  return native;
+}
+
+async function clickControl(page, name) {
+  await page.click(`[data-control="${name}"]`);
+}
+
+async function clickTab(page, index) {
+  await page.click(`[data-control="typenb"] [role="tab"][data-page="${index}"]`);
+}
+
+async function openMenuItem(page, menu, item) {
+  await clickControl(page, menu);
+  await page.click(`.menu [data-control="${item}"]`);
+}
+
+describe('the page matches the native program', () => {
+  test('at start-up', async () => {
+    const page = await openPage(browser, url);
+    await assertSameAsNative(page, []);
+    await page.close();
+  });
+
+  // Each step: what the user does in the page, and the same as driver events.
+  const scenes = [
+    {
+      name: 'wedge of material Y in white light',
+      steps: [
+        [(page) => page.select('[data-control="objectcb"]', 'Material Y'), 'select objectcb 2'],
+        [(page) => clickControl(page, 'wcb'), 'click wcb'],
+      ],
+    },
+    {
+      name: 'cone lens, curvature by keyboard, black and white',
+      steps: [
+        [(page) => clickTab(page, 1), 'tab 1'],
+        [(page) => page.select('[data-control="curvecb"]', 'Cone'), 'select curvecb 2'],
+        [async (page) => {
+          await page.focus('[data-control="radiussb"]');
+          for (let i = 0; i < 3; ++i) await page.keyboard.press('ArrowRight');
+          await page.keyboard.press('PageDown');
+        }, ['scroll radiussb 41', 'scroll radiussb 42', 'scroll radiussb 43', 'scroll radiussb 63']],
+        [(page) => clickControl(page, 'bwcb'), 'click bwcb'],
+      ],
+    },
+    {
+      name: 'circle lens in white light, then back to one wavelength',
+      steps: [
+        [(page) => clickTab(page, 1), 'tab 1'],
+        [(page) => page.select('[data-control="curvecb"]', 'Circle'), 'select curvecb 1'],
+        [(page) => clickControl(page, 'wcb'), 'click wcb'],
+        [(page) => clickControl(page, 'wcb'), 'click wcb'],
+      ],
+    },
+    {
+      name: 'soap film, transmitted, with its cross-section, after ticks',
+      steps: [
+        [(page) => clickTab(page, 2), 'tab 2'],
+        [(page) => clickControl(page, 'refractrb'), 'click refractrb'],
+        [(page) => clickControl(page, 'Crosscb'), 'click Crosscb'],
+        [(page) => page.evaluate(() => window.testClock.tick(40)), 'tick 40'],
+      ],
+    },
+    {
+      name: 'soap film dipped again and paused',
+      steps: [
+        [(page) => page.evaluate(() => window.testClock.tick(120)), 'tick 120'],
+        [(page) => clickTab(page, 2), 'tab 2'],
+        [(page) => clickControl(page, 'dipbt'), 'click dipbt'],
+        [(page) => page.evaluate(() => window.testClock.tick(7)), 'tick 7'],
+        [(page) => clickControl(page, 'Stopbt'), 'click Stopbt'],
+        [(page) => page.evaluate(() => window.testClock.tick(5)), 'tick 5'],
+      ],
+    },
+  ];
+
+  for (const scene of scenes) {
+    test(scene.name, async () => {
+      const page = await openPage(browser, url);
+      for (const [act] of scene.steps) await act(page);
+      await assertSameAsNative(page, scene.steps.flatMap(([, events]) => events));
+      await page.close();
+    });
+  }
+
+  test('after dragging the wavelength slider', async () => {
+    const page = await openPage(browser, url);
+    const bar = await (await page.$('[data-control="wlsb"]')).boundingBox();
+    const y = bar.y + bar.height / 2;
+    const start = bar.x + bar.width * 150 / 1536;
+    await page.mouse.move(start, y);
+    await page.mouse.down();
+    const positions = [];
+    for (let step = 1; step <= 8; ++step) {
+      await page.mouse.move(start + step * bar.width / 12, y);
+      positions.push(await page.evaluate(() => window.fringolab.state().wlsb.position));
+    }
+    await page.mouse.up();
+    // Every move reached the model as it happened.
+    assert.equal(new Set(positions).size, positions.length, `positions ${positions}`);
+    await assertSameAsNative(page, [`scroll wlsb ${positions.at(-1)}`]);
+    await page.close();
+  });
+
+  test('with the ruler drawn by the mouse on a window scaled twice', async () => {
+    const page = await openPage(browser, url);
+    await page.setViewport({ width: 1300, height: 1300 });
+    assert.match(await page.$eval('#window', (element) => element.style.transform), /scale\(2\)/);
+    await clickControl(page, 'measurecb');
+    const events = ['click measurecb'];
+    for (const [x, y] of [[40, 60], [41, 60]]) {
+      const at = await pixelOf(page, 'basecolorim', x, y);
+      await page.mouse.move(at.x, at.y);
+      events.push(`move basecolorim ${x} ${y}`);
+    }
+    await page.mouse.down();
+    await page.mouse.up();
+    events.push('release basecolorim 41 60');
+    const end = await pixelOf(page, 'basecolorim', 300, 70);
+    await page.mouse.move(end.x, end.y);
+    events.push('move basecolorim 300 70');
+    await assertSameAsNative(page, events);
+    await page.close();
+  });
+
+  test('with the ruler drawn by touch on the cross-section', async () => {
+    const page = await openPage(browser, url);
+    await clickControl(page, 'measurecb');
+    const from = await pixelOf(page, 'csim', 100, 50);
+    const to = await pixelOf(page, 'csim', 250, 80);
+    await page.touchscreen.touchStart(from.x, from.y);
+    await page.touchscreen.touchMove(to.x, to.y);
+    await page.touchscreen.touchEnd();
+    await assertSameAsNative(page, ['click measurecb', 'move csim 250 80', 'release csim 250 80']);
+    await page.close();
+  });
+
+  test('after the pointer leaves the pictures for the window', async () => {
+    const page = await openPage(browser, url);
+    await clickControl(page, 'measurecb');
+    const on = await pixelOf(page, 'csim', 100, 50);
+    await page.mouse.move(on.x, on.y);
+    await page.mouse.down();
+    await page.mouse.up();
+    const client = await (await page.$('#client')).boundingBox();
+    await page.mouse.move(client.x + 3, client.y + 340);
+    await assertSameAsNative(page, ['click measurecb', 'move csim 100 50', 'release csim 100 50', 'move form 3 340']);
+    await page.close();
+  });
+});
+
+describe('copying a picture', () => {
+  test('puts the native picture on the clipboard as a PNG', async () => {
+    const page = await openPage(browser, url);
+    await browser.defaultBrowserContext().overridePermissions(url, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+    await clickTab(page, 1);
+    const at = await pixelOf(page, 'basecolorim', 200, 40);
+    await page.mouse.move(at.x, at.y);
+    await page.mouse.click(at.x, at.y, { button: 'right' });
+    await page.click('#popup [data-control="Copy1"]');
+    await page.waitForFunction(async () => (await navigator.clipboard.read()).length > 0);
+    const types = await page.evaluate(async () => (await navigator.clipboard.read())[0].types);
+    const copied = await pngInPage(page, `navigator.clipboard.read().then(([item]) => item.getType('image/png'))`);
+    assert.deepEqual(types, ['image/png']);
+    const native = await assertSameAsNative(page, ['tab 1', 'move basecolorim 200 40', 'release basecolorim 200 40', 'click Copy1']);
+    assertSamePicture('clipboard', copied, native.clipboard);
+    await page.close();
+  });
+});
+
+describe('saving the experiment', () => {
+  async function fillSaveBox(page, comment) {
+    await openMenuItem(page, 'File1', 'SaveExperiment1');
+    await page.click('[data-control="Memo1"]');
+    await page.keyboard.type(comment);
+  }
+
+  test('offers the bytes the native program writes', async () => {
+    const page = await openPage(browser, url);
+    await clickTab(page, 1);
+    const comment = 'Rings of the parabolic lens, seen in the green line of a mercury lamp, measured twice';
+    await fillSaveBox(page, comment);
+    await page.evaluate(() => { window.saveAnswer = 'rings.txt'; });
+    await clickControl(page, 'Savebt');
+    await page.waitForFunction(() => window.savedFiles.length === 1);
+    const saved = await page.evaluate(() => window.savedFiles[0]);
+    const native = await assertSameAsNative(page, [
+      'tab 1', 'click SaveExperiment1', 'focus Memo1', `type Memo1 ${comment}`,
+      'savefile {scratch}/rings.txt', 'click Savebt',
+    ], { files: ['rings.txt'] });
+    assert.equal(saved.name, 'rings.txt');
+    assert.deepEqual(Buffer.from(saved.bytes), native.files['rings.txt']);
+    await page.close();
+  });
+
+  // The comments are short enough for one line: only their own bytes differ.
+  test('writes the comment in UTF-8, with or without the browser\'s save dialog', async () => {
+    const native = nativeScene([
+      'click SaveExperiment1', 'focus Memo1', 'type Memo1 x', 'savefile {scratch}/e.txt', 'click Savebt',
+    ], { files: ['e.txt'] });
+    const expected = (comment) => Buffer.concat([Buffer.from(comment), native.files['e.txt'].subarray(1)]);
+
+    const page = await openPage(browser, url);
+    await fillSaveBox(page, 'Keil aus Glas, Dicke ändern');
+    await clickControl(page, 'Savebt');
+    await page.waitForFunction(() => window.savedFiles.length === 1);
+    assert.deepEqual(Buffer.from(await page.evaluate(() => window.savedFiles[0].bytes)), expected('Keil aus Glas, Dicke ändern'));
+
+    // Without it the file is a download under a name of the page's choosing.
+    await page.evaluate(() => {
+      delete window.showSaveFilePicker;
+      window.downloads = [];
+      HTMLAnchorElement.prototype.click = async function () {
+        const bytes = new Uint8Array(await (await fetch(this.href)).arrayBuffer());
+        window.downloads.push({ name: this.download, bytes: [...bytes] });
+      };
+    });
+    await fillSaveBox(page, 'Ölfilm');
+    await clickControl(page, 'Savebt');
+    await page.waitForFunction(() => window.downloads.length === 1);
+    const download = await page.evaluate(() => window.downloads[0]);
+    assert.equal(download.name, 'experiment.txt');
+    assert.deepEqual(Buffer.from(download.bytes), expected('Ölfilm'));
+    await page.close();
+  });
+
+  test('keeps the box open when the dialog is cancelled', async () => {
+    const page = await openPage(browser, url);
+    await fillSaveBox(page, 'not saved');
+    await page.evaluate(() => { window.saveAnswer = null; });
+    await clickControl(page, 'Savebt');
+    await page.evaluate(() => new Promise((done) => setTimeout(done, 50)));
+    assert.deepEqual(await page.evaluate(() => window.savedFiles), []);
+    await assertSameAsNative(page, [
+      'click SaveExperiment1', 'focus Memo1', 'type Memo1 not saved', 'canceldialog', 'click Savebt',
+    ]);
+    await page.close();
+  });
+});
+
+describe('the page as a program', () => {
+  test('opens from a folder with the module embedded', async () => {
+    const page = await openPage(browser, pathToFileURL(join(site, 'index.html')).href);
+    await assertSameAsNative(page, []);
+    await page.close();
+  });
+
+  test('shows the about box and ends on Exit', async () => {
+    const page = await openPage(browser, url);
+    await openMenuItem(page, 'Help1', 'About1');
+    assert.match(await page.$eval('#message', (dialog) => dialog.open && dialog.textContent), /thin-film interference/);
+    await page.click('#message-ok');
+    assert.deepEqual(await page.evaluate(() => window.testClock.running()), [100]);
+    await clickControl(page, 'exitbt');
+    assert.equal(await page.$eval('#ended', (element) => element.hidden), false);
+    assert.equal(await page.$eval('#window', (element) => element.hidden), true);
+    assert.deepEqual(await page.evaluate(() => window.testClock.running()), []);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
+  test('animates the soap film every 100 ms while the page is visible', async () => {
+    const page = await openPage(browser, url, { doubles: false });
+    const drain = async () => (await page.evaluate(() => window.fringolab.state())).Soaptr.tag;
+    const before = await drain();
+    await page.evaluate(() => new Promise((done) => setTimeout(done, 600)));
+    const ticked = before - await drain();
+    assert.ok(ticked >= 2 && ticked <= 7, `${ticked} ticks in 600 ms`);
+    await page.evaluate(() => {
+      Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => 'hidden' });
+      document.dispatchEvent(new Event('visibilitychange'));
+    });
+    const hiddenAt = await drain();
+    await page.evaluate(() => new Promise((done) => setTimeout(done, 400)));
+    assert.equal(await drain(), hiddenAt);
+    await page.close();
+  });
+
+  test('is used by keyboard: every control in reach of Tab, mnemonics with Alt', async () => {
+    const page = await openPage(browser, url);
+    const reached = new Set();
+    for (let i = 0; i < 40; ++i) {
+      await page.keyboard.press('Tab');
+      const name = await page.evaluate(() => document.activeElement.closest('[data-control]')?.dataset.control);
+      if (name) reached.add(name);
+    }
+    for (const name of ['File1', 'Help1', 'typenb', 'objectcb', 'thicknesssb', 'wcb', 'wlsb', 'measurecb', 'bwcb', 'exitbt', 'csim', 'basecolorim'])
+      assert.ok(reached.has(name), `${name} not reached by Tab (reached ${[...reached]})`);
+
+    await page.focus('[data-control="wcb"] input');
+    await page.keyboard.press('Space');
+    await page.keyboard.down('Alt');
+    await page.keyboard.press('n');
+    await page.keyboard.up('Alt');
+    await assertSameAsNative(page, ['click wcb', 'tab 1']);
+    await page.close();
+  });
+});

@@ -1,0 +1,146 @@
+// The web page in the system's Chromium: a small static server for the built
+// site, one browser for all tests, and a page per test with a clock and a
+// save dialog that the test controls.
+import { createServer } from 'node:http';
+import { readFile } from 'node:fs/promises';
+import { extname, join, resolve } from 'node:path';
+import puppeteer from 'puppeteer-core';
+
+const repository = resolve(import.meta.dirname, '..', '..');
+export const site = process.env.FRINGOLAB_WEB_SITE ?? join(repository, 'build/web/site');
+
+const contentTypes = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript',
+  '.css': 'text/css',
+  '.wasm': 'application/wasm',
+};
+
+export async function startServer() {
+  const server = createServer(async (request, response) => {
+    const path = new URL(request.url, 'http://localhost').pathname;
+    const file = join(site, path === '/' ? 'index.html' : path);
+    try {
+      if (!file.startsWith(site)) throw new Error('outside the site');
+      const body = await readFile(file);
+      response.writeHead(200, { 'Content-Type': contentTypes[extname(file)] ?? 'application/octet-stream' });
+      response.end(body);
+    } catch {
+      response.writeHead(404);
+      response.end();
+    }
+  });
+  await new Promise((done) => server.listen(0, '127.0.0.1', done));
+  return { server, url: `http://127.0.0.1:${server.address().port}/` };
+}
+
+export function launchBrowser() {
+  return puppeteer.launch({
+    executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
+    headless: true,
+    args: [
+      '--no-sandbox',
+      '--disable-background-networking',
+      '--disable-component-update',
+      '--disable-default-apps',
+      '--disable-sync',
+      '--no-first-run',
+      '--metrics-recording-only',
+    ],
+  });
+}
+
+// Runs in the page before its own script: the timer's ticks wait for the
+// test, and the browser's save dialog answers with a file whose bytes the
+// test reads.
+function testDoubles() {
+  const intervals = new Map();
+  let nextId = 1;
+  window.setInterval = (callback, interval) => {
+    intervals.set(nextId, { callback, interval });
+    return nextId++;
+  };
+  window.clearInterval = (id) => intervals.delete(id);
+  window.testClock = {
+    running: () => [...intervals.values()].map((entry) => entry.interval),
+    tick(count) {
+      for (let i = 0; i < count; ++i) for (const entry of [...intervals.values()]) entry.callback();
+    },
+  };
+  // A canvas's pixels as base64 RGB: JSON arrays of this size are slow.
+  window.testRgb = (canvas) => {
+    const rgba = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    let binary = '';
+    for (let i = 0; i < rgba.length; i += 4) binary += String.fromCharCode(rgba[i], rgba[i + 1], rgba[i + 2]);
+    return btoa(binary);
+  };
+  window.savedFiles = [];
+  window.saveAnswer = 'experiment.txt';
+  window.showSaveFilePicker = async () => {
+    if (window.saveAnswer === null) throw new DOMException('cancelled', 'AbortError');
+    const name = window.saveAnswer;
+    return {
+      name,
+      async createWritable() {
+        const parts = [];
+        return {
+          write: async (bytes) => parts.push(...bytes),
+          close: async () => window.savedFiles.push({ name, bytes: parts }),
+        };
+      },
+    };
+  };
+}
+
+export async function openPage(browser, url, { doubles = true } = {}) {
+  const page = await browser.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error));
+  page.on('console', (message) => {
+    if (message.type() === 'error') errors.push(new Error(message.text()));
+  });
+  if (doubles) await page.evaluateOnNewDocument(testDoubles);
+  await page.goto(url);
+  await page.waitForFunction(() => window.fringolab?.ready, { timeout: 10000 });
+  page.errors = errors;
+  return page;
+}
+
+// The pixels of the picture canvases that show, as RGB like the driver's PNGs.
+export async function shownPictures(page) {
+  const encoded = await page.evaluate(() => {
+    const pictures = {};
+    for (const canvas of document.querySelectorAll('canvas.picture')) {
+      if (canvas.closest('[data-shown="0"]') || canvas.closest('[hidden]')) continue;
+      pictures[canvas.id] = { width: canvas.width, height: canvas.height, rgb: window.testRgb(canvas) };
+    }
+    return pictures;
+  });
+  for (const picture of Object.values(encoded)) picture.rgb = Buffer.from(picture.rgb, 'base64');
+  return encoded;
+}
+
+// Decodes a PNG blob in the page, as RGB like the driver's PNGs.
+export async function pngInPage(page, blobExpression) {
+  const picture = await page.evaluate(async (expression) => {
+    const bitmap = await createImageBitmap(await (0, eval)(expression));
+    const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+    canvas.getContext('2d').drawImage(bitmap, 0, 0);
+    return { width: bitmap.width, height: bitmap.height, rgb: window.testRgb(canvas) };
+  }, blobExpression);
+  picture.rgb = Buffer.from(picture.rgb, 'base64');
+  return picture;
+}
+
+// The centre of a control's element in page coordinates.
+export async function centreOf(page, selector) {
+  const box = await (await page.$(selector)).boundingBox();
+  return { x: box.x + box.width / 2, y: box.y + box.height / 2 };
+}
+
+// Page coordinates of a pixel of a picture.
+export async function pixelOf(page, picture, x, y) {
+  const box = await (await page.$('#' + picture)).boundingBox();
+  const size = await page.$eval('#' + picture, (canvas) => [canvas.offsetWidth, canvas.offsetHeight]);
+  return { x: box.x + (x + 0.5) * box.width / size[0], y: box.y + (y + 0.5) * box.height / size[1] };
+}

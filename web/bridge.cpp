@@ -1,0 +1,210 @@
+// The binding between the main window model and the web page's script: the
+// controls described as JSON, the page's user events forwarded to the
+// controls they happened on, picture pixels and the model's requests handed
+// over. Like the Qt front end, it decides nothing itself.
+
+#include "app/main_window.h"
+#include "control_description.h"
+
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <clocale>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace fringolab {
+
+namespace {
+
+using emscripten::val;
+
+// Pixels as a canvas takes them: red, green, blue and opaque alpha.
+void toRgba(const Bitmap& bitmap, std::vector<std::uint8_t>& rgba)
+{
+    rgba.resize(std::size_t(bitmap.width()) * bitmap.height() * 4);
+    std::uint8_t* out = rgba.data();
+    for (TColor colour : bitmap.pixels()) {
+        *out++ = colour & 0xFF;
+        *out++ = (colour >> 8) & 0xFF;
+        *out++ = (colour >> 16) & 0xFF;
+        *out++ = 0xFF;
+    }
+}
+
+// The pixels in a view of the module's memory, valid until the next call
+// into the module.
+val pictureView(const Bitmap& bitmap, const std::vector<std::uint8_t>& rgba)
+{
+    val result = val::object();
+    result.set("width", bitmap.width());
+    result.set("height", bitmap.height());
+    result.set("pixels", val(emscripten::typed_memory_view(rgba.size(), rgba.data())));
+    return result;
+}
+
+} // namespace
+
+// One main window and what the page needs of it.
+class WebWindow {
+public:
+    WebWindow()
+    {
+        // The experiment file is written in the page's character set, UTF-8.
+        std::setlocale(LC_ALL, "C.UTF-8");
+        for (Control* control : form_.controls())
+            if (control->kind() == ControlKind::SaveDialog)
+                static_cast<SaveDialog*>(control)->ask = [this] { return answerDialog(); };
+    }
+
+    void start() { form_.FormCreate(); }
+
+    std::string appearance() const { return describeAppearance(); }
+    std::string controls() const { return describeControls(form_); }
+    std::string state() const { return describeState(form_); }
+
+    // The user's actions, each on the control it happened on.
+    void click(const std::string& name)
+    {
+        if (auto* button = find<Button>(name))
+            button->click();
+        else if (auto* item = find<MenuItem>(name))
+            item->click();
+        else if (auto* box = find<CheckBox>(name))
+            box->userClick();
+        else if (auto* radio = find<RadioButton>(name))
+            radio->select();
+    }
+    void scroll(const std::string& name, int position)
+    {
+        if (auto* bar = find<ScrollBar>(name))
+            bar->setPosition(position);
+    }
+    void choose(const std::string& name, int index)
+    {
+        if (auto* box = find<ComboBox>(name))
+            box->userSelect(index);
+    }
+    void selectPage(const std::string& name, int page)
+    {
+        if (auto* notebook = find<Notebook>(name))
+            notebook->selectPage(page);
+    }
+    void enter(const std::string& name)
+    {
+        if (auto* memo = find<Memo>(name))
+            memo->enter();
+    }
+    void edit(const std::string& name, const std::string& text)
+    {
+        if (auto* memo = find<Memo>(name))
+            memo->setText(text);
+    }
+    // "form" is the bare window background.
+    void pointerMove(const std::string& name, int x, int y)
+    {
+        if (name == "form")
+            form_.FormMouseMove(x, y);
+        else if (auto* picture = find<Picture>(name))
+            picture->mouseMove(x, y);
+    }
+    void pointerUp(const std::string& name, int x, int y)
+    {
+        if (auto* picture = find<Picture>(name))
+            picture->mouseUp(x, y);
+    }
+    void tick(const std::string& name)
+    {
+        if (auto* timer = find<Timer>(name))
+            timer->tick();
+    }
+
+    // The page's file dialogs answer later than the model asks. A dialog
+    // asked without an answer counts as cancelled and is reported; the page
+    // then asks the user and plays the same event again with the answer.
+    void answerSaveDialog(const std::string& path) { dialogAnswer_ = path; }
+
+    // A picture's pixels, or null when they are still those of the last call:
+    // the page then need not paint it again.
+    val picture(const std::string& name)
+    {
+        const Picture* picture = find<Picture>(name);
+        if (!picture)
+            return val::null();
+        const Bitmap bitmap = picture->snapshot();
+        toRgba(bitmap, converted_);
+        std::vector<std::uint8_t>& shown = shownPictures_[name];
+        if (converted_ == shown)
+            return val::null();
+        shown.swap(converted_);
+        return pictureView(bitmap, shown);
+    }
+
+    val takeRequests()
+    {
+        PlatformRequests requests = form_.takeRequests();
+        val messages = val::array();
+        for (const std::string& message : requests.errorMessages)
+            messages.call<void>("push", message);
+        val result = val::object();
+        if (requests.clipboard)
+            toRgba(*requests.clipboard, clipboard_);
+        result.set("clipboard", requests.clipboard ? pictureView(*requests.clipboard, clipboard_) : val::null());
+        result.set("aboutDialogs", requests.aboutDialogs);
+        result.set("closeWindow", requests.closeWindow);
+        result.set("endProgram", requests.endProgram);
+        result.set("errorMessages", messages);
+        result.set("saveDialogAsked", std::exchange(dialogAsked_, false));
+        return result;
+    }
+
+private:
+    std::optional<std::string> answerDialog()
+    {
+        if (!dialogAnswer_)
+            dialogAsked_ = true;
+        return std::exchange(dialogAnswer_, std::nullopt);
+    }
+
+    template <class Kind>
+    Kind* find(const std::string& name) const
+    {
+        return dynamic_cast<Kind*>(form_.findControl(name));
+    }
+
+    Twedgefrm form_;
+    std::optional<std::string> dialogAnswer_;
+    bool dialogAsked_ = false;
+    std::map<std::string, std::vector<std::uint8_t>> shownPictures_;
+    std::vector<std::uint8_t> converted_;
+    std::vector<std::uint8_t> clipboard_;
+};
+
+} // namespace fringolab
+
+EMSCRIPTEN_BINDINGS(fringolab)
+{
+    using fringolab::WebWindow;
+    emscripten::class_<WebWindow>("WebWindow")
+        .constructor<>()
+        .function("start", &WebWindow::start)
+        .function("appearance", &WebWindow::appearance)
+        .function("controls", &WebWindow::controls)
+        .function("state", &WebWindow::state)
+        .function("click", &WebWindow::click)
+        .function("scroll", &WebWindow::scroll)
+        .function("choose", &WebWindow::choose)
+        .function("selectPage", &WebWindow::selectPage)
+        .function("enter", &WebWindow::enter)
+        .function("edit", &WebWindow::edit)
+        .function("pointerMove", &WebWindow::pointerMove)
+        .function("pointerUp", &WebWindow::pointerUp)
+        .function("tick", &WebWindow::tick)
+        .function("answerSaveDialog", &WebWindow::answerSaveDialog)
+        .function("picture", &WebWindow::picture)
+        .function("takeRequests", &WebWindow::takeRequests);
+}

@@ -1,0 +1,212 @@
+#include "control_description.h"
+
+#include "app/about_box.h"
+#include "app/main_window.h"
+#include "json_object.h"
+
+#include <optional>
+#include <string_view>
+
+namespace fringolab {
+
+namespace {
+
+const char* kindName(ControlKind kind)
+{
+    switch (kind) {
+    case ControlKind::GroupBox: return "groupbox";
+    case ControlKind::Panel: return "panel";
+    case ControlKind::Label: return "label";
+    case ControlKind::Button: return "button";
+    case ControlKind::SpeedButton: return "speedbutton";
+    case ControlKind::CheckBox: return "checkbox";
+    case ControlKind::RadioButton: return "radiobutton";
+    case ControlKind::ComboBox: return "combobox";
+    case ControlKind::ScrollBar: return "scrollbar";
+    case ControlKind::Notebook: return "notebook";
+    case ControlKind::Memo: return "memo";
+    case ControlKind::Picture: return "picture";
+    case ControlKind::MainMenu: return "mainmenu";
+    case ControlKind::PopupMenu: return "popupmenu";
+    case ControlKind::MenuItem: return "menuitem";
+    case ControlKind::Timer: return "timer";
+    case ControlKind::SaveDialog: return "savedialog";
+    }
+    return "";
+}
+
+const char* bevelName(Bevel bevel)
+{
+    switch (bevel) {
+    case Bevel::None: return "none";
+    case Bevel::Lowered: return "lowered";
+    case Bevel::Raised: return "raised";
+    }
+    return "";
+}
+
+// As CSS writes colours, #rrggbb.
+std::string cssColour(TColor colour)
+{
+    constexpr char digits[] = "0123456789abcdef";
+    std::string text = "#";
+    for (int shift : {0, 8, 16}) {
+        const unsigned channel = (colour >> shift) & 0xFF;
+        text += digits[channel >> 4];
+        text += digits[channel & 0xF];
+    }
+    return JsonObject::quoted(text);
+}
+
+std::string fontOf(const std::optional<Font>& font)
+{
+    if (!font)
+        return "null";
+    return JsonObject().add("family", font->family).add("height", font->height).add("bold", font->bold).text();
+}
+
+template <class Texts>
+std::string arrayOf(const Texts& texts)
+{
+    std::string json = "[";
+    for (std::string_view text : texts)
+        json += (json.size() == 1 ? "" : ",") + JsonObject::quoted(text);
+    return json + ']';
+}
+
+std::string nameOrNull(const Control* control)
+{
+    return control ? JsonObject::quoted(control->name()) : "null";
+}
+
+std::string describeFixed(const Control& control)
+{
+    JsonObject json;
+    json.add("name", control.name())
+        .add("kind", kindName(control.kind()))
+        .addJson("parent", nameOrNull(control.parent))
+        .add("page", control.page)
+        .addJson("colour", control.colour ? cssColour(*control.colour) : "null")
+        .addJson("font", fontOf(control.font));
+
+    switch (control.kind()) {
+    case ControlKind::Panel: {
+        const auto& panel = static_cast<const Panel&>(control);
+        json.add("bevelOuter", bevelName(panel.bevelOuter))
+            .add("bevelInner", bevelName(panel.bevelInner))
+            .add("bevelWidth", panel.bevelWidth);
+        break;
+    }
+    case ControlKind::Label: {
+        const auto& label = static_cast<const Label&>(control);
+        json.add("centred", label.alignment == TextAlignment::Centre).add("autoSize", label.autoSize);
+        break;
+    }
+    case ControlKind::ComboBox:
+        json.addJson("items", arrayOf(static_cast<const ComboBox&>(control).items));
+        break;
+    case ControlKind::ScrollBar: {
+        const auto& bar = static_cast<const ScrollBar&>(control);
+        json.add("minimum", bar.minimum)
+            .add("maximum", bar.maximum)
+            .add("arrowStep", bar.arrowStep)
+            .add("pageStep", bar.pageStep);
+        break;
+    }
+    case ControlKind::Notebook: {
+        const auto& notebook = static_cast<const Notebook&>(control);
+        json.addJson("tabFont", fontOf(notebook.tabFont)).add("pageCount", static_cast<int>(notebook.pages.size()));
+        break;
+    }
+    case ControlKind::Memo:
+        json.add("wrapWidth", static_cast<const Memo&>(control).wrapWidth);
+        break;
+    case ControlKind::Picture:
+        json.addJson("popupMenu", nameOrNull(static_cast<const Picture&>(control).popupMenu));
+        break;
+    case ControlKind::MenuItem:
+        json.add("separator", static_cast<const MenuItem&>(control).isSeparator());
+        break;
+    case ControlKind::Timer:
+        json.add("interval", static_cast<const Timer&>(control).interval);
+        break;
+    default:
+        break;
+    }
+    return json.text();
+}
+
+std::string describeControlState(const Control& control)
+{
+    JsonObject json;
+    json.add("left", control.left)
+        .add("top", control.top)
+        .add("width", control.width)
+        .add("height", control.height)
+        .add("caption", control.caption)
+        .add("visible", control.visible)
+        .add("enabled", control.enabled)
+        .add("showing", isShowing(control))
+        .add("usable", isEnabledWithParents(control))
+        .add("tag", control.Tag);
+
+    switch (control.kind()) {
+    case ControlKind::CheckBox:
+        json.add("checked", static_cast<const CheckBox&>(control).checked());
+        break;
+    case ControlKind::RadioButton:
+        json.add("checked", static_cast<const RadioButton&>(control).checked());
+        break;
+    case ControlKind::ComboBox:
+        json.add("itemIndex", static_cast<const ComboBox&>(control).itemIndex());
+        break;
+    case ControlKind::ScrollBar:
+        json.add("position", static_cast<const ScrollBar&>(control).position());
+        break;
+    case ControlKind::Notebook: {
+        const auto& notebook = static_cast<const Notebook&>(control);
+        json.addJson("pages", arrayOf(notebook.pages)).add("pageIndex", notebook.pageIndex());
+        break;
+    }
+    case ControlKind::Memo:
+        json.add("text", static_cast<const Memo&>(control).text());
+        break;
+    default:
+        break;
+    }
+    return json.text();
+}
+
+} // namespace
+
+std::string describeControls(const Twedgefrm& form)
+{
+    std::string json = "[";
+    for (const Control* control : form.controls())
+        json += (json.size() == 1 ? "" : ",") + describeFixed(*control);
+    return json + ']';
+}
+
+std::string describeState(const Twedgefrm& form)
+{
+    JsonObject json;
+    for (const Control* control : form.controls())
+        json.addJson(control->name(), describeControlState(*control));
+    return json.text();
+}
+
+std::string describeAppearance()
+{
+    const FormAppearance& look = Twedgefrm::appearance;
+    return JsonObject()
+        .add("caption", look.caption)
+        .add("clientWidth", look.clientWidth)
+        .add("clientHeight", look.clientHeight)
+        .addJson("colour", cssColour(look.colour))
+        .addJson("font", fontOf(look.font))
+        .add("aboutTitle", aboutTitle)
+        .addJson("aboutText", arrayOf(aboutText))
+        .text();
+}
+
+} // namespace fringolab

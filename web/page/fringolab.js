@@ -1,0 +1,744 @@
+// Fringolab's web page: builds one element for each control of the main
+// window model, forwards every user action into the model, and afterwards
+// copies the model's state back into the elements and carries out its
+// requests (clipboard, about box, errors, closing). The model decides
+// everything; nothing here knows what a control is for.
+'use strict';
+
+(function () {
+  const savedFilesFolder = '/saved';
+  const hasPlace = (kind) => !['mainmenu', 'popupmenu', 'menuitem', 'timer', 'savedialog'].includes(kind);
+
+  let core = null;        // the compiled module
+  let model = null;       // its WebWindow
+  let controls = [];      // fixed descriptions, parents first
+  const elementOf = new Map();   // control name -> its outer element
+  const containerOf = new Map(); // control name -> where its children go
+  const pageContainers = new Map(); // notebook name -> page elements
+  const timers = new Map();      // timer name -> interval id
+  let lastState = null;
+  let scale = 1;
+
+  // The module: a separate .wasm from a web server, the embedded build when
+  // the page was opened from a folder and the browser will not fetch files.
+  function loadCore() {
+    const embedded = location.protocol === 'file:';
+    const script = document.createElement('script');
+    script.src = embedded ? 'fringolab-core-embedded.js' : 'fringolab-core-served.js';
+    return new Promise((resolve, reject) => {
+      script.onload = () => resolve(createFringolabCore());
+      script.onerror = () => reject(new Error('cannot load ' + script.src));
+      document.head.appendChild(script);
+    });
+  }
+
+  // "&Save" shows "Save" with the S underlined.
+  function setCaption(element, caption) {
+    if (element.dataset.caption === caption) return;
+    element.dataset.caption = caption;
+    const plain = (text) => text.replace(/&(.)/g, '$1');
+    const at = caption.search(/&[^&]/);
+    if (at < 0) {
+      element.textContent = plain(caption);
+      return;
+    }
+    const accel = document.createElement('span');
+    accel.className = 'accel';
+    accel.textContent = caption[at + 1];
+    element.replaceChildren(plain(caption.slice(0, at)), accel, plain(caption.slice(at + 2)));
+  }
+
+  function accessKeyOf(caption) {
+    const match = /&([^&])/.exec(caption);
+    return match ? match[1].toLowerCase() : '';
+  }
+
+  function cssFont(font) {
+    if (!font) return '';
+    // Arial comes from its metric twin where the system lacks it.
+    return `${font.bold ? 'bold ' : ''}${font.height}px "${font.family}", "Liberation Sans", Arial, sans-serif`;
+  }
+
+  // ---- Building ----
+
+  function build(appearance) {
+    document.title = appearance.caption;
+    const windowElement = document.getElementById('window');
+    windowElement.setAttribute('aria-label', appearance.caption);
+    const client = document.getElementById('client');
+    client.style.width = appearance.clientWidth + 'px';
+    client.style.height = appearance.clientHeight + 'px';
+    client.style.background = appearance.colour;
+    client.style.font = cssFont(appearance.font);
+    client.addEventListener('pointermove', (event) => {
+      if (event.target !== client) return;
+      const at = pointIn(client, event);
+      act('form', () => model.pointerMove('form', at.x, at.y));
+    });
+
+    controls = JSON.parse(model.controls());
+    for (const control of controls) {
+      if (!hasPlace(control.kind)) continue;
+      const element = createControl(control);
+      element.classList.add('control', control.kind);
+      element.dataset.control = control.name;
+      if (control.colour) element.style.background = control.colour;
+      if (control.font) element.style.font = cssFont(control.font);
+      parentElementOf(control, client).appendChild(element);
+      elementOf.set(control.name, element);
+      if (!containerOf.has(control.name)) containerOf.set(control.name, element);
+    }
+    buildMenuBar();
+    buildTimers();
+  }
+
+  function parentElementOf(control, client) {
+    if (!control.parent) return client;
+    if (pageContainers.has(control.parent)) return pageContainers.get(control.parent)[control.page];
+    return containerOf.get(control.parent);
+  }
+
+  function createControl(control) {
+    switch (control.kind) {
+      case 'groupbox': return createGroupBox(control);
+      case 'panel': return createPanel(control);
+      case 'notebook': return createNotebook(control);
+      case 'label': return createLabel(control);
+      case 'button': return createButton(control);
+      case 'speedbutton': return createSpeedButton(control);
+      case 'checkbox': return createCheck(control, 'checkbox');
+      case 'radiobutton': return createCheck(control, 'radio');
+      case 'combobox': return createComboBox(control);
+      case 'scrollbar': return createScrollBar(control);
+      case 'memo': return createMemo(control);
+      case 'picture': return createPicture(control);
+    }
+    throw new Error('no element for ' + control.kind);
+  }
+
+  function createGroupBox(control) {
+    const box = document.createElement('div');
+    box.setAttribute('role', 'group');
+    const caption = document.createElement('span');
+    caption.className = 'caption';
+    box.appendChild(caption);
+    box.captionElement = caption;
+    box.id = 'group-' + control.name;
+    caption.id = 'caption-' + control.name;
+    box.setAttribute('aria-labelledby', caption.id);
+    return box;
+  }
+
+  function createPanel(control) {
+    const panel = document.createElement('div');
+    panel.classList.add(control.bevelOuter);
+    panel.style.borderWidth = control.bevelWidth + 'px';
+    if (control.bevelInner !== 'none') {
+      const inner = document.createElement('div');
+      inner.className = 'panel-inner panel ' + control.bevelInner;
+      inner.style.borderWidth = control.bevelWidth + 'px';
+      panel.appendChild(inner);
+    }
+    // The children are placed from the panel's outer corner.
+    const content = document.createElement('div');
+    content.style.position = 'absolute';
+    content.style.left = content.style.top = -control.bevelWidth + 'px';
+    panel.appendChild(content);
+    containerOf.set(control.name, content);
+    return panel;
+  }
+
+  function createNotebook(control) {
+    const notebook = document.createElement('div');
+    const tabs = document.createElement('div');
+    tabs.className = 'tabs';
+    tabs.setAttribute('role', 'tablist');
+    if (control.tabFont) tabs.style.font = cssFont(control.tabFont);
+    notebook.appendChild(tabs);
+    notebook.tabs = tabs;
+    const pages = [];
+    pageContainers.set(control.name, pages);
+    for (let index = 0; index < control.pageCount; ++index) {
+      const tab = document.createElement('button');
+      tab.type = 'button';
+      tab.setAttribute('role', 'tab');
+      tab.dataset.page = index;
+      tab.addEventListener('click', () => act(control.name, () => model.selectPage(control.name, index)));
+      tab.addEventListener('keydown', (event) => {
+        const step = { ArrowRight: 1, ArrowLeft: -1 }[event.key];
+        if (!step) return;
+        event.preventDefault();
+        const next = (index + step + control.pageCount) % control.pageCount;
+        act(control.name, () => model.selectPage(control.name, next));
+        notebook.tabs.children[lastState[control.name].pageIndex].focus();
+      });
+      tabs.appendChild(tab);
+      const page = document.createElement('div');
+      page.className = 'page';
+      page.setAttribute('role', 'tabpanel');
+      notebook.appendChild(page);
+      pages.push(page);
+    }
+    return notebook;
+  }
+
+  function createLabel(control) {
+    const label = document.createElement('div');
+    if (control.centred) label.classList.add('centred');
+    label.autoSize = control.autoSize;
+    return label;
+  }
+
+  function createButton(control) {
+    const button = document.createElement('button');
+    button.type = 'button';
+    button.addEventListener('click', () => act(control.name, () => model.click(control.name)));
+    return button;
+  }
+
+  // The exit button shows an arrow that goes back.
+  function createSpeedButton(control) {
+    const button = createButton(control);
+    button.setAttribute('aria-label', 'Exit');
+    button.innerHTML =
+      '<svg width="45" height="54" viewBox="0 0 45 54" aria-hidden="true">' +
+      '<path d="M30 50V22C30 8 12 8 12 22V30" fill="none" stroke="#c05000" stroke-width="10" stroke-linejoin="round"/>' +
+      '<path d="M30 50V22C30 8 12 8 12 22V30" fill="none" stroke="#ff8c00" stroke-width="7" stroke-linejoin="round"/>' +
+      '<path d="M2 30H22L12 44Z" fill="#ff8c00" stroke="#c05000" stroke-width="1.5"/></svg>';
+    return button;
+  }
+
+  function createCheck(control, type) {
+    const label = document.createElement('label');
+    label.classList.add('check');
+    const input = document.createElement('input');
+    input.type = type;
+    if (type === 'radio') input.name = 'radio-' + control.parent + '-' + control.page;
+    const caption = document.createElement('span');
+    label.append(input, caption);
+    label.input = input;
+    label.captionElement = caption;
+    // The browser has toggled the box before the click arrives; the refresh
+    // then shows what the model made of it.
+    input.addEventListener('click', () => {
+      if (type === 'radio' && lastState[control.name].checked) return;
+      act(control.name, () => model.click(control.name));
+    });
+    return label;
+  }
+
+  function createComboBox(control) {
+    const select = document.createElement('select');
+    control.items.forEach((item) => select.add(new Option(item)));
+    select.addEventListener('change', () => act(control.name, () => model.choose(control.name, select.selectedIndex)));
+    return select;
+  }
+
+  function createScrollBar(control) {
+    const bar = document.createElement('input');
+    bar.type = 'range';
+    bar.min = control.minimum;
+    bar.max = control.maximum;
+    bar.step = control.arrowStep;
+    bar.addEventListener('input', () => act(control.name, () => model.scroll(control.name, Number(bar.value))));
+    bar.addEventListener('keydown', (event) => {
+      const step = { PageUp: -control.pageStep, PageDown: control.pageStep }[event.key];
+      if (!step) return;
+      event.preventDefault();
+      act(control.name, () => model.scroll(control.name, lastState[control.name].position + step));
+    });
+    return bar;
+  }
+
+  function createMemo(control) {
+    const memo = document.createElement('textarea');
+    memo.spellcheck = false;
+    memo.setAttribute('aria-label', 'Comment');
+    // The text wraps at the width the model wraps it.
+    memo.wrapWidth = control.wrapWidth;
+    memo.addEventListener('focus', () => act(control.name, () => model.enter(control.name)));
+    memo.addEventListener('input', () => act(control.name, () => model.edit(control.name, memo.value)));
+    return memo;
+  }
+
+  function createPicture(control) {
+    const canvas = document.createElement('canvas');
+    canvas.id = control.name;
+    canvas.setAttribute('role', 'img');
+    canvas.setAttribute('aria-label', control.name);
+    canvas.addEventListener('pointermove', (event) => {
+      const at = pointIn(canvas, event);
+      act(control.name, () => model.pointerMove(control.name, at.x, at.y));
+    });
+    canvas.addEventListener('pointerdown', (event) => {
+      // Touch and pen keep reporting to the picture they started on.
+      if (event.pointerType !== 'mouse') canvas.releasePointerCapture(event.pointerId);
+    });
+    canvas.addEventListener('pointerup', (event) => {
+      const at = pointIn(canvas, event);
+      act(control.name, () => model.pointerUp(control.name, at.x, at.y));
+      if (event.button === 2 && control.popupMenu) openPopup(control.popupMenu, event.clientX, event.clientY);
+    });
+    canvas.addEventListener('contextmenu', (event) => {
+      event.preventDefault();
+      // From the keyboard (menu key, Shift+F10) the menu opens on the picture.
+      if (event.button !== 2 && control.popupMenu && event.detail === 0 && !popupOpenedRecently()) {
+        const box = canvas.getBoundingClientRect();
+        openPopup(control.popupMenu, box.left + 8, box.top + 8);
+      }
+    });
+    if (control.popupMenu) canvas.tabIndex = 0;
+    return canvas;
+  }
+
+  // Pixel coordinates in the element's own size, whatever the page's scale.
+  function pointIn(element, event) {
+    const box = element.getBoundingClientRect();
+    const width = element.offsetWidth || 1;
+    const height = element.offsetHeight || 1;
+    return {
+      x: Math.floor((event.clientX - box.left) * width / box.width),
+      y: Math.floor((event.clientY - box.top) * height / box.height),
+    };
+  }
+
+  // ---- Menus ----
+
+  function childrenOf(name) {
+    return controls.filter((control) => control.parent === name && control.kind === 'menuitem');
+  }
+
+  function buildMenuBar() {
+    const bar = document.getElementById('menubar');
+    for (const menu of controls.filter((control) => control.kind === 'mainmenu')) {
+      for (const entry of childrenOf(menu.name)) {
+        const button = document.createElement('button');
+        button.type = 'button';
+        button.dataset.control = entry.name;
+        button.setAttribute('aria-haspopup', 'menu');
+        button.setAttribute('aria-expanded', 'false');
+        button.addEventListener('click', () => toggleDropDown(button, entry.name));
+        button.addEventListener('keydown', (event) => {
+          if (event.key === 'ArrowDown') {
+            event.preventDefault();
+            toggleDropDown(button, entry.name);
+          }
+        });
+        bar.appendChild(button);
+        elementOf.set(entry.name, button);
+      }
+    }
+  }
+
+  let openMenu = null; // { element, opener, closing }
+  let popupOpenedAt = 0;
+
+  function popupOpenedRecently() {
+    return performance.now() - popupOpenedAt < 500;
+  }
+
+  function menuElement(name, className) {
+    const menu = document.createElement('div');
+    menu.className = className;
+    menu.setAttribute('role', 'menu');
+    for (const item of childrenOf(name)) {
+      if (item.separator) {
+        menu.appendChild(document.createElement('hr'));
+        continue;
+      }
+      const state = lastState[item.name];
+      if (!state.visible) continue;
+      const entry = document.createElement('button');
+      entry.type = 'button';
+      entry.setAttribute('role', 'menuitem');
+      entry.dataset.control = item.name;
+      entry.disabled = !state.enabled;
+      setCaption(entry, state.caption);
+      entry.addEventListener('click', () => {
+        closeMenu();
+        act(item.name, () => model.click(item.name));
+      });
+      menu.appendChild(entry);
+    }
+    menu.addEventListener('keydown', (event) => menuKey(menu, event));
+    return menu;
+  }
+
+  function menuKey(menu, event) {
+    const entries = [...menu.querySelectorAll('button:not(:disabled)')];
+    const at = entries.indexOf(document.activeElement);
+    if (event.key === 'ArrowDown' || event.key === 'ArrowUp') {
+      event.preventDefault();
+      const step = event.key === 'ArrowDown' ? 1 : -1;
+      entries[(at + step + entries.length) % entries.length]?.focus();
+    } else if (event.key === 'Escape') {
+      event.preventDefault();
+      closeMenu(true);
+    } else if (event.key.length === 1 && !event.altKey && !event.ctrlKey) {
+      const entry = entries.find((button) => accessKeyOf(button.dataset.caption) === event.key.toLowerCase());
+      if (entry) {
+        event.preventDefault();
+        entry.click();
+      }
+    }
+  }
+
+  function toggleDropDown(button, name) {
+    if (openMenu && openMenu.opener === button) {
+      closeMenu();
+      return;
+    }
+    closeMenu();
+    const menu = menuElement(name, 'menu');
+    const windowElement = document.getElementById('window');
+    menu.style.left = button.offsetLeft + 'px';
+    menu.style.top = button.offsetTop + button.offsetHeight + 'px';
+    windowElement.appendChild(menu);
+    button.setAttribute('aria-expanded', 'true');
+    openMenu = { element: menu, opener: button };
+    menu.querySelector('button:not(:disabled)')?.focus({ preventScroll: true });
+  }
+
+  function openPopup(name, x, y) {
+    closeMenu();
+    const popup = document.getElementById('popup');
+    const menu = menuElement(name, 'menu popup');
+    menu.id = 'popup';
+    menu.style.left = x + 'px';
+    menu.style.top = y + 'px';
+    popup.replaceWith(menu);
+    openMenu = { element: menu, opener: document.activeElement };
+    popupOpenedAt = performance.now();
+    menu.querySelector('button:not(:disabled)')?.focus({ preventScroll: true });
+  }
+
+  function closeMenu(returnFocus = false) {
+    if (!openMenu) return;
+    const { element, opener } = openMenu;
+    openMenu = null;
+    if (element.id === 'popup') {
+      const empty = document.createElement('div');
+      empty.id = 'popup';
+      empty.hidden = true;
+      element.replaceWith(empty);
+    } else {
+      element.remove();
+    }
+    if (opener && opener.getAttribute) opener.setAttribute('aria-expanded', 'false');
+    if (returnFocus && opener && opener.focus) opener.focus();
+  }
+
+  document.addEventListener('pointerdown', (event) => {
+    if (openMenu && !openMenu.element.contains(event.target) && event.target !== openMenu.opener) closeMenu();
+  });
+
+  // Alt with the underlined letter of a caption acts on that control, as the
+  // window's mnemonics do: opens a menu, clicks a button, toggles a box,
+  // selects a page. Only controls the user can see and use take part.
+  function setMnemonic(element, caption) {
+    const key = accessKeyOf(caption);
+    element.dataset.mnemonic = key;
+    if (key) element.setAttribute('aria-keyshortcuts', 'Alt+' + key.toUpperCase());
+    else element.removeAttribute('aria-keyshortcuts');
+  }
+
+  document.addEventListener('keydown', (event) => {
+    if (!event.altKey || event.ctrlKey || event.metaKey || event.key.length !== 1 || !model) return;
+    const key = event.key.toLowerCase();
+    const target = [...document.querySelectorAll('[data-mnemonic]')].find((element) =>
+      element.dataset.mnemonic === key && !element.disabled && element.checkVisibility());
+    if (!target) return;
+    event.preventDefault();
+    if (target.parentElement.id === 'menubar') {
+      toggleDropDown(target, target.dataset.control);
+    } else {
+      target.focus();
+      target.click();
+    }
+  });
+
+  // ---- Timers ----
+
+  function buildTimers() {
+    for (const control of controls.filter((c) => c.kind === 'timer')) timers.set(control.name, null);
+    // A hidden tab gets no ticks; the animation goes on where it stopped.
+    document.addEventListener('visibilitychange', refreshTimers);
+  }
+
+  function refreshTimers() {
+    for (const control of controls.filter((c) => c.kind === 'timer')) {
+      const running = timers.get(control.name);
+      const wanted = model && lastState[control.name].enabled && document.visibilityState === 'visible';
+      if (wanted && running === null) {
+        timers.set(control.name, setInterval(() => act(control.name, () => model.tick(control.name)), control.interval));
+      } else if (!wanted && running !== null) {
+        clearInterval(running);
+        timers.set(control.name, null);
+      }
+    }
+  }
+
+  // ---- After every event ----
+
+  // Every user action goes through here, named by the control it happened on.
+  let lastActedOn = null;
+  function act(name, action) {
+    if (!model) return;
+    lastActedOn = name;
+    action();
+    afterEvent();
+  }
+
+  function afterEvent() {
+    refresh();
+    carryOutRequests();
+  }
+
+  function refresh() {
+    if (!model) return;
+    lastState = JSON.parse(model.state());
+    for (const control of controls) {
+      const element = elementOf.get(control.name);
+      if (!element) continue;
+      const state = lastState[control.name];
+      if (control.kind === 'menuitem') {
+        setCaption(element, state.caption);
+        setMnemonic(element, state.caption);
+        element.hidden = !state.visible;
+        element.disabled = !state.enabled;
+        continue;
+      }
+      refreshContent(control, element, state);
+      refreshPlace(control, element, state);
+    }
+    refreshTimers();
+  }
+
+  function refreshPlace(control, element, state) {
+    const style = element.style;
+    style.left = state.left + 'px';
+    style.top = state.top + 'px';
+    if (!element.autoSize) style.width = state.width + 'px';
+    style.height = state.height + 'px';
+    element.dataset.shown = state.visible ? '1' : '0';
+    const input = element.input || element;
+    if ('disabled' in input) input.disabled = !state.usable;
+    element.classList.toggle('disabled', !state.usable);
+  }
+
+  function refreshContent(control, element, state) {
+    switch (control.kind) {
+      case 'groupbox':
+        setCaption(element.captionElement, state.caption);
+        break;
+      case 'notebook':
+        refreshNotebook(control, element, state);
+        break;
+      case 'label':
+        setCaption(element, state.caption);
+        break;
+      case 'button':
+        setCaption(element, state.caption);
+        setMnemonic(element, state.caption);
+        break;
+      case 'checkbox':
+      case 'radiobutton':
+        setCaption(element.captionElement, state.caption);
+        element.input.checked = state.checked;
+        setMnemonic(element.input, state.caption);
+        break;
+      case 'combobox':
+        element.selectedIndex = state.itemIndex;
+        break;
+      case 'scrollbar':
+        if (Number(element.value) !== state.position) element.value = state.position;
+        break;
+      case 'memo':
+        // Only a change by the model is copied: rewriting the text being
+        // typed would move the caret.
+        if (element.value !== state.text) element.value = state.text;
+        break;
+      case 'picture':
+        refreshPicture(control, element, state);
+        break;
+    }
+  }
+
+  function refreshNotebook(control, element, state) {
+    [...element.tabs.children].forEach((tab, index) => {
+      setCaption(tab, state.pages[index]);
+      const selected = index === state.pageIndex;
+      tab.setAttribute('aria-selected', String(selected));
+      tab.tabIndex = selected ? 0 : -1;
+      setMnemonic(tab, state.pages[index]);
+      tab.disabled = !state.usable;
+    });
+    pageContainers.get(control.name).forEach((page, index) => { page.hidden = index !== state.pageIndex; });
+  }
+
+  // Hidden pictures change often (the soap film drains behind the other
+  // pages) and are brought up to date when they show again.
+  function refreshPicture(control, canvas, state) {
+    if (!state.showing) return;
+    const picture = model.picture(control.name);
+    if (!picture) return;
+    if (canvas.width !== picture.width) canvas.width = picture.width;
+    if (canvas.height !== picture.height) canvas.height = picture.height;
+    const image = new ImageData(picture.width, picture.height);
+    image.data.set(picture.pixels);
+    canvas.getContext('2d').putImageData(image, 0, 0);
+  }
+
+  function carryOutRequests() {
+    const requests = model.takeRequests();
+    if (requests.clipboard) copyToClipboard(requests.clipboard);
+    for (const message of requests.errorMessages) showMessage(document.title, [message]);
+    for (let i = 0; i < requests.aboutDialogs; ++i) showMessage(appearance.aboutTitle, appearance.aboutText, appearance.caption);
+    if (requests.saveDialogAsked) askSaveFile(lastActedOn);
+    if (requests.endProgram || requests.closeWindow) end();
+  }
+
+  // ---- Clipboard, dialogs, files ----
+
+  function pictureCanvas(picture) {
+    const canvas = document.createElement('canvas');
+    canvas.width = picture.width;
+    canvas.height = picture.height;
+    const image = new ImageData(picture.width, picture.height);
+    image.data.set(picture.pixels);
+    canvas.getContext('2d').putImageData(image, 0, 0);
+    return canvas;
+  }
+
+  function copyToClipboard(picture) {
+    const canvas = pictureCanvas(picture);
+    const png = new Promise((resolve) => canvas.toBlob(resolve, 'image/png'));
+    const copied = navigator.clipboard && window.ClipboardItem
+      ? navigator.clipboard.write([new ClipboardItem({ 'image/png': png })])
+      : Promise.reject(new Error('This browser cannot put pictures on the clipboard.'));
+    copied.catch((error) => showMessage(document.title, ['Cannot copy the picture: ' + error.message]));
+  }
+
+  const messageQueue = [];
+  function showMessage(title, paragraphs, heading) {
+    messageQueue.push({ title, paragraphs, heading });
+    const dialog = document.getElementById('message');
+    if (!dialog.open) showNextMessage();
+  }
+
+  function showNextMessage() {
+    const next = messageQueue.shift();
+    if (!next) return;
+    const dialog = document.getElementById('message');
+    document.getElementById('message-title').textContent = next.heading || next.title;
+    const text = document.getElementById('message-text');
+    text.textContent = '';
+    for (const paragraph of next.paragraphs) {
+      const p = document.createElement('p');
+      p.textContent = paragraph;
+      p.style.whiteSpace = 'pre-line';
+      text.appendChild(p);
+    }
+    dialog.setAttribute('aria-label', next.title);
+    dialog.showModal();
+  }
+  document.getElementById('message').addEventListener('close', showNextMessage);
+
+  // The model asked for a file name while handling a click: ask the user in
+  // the browser's own dialog where it has one, then play the click again with
+  // the answer and hand the written bytes to the browser.
+  async function askSaveFile(name) {
+    let handle = null;
+    let fileName = 'experiment.txt';
+    if (window.showSaveFilePicker) {
+      try {
+        handle = await window.showSaveFilePicker({ suggestedName: fileName });
+      } catch (error) {
+        if (error.name === 'AbortError') return; // cancelled
+        throw error;
+      }
+      fileName = handle.name;
+    }
+    const path = savedFilesFolder + '/' + fileName.replace(/\//g, '_');
+    core.FS.mkdirTree(savedFilesFolder);
+    model.answerSaveDialog(path);
+    act(name, () => model.click(name));
+    if (!core.FS.analyzePath(path).exists) return;
+    const bytes = core.FS.readFile(path);
+    core.FS.unlink(path);
+    try {
+      if (handle) {
+        const writable = await handle.createWritable();
+        await writable.write(bytes);
+        await writable.close();
+      } else {
+        download(bytes, fileName);
+      }
+    } catch (error) {
+      showMessage(document.title, ['Cannot write file ' + fileName + ':\n' + error.message + '.']);
+    }
+  }
+
+  function download(bytes, fileName) {
+    const url = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
+    const link = document.createElement('a');
+    link.href = url;
+    link.download = fileName;
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(url), 60000);
+  }
+
+  // Closing the window: the animation stops, the model goes, and the page
+  // says so and offers a fresh start.
+  function end() {
+    closeMenu();
+    for (const [name, id] of timers) {
+      if (id !== null) clearInterval(id);
+      timers.set(name, null);
+    }
+    model.delete();
+    model = null;
+    document.getElementById('window').hidden = true;
+    document.getElementById('ended').hidden = false;
+    document.getElementById('restart').focus();
+  }
+  document.getElementById('restart').addEventListener('click', () => location.reload());
+
+  // The window grows in whole steps to the width of the browser's window.
+  function fitToWidth() {
+    const windowElement = document.getElementById('window');
+    const width = windowElement.offsetWidth;
+    const height = windowElement.offsetHeight;
+    scale = Math.max(1, Math.floor(Math.min(window.innerWidth / width, window.innerHeight / height)));
+    windowElement.style.transform = scale > 1 ? `scale(${scale})` : '';
+    windowElement.style.marginBottom = (scale - 1) * height + 'px';
+  }
+  window.addEventListener('resize', fitToWidth);
+
+  let appearance = null;
+
+  async function start() {
+    core = await loadCore();
+    model = new core.WebWindow();
+    appearance = JSON.parse(model.appearance());
+    build(appearance);
+    model.start();
+    document.getElementById('window').hidden = false;
+    afterEvent();
+    fitToWidth();
+    window.fringolab.ready = true;
+    window.fringolab.firstPictures = performance.now();
+  }
+
+  // For tests, benchmarks and the console.
+  window.fringolab = {
+    ready: false,
+    state: () => lastState,
+    model: () => model,
+  };
+  start().catch((error) => {
+    document.body.textContent = 'Fringolab could not start: ' + error.message;
+  });
+})();
