@@ -11,6 +11,7 @@
 
 #include <clocale>
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -22,6 +23,8 @@ namespace fringolab {
 namespace {
 
 using emscripten::val;
+
+constexpr const char* filesFolder = "/files";
 
 // Pixels as a canvas takes them: red, green, blue and opaque alpha.
 void toRgba(const Bitmap& bitmap, std::vector<std::uint8_t>& rgba)
@@ -56,9 +59,15 @@ public:
     {
         // The experiment file is written in the page's character set, UTF-8.
         std::setlocale(LC_ALL, "C.UTF-8");
+        // Files pass through a folder of the module's memory under the names
+        // the user gave them, so that messages show those names.
+        std::filesystem::create_directories(filesFolder);
+        std::filesystem::current_path(filesFolder);
         for (Control* control : form_.controls())
-            if (control->kind() == ControlKind::SaveDialog)
-                static_cast<SaveDialog*>(control)->ask = [this] { return answerDialog(); };
+            if (auto* dialog = dynamic_cast<FileDialog*>(control)) {
+                const bool saving = control->kind() == ControlKind::SaveDialog;
+                dialog->ask = [this, saving] { return answerDialog(saving ? "save" : "open"); };
+            }
     }
 
     void start() { form_.FormCreate(); }
@@ -125,8 +134,9 @@ public:
 
     // The page's file dialogs answer later than the model asks. A dialog
     // asked without an answer counts as cancelled and is reported; the page
-    // then asks the user and plays the same event again with the answer.
-    void answerSaveDialog(const std::string& path) { dialogAnswer_ = path; }
+    // then asks the user and plays the same event again with the answer, a
+    // file name in the files folder.
+    void answerDialog(const std::string& fileName) { dialogAnswer_ = fileName; }
 
     // A picture's pixels, or null when they are still those of the last call:
     // the page then need not paint it again.
@@ -157,16 +167,20 @@ public:
         result.set("aboutDialogs", requests.aboutDialogs);
         result.set("closeWindow", requests.closeWindow);
         result.set("endProgram", requests.endProgram);
+        val notes = val::array();
+        for (const std::string& note : requests.notes)
+            notes.call<void>("push", note);
         result.set("errorMessages", messages);
-        result.set("saveDialogAsked", std::exchange(dialogAsked_, false));
+        result.set("notes", notes);
+        result.set("dialogAsked", askedDialog_ ? val(std::exchange(askedDialog_, nullptr)) : val::null());
         return result;
     }
 
 private:
-    std::optional<std::string> answerDialog()
+    std::optional<std::string> answerDialog(const char* kind)
     {
         if (!dialogAnswer_)
-            dialogAsked_ = true;
+            askedDialog_ = kind;
         return std::exchange(dialogAnswer_, std::nullopt);
     }
 
@@ -178,7 +192,7 @@ private:
 
     Twedgefrm form_;
     std::optional<std::string> dialogAnswer_;
-    bool dialogAsked_ = false;
+    const char* askedDialog_ = nullptr; // "save" or "open"
     std::map<std::string, std::vector<std::uint8_t>> shownPictures_;
     std::vector<std::uint8_t> converted_;
     std::vector<std::uint8_t> clipboard_;
@@ -204,7 +218,7 @@ EMSCRIPTEN_BINDINGS(fringolab)
         .function("pointerMove", &WebWindow::pointerMove)
         .function("pointerUp", &WebWindow::pointerUp)
         .function("tick", &WebWindow::tick)
-        .function("answerSaveDialog", &WebWindow::answerSaveDialog)
+        .function("answerDialog", &WebWindow::answerDialog)
         .function("picture", &WebWindow::picture)
         .function("takeRequests", &WebWindow::takeRequests);
 }

@@ -31,6 +31,7 @@ const char* kindName(ControlKind kind)
     case ControlKind::MenuItem: return "menuitem";
     case ControlKind::Timer: return "timer";
     case ControlKind::SaveDialog: return "savedialog";
+    case ControlKind::OpenDialog: return "opendialog";
     }
     return "";
 }
@@ -84,6 +85,7 @@ std::string describeFixed(const Control& control)
     JsonObject json;
     json.add("name", control.name())
         .add("kind", kindName(control.kind()))
+        .add("hasPlace", hasPlace(control.kind()))
         .addJson("parent", nameOrNull(control.parent))
         .add("page", control.page)
         .addJson("colour", control.colour ? cssColour(*control.colour) : "null")

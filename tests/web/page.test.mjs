@@ -4,6 +4,8 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import { pathToFileURL } from 'node:url';
+import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { nativeScene } from './native_scene.mjs';
 import { launchBrowser, openPage, pixelOf, pngInPage, shownPictures, site, startServer } from './page_session.mjs';
@@ -300,6 +302,30 @@ describe('saving the experiment', () => {
       'click SaveExperiment1', 'focus Memo1', 'type Memo1 not saved', 'canceldialog', 'click Savebt',
     ]);
     await page.close();
+  });
+});
+
+describe('opening an experiment file', () => {
+  test('restores what the native program restores from it and shows its comment', async () => {
+    const saved = nativeScene([
+      'tab 1', 'select curvecb 2', 'scroll wlsb 1300', 'click SaveExperiment1', 'focus Memo1',
+      'type Memo1 Cone in red', 'savefile {scratch}/cone.txt', 'click Savebt',
+    ], { files: ['cone.txt'] });
+    const folder = mkdtempSync(join(tmpdir(), 'fringolab-web-'));
+    try {
+      const file = join(folder, 'cone.txt');
+      writeFileSync(file, saved.files['cone.txt']);
+      const page = await openPage(browser, url);
+      const [chooser] = await Promise.all([page.waitForFileChooser(), openMenuItem(page, 'File1', 'OpenExperiment1')]);
+      await chooser.accept([file]);
+      await page.waitForFunction(() => document.getElementById('message').open);
+      assert.match(await page.$eval('#message', (dialog) => dialog.textContent), /cone\.txt:\s+Cone in red/);
+      await page.click('#message-ok');
+      await assertSameAsNative(page, [`openfile ${file}`, 'click OpenExperiment1']);
+      await page.close();
+    } finally {
+      rmSync(folder, { recursive: true, force: true });
+    }
   });
 });
 

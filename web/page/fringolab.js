@@ -6,8 +6,7 @@
 'use strict';
 
 (function () {
-  const savedFilesFolder = '/saved';
-  const hasPlace = (kind) => !['mainmenu', 'popupmenu', 'menuitem', 'timer', 'savedialog'].includes(kind);
+  const filesFolder = '/files'; // where the module reads and writes files
 
   let core = null;        // the compiled module
   let model = null;       // its WebWindow
@@ -78,7 +77,7 @@
 
     controls = JSON.parse(model.controls());
     for (const control of controls) {
-      if (!hasPlace(control.kind)) continue;
+      if (!control.hasPlace) continue;
       const element = createControl(control);
       element.classList.add('control', control.kind);
       element.dataset.control = control.name;
@@ -593,8 +592,10 @@
     const requests = model.takeRequests();
     if (requests.clipboard) copyToClipboard(requests.clipboard);
     for (const message of requests.errorMessages) showMessage(document.title, [message]);
+    for (const note of requests.notes) showMessage(document.title, [note]);
     for (let i = 0; i < requests.aboutDialogs; ++i) showMessage(appearance.aboutTitle, appearance.aboutText, appearance.caption);
-    if (requests.saveDialogAsked) askSaveFile(lastActedOn);
+    if (requests.dialogAsked === 'save') askSaveFile(lastActedOn);
+    else if (requests.dialogAsked === 'open') askOpenFile(lastActedOn);
     if (requests.endProgram || requests.closeWindow) end();
   }
 
@@ -644,10 +645,13 @@
   }
   document.getElementById('message').addEventListener('close', showNextMessage);
 
-  // The model asked for a file name while handling a click: ask the user in
-  // the browser's own dialog where it has one, then play the click again with
-  // the answer and hand the written bytes to the browser.
-  async function askSaveFile(name) {
+  // The model asked for a file while handling a click: ask the user in the
+  // browser's own dialog, then play the click again with the answer. A file
+  // name from the browser never holds a slash; one that did would still stay
+  // inside the files folder.
+  const inFilesFolder = (name) => filesFolder + '/' + name.replaceAll('/', '_');
+
+  async function askSaveFile(clicked) {
     let handle = null;
     let fileName = 'experiment.txt';
     if (window.showSaveFilePicker) {
@@ -657,12 +661,11 @@
         if (error.name === 'AbortError') return; // cancelled
         throw error;
       }
-      fileName = handle.name;
+      fileName = handle.name.replaceAll('/', '_');
     }
-    const path = savedFilesFolder + '/' + fileName.replace(/\//g, '_');
-    core.FS.mkdirTree(savedFilesFolder);
-    model.answerSaveDialog(path);
-    act(name, () => model.click(name));
+    const path = inFilesFolder(fileName);
+    model.answerDialog(fileName);
+    act(clicked, () => model.click(clicked));
     if (!core.FS.analyzePath(path).exists) return;
     const bytes = core.FS.readFile(path);
     core.FS.unlink(path);
@@ -677,6 +680,22 @@
     } catch (error) {
       showMessage(document.title, ['Cannot write file ' + fileName + ':\n' + error.message + '.']);
     }
+  }
+
+  function askOpenFile(clicked) {
+    const input = document.createElement('input');
+    input.type = 'file';
+    input.addEventListener('change', async () => {
+      const file = input.files[0];
+      if (!file || !model) return;
+      const fileName = file.name.replaceAll('/', '_');
+      const path = inFilesFolder(fileName);
+      core.FS.writeFile(path, new Uint8Array(await file.arrayBuffer()));
+      model.answerDialog(fileName);
+      act(clicked, () => model.click(clicked));
+      core.FS.unlink(path);
+    });
+    input.click();
   }
 
   function download(bytes, fileName) {
