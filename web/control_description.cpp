@@ -207,7 +207,8 @@ std::string describeAppearance()
         .addJson("colour", cssColour(look.colour))
         .addJson("font", fontOf(look.font))
         .add("aboutTitle", aboutTitle)
-        .addJson("aboutText", arrayOf(aboutText))
+        .add("aboutHeading", aboutHeading())
+        .addJson("aboutText", arrayOf(aboutParagraphs()))
         .text();
 }
 

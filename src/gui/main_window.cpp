@@ -7,7 +7,6 @@
 #include "memo_edit.h"
 #include "physics_guide.h"
 
-#include "app/program_information.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -593,7 +593,7 @@
     if (requests.clipboard) copyToClipboard(requests.clipboard);
     for (const message of requests.errorMessages) showMessage(document.title, [message]);
     for (const note of requests.notes) showMessage(document.title, [note]);
-    for (let i = 0; i < requests.aboutDialogs; ++i) showMessage(appearance.aboutTitle, appearance.aboutText, appearance.caption);
+    for (let i = 0; i < requests.aboutDialogs; ++i) showMessage(appearance.aboutTitle, appearance.aboutText, appearance.aboutHeading);
     if (requests.dialogAsked === 'save') askSaveFile(lastActedOn);
     else if (requests.dialogAsked === 'open') askOpenFile(lastActedOn);
     if (requests.endProgram || requests.closeWindow) end();
