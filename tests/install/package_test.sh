@@ -82,7 +82,8 @@ window_shown() {
         shown=1
         for attempt in $(seq 100); do
             if xwininfo -name Fringolab 2>/dev/null | grep -q "Map State: IsViewable"; then
-                shown=0
+                # The installed icon, found by its name in the icon theme.
+                xprop -name Fringolab _NET_WM_ICON | grep -q "Icon (" && shown=0
                 break
             fi
             kill -0 "$program" 2>/dev/null || break
@@ -92,7 +93,7 @@ window_shown() {
         wait "$program" 2>/dev/null
         exit "$shown"'
 }
-check "the installed fringolab shows its window under Xvfb" window_shown
+check "the installed fringolab shows its window with its icon under Xvfb" window_shown
 
 check "apt-get removes the package" quietly apt-get purge -y -q -o DPkg::Lock::Timeout=300 fringolab
 
