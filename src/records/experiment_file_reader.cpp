@@ -48,10 +48,13 @@ std::string lineNumber(std::size_t index)
 // A line as the message quotes it: long ones cut short.
 std::string quoted(std::string_view line)
 {
-    constexpr std::size_t shown = 40;
+    std::size_t shown = std::min<std::size_t>(line.size(), 40);
+    // Never in the middle of a character.
+    while (shown < line.size() && (static_cast<unsigned char>(line[shown]) & 0xC0) == 0x80)
+        --shown;
     std::string text(1, '"');
     text.append(line.substr(0, shown));
-    text.append(line.size() > shown ? "...\"" : "\"");
+    text.append(shown < line.size() ? "...\"" : "\"");
     return text;
 }
 
@@ -96,12 +99,17 @@ std::vector<std::string> splitLines(std::string_view text)
     return lines;
 }
 
+struct SettingNumber {
+    std::string_view text; // as written, for messages
+    long long value;       // beyond every range when the text is too long for it
+};
+
 // The numbers of the settings line, written as the program writes them:
-// plain decimal, one space apart. Numbers too long for an int are kept as
-// out of every range.
-std::optional<std::vector<long long>> settingNumbers(std::string_view line)
+// plain decimal, one space apart, no sign but a minus.
+std::optional<std::vector<SettingNumber>> settingNumbers(std::string_view line)
 {
-    std::vector<long long> numbers;
+    constexpr long long beyondEveryRange = 1'000'000'000'000LL;
+    std::vector<SettingNumber> numbers;
     for (;;) {
         const std::size_t end = std::min(line.find(' '), line.size());
         const std::string_view word = line.substr(0, end);
@@ -112,9 +120,9 @@ std::optional<std::vector<long long>> settingNumbers(std::string_view line)
         const auto [stop, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
         if (stop != digits.data() + digits.size() || (error != std::errc() && error != std::errc::result_out_of_range))
             return std::nullopt;
-        if (error == std::errc::result_out_of_range || digits.size() > 12)
-            value = 1'000'000'000'000LL;
-        numbers.push_back(word.starts_with('-') ? -value : value);
+        if (error == std::errc::result_out_of_range || value > beyondEveryRange)
+            value = beyondEveryRange;
+        numbers.push_back({word, word.starts_with('-') ? -value : value});
         if (end == line.size())
             return numbers;
         line.remove_prefix(end + 1);
@@ -128,13 +136,13 @@ std::string countOf(std::size_t count)
 
 std::variant<ExperimentRecord, std::string> settingsFrom(std::string_view line)
 {
-    const std::optional<std::vector<long long>> numbers = settingNumbers(line);
+    const std::optional<std::vector<SettingNumber>> numbers = settingNumbers(line);
     if (!numbers)
         return "The settings line, " + quoted(line) +
                ", does not hold the settings as whole numbers one space apart";
-    const long long experiment = numbers->front();
+    const long long experiment = numbers->front().value;
     if (experiment < 0 || experiment > 2)
-        return "The experiment number " + std::to_string(experiment) +
+        return "The experiment number " + std::string(numbers->front().text) +
                " is unknown: 0 is the air wedge, 1 Newton's rings and 2 the soap film";
 
     ExperimentRecord record;
@@ -147,12 +155,12 @@ std::variant<ExperimentRecord, std::string> settingsFrom(std::string_view line)
                " after the experiment number, the file " + countOf(given);
     for (std::size_t i = 0; i < settings.size(); ++i) {
         const Setting& setting = settings[i];
-        const long long value = (*numbers)[i + 1];
-        if (value < setting.minimum || value > setting.maximum)
-            return "The " + std::string(setting.name) + " setting " + std::to_string(value) +
+        const SettingNumber& number = (*numbers)[i + 1];
+        if (number.value < setting.minimum || number.value > setting.maximum)
+            return "The " + std::string(setting.name) + " setting " + std::string(number.text) +
                    " lies outside its range, " + std::to_string(setting.minimum) + " to " +
                    std::to_string(setting.maximum);
-        record.*setting.field = static_cast<int>(value);
+        record.*setting.field = static_cast<int>(number.value);
     }
     return record;
 }

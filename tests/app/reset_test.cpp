@@ -37,6 +37,7 @@ protected:
         form.Memo1.enter();
         form.Memo1.type("a comment");
         form.state.openedComment = "an opened comment";
+        form.SpectralColours1.click();
     }
 };
 

@@ -76,6 +76,10 @@ void compareControls(const Control& expected, const Control& actual, DifferenceL
         list.compare(name + " text", static_cast<const Memo&>(expected).text(),
                      static_cast<const Memo&>(actual).text());
         break;
+    case ControlKind::MenuItem:
+        list.compare(name + " checked", static_cast<const MenuItem&>(expected).checked,
+                     static_cast<const MenuItem&>(actual).checked);
+        break;
     case ControlKind::Picture:
         comparePictures(name, static_cast<const Picture&>(expected), static_cast<const Picture&>(actual), list);
         break;

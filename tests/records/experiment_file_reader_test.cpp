@@ -156,7 +156,10 @@ TEST(ExperimentFileReader, NamesTheFirstProblemOfABadFile)
         {"lens shape", "Start Data\r\n2 3 40 600", "The lens shape setting 3 lies outside its range, 0 to 2"},
         {"curvature too small", "Start Data\r\n1 0 9 600", "The curvature setting 9 lies outside its range, 10 to 200"},
         {"number beyond any int", "Start Data\r\n0 99999999999999999999999 600",
-         "The thickness setting 1000000000000 lies outside its range, 0 to 3000"},
+         "The thickness setting 99999999999999999999999 lies outside its range, 0 to 3000"},
+        {"experiment number beyond any int", "Start Data\r\n-99999999999999999999999 500 600",
+         "The experiment number -99999999999999999999999 is unknown: 0 is the air wedge, 1 Newton's rings and 2 "
+         "the soap film"},
         {"not a number", "Start Data\r\n0 five 600",
          "The settings line, \"0 five 600\", does not hold the settings as whole numbers one space apart"},
         {"two spaces", "Start Data\r\n0  500 600",
@@ -167,6 +170,9 @@ TEST(ExperimentFileReader, NamesTheFirstProblemOfABadFile)
          "The settings line, \"0 +500 600\", does not hold the settings as whole numbers one space apart"},
         {"trailing space", "Start Data\r\n0 500 600 ",
          "The settings line, \"0 500 600 \", does not hold the settings as whole numbers one space apart"},
+        {"long line cut short between characters", "Start Data\r\n" + std::string(39, 'x') + "\u00B5m",
+         "The settings line, \"" + std::string(39, 'x') + "...\", does not hold the settings as whole numbers one "
+                                                          "space apart"},
         {"long line cut short in the message", "Start Data\r\n" + std::string(60, 'x'),
          "The settings line, \"" + std::string(40, 'x') + "...\", does not hold the settings as whole numbers one "
                                                           "space apart"},
