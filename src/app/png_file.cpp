@@ -1,7 +1,10 @@
 #include "app/png_file.h"
 
+#if FRINGOLAB_HAVE_ZLIB
 #include <zlib.h>
+#endif
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <iterator>
@@ -27,6 +30,109 @@ std::uint32_t bigEndianAt(std::span<const std::uint8_t> bytes, std::size_t at)
            bytes[at + 3];
 }
 
+#if FRINGOLAB_HAVE_ZLIB
+
+std::uint32_t checksum(std::span<const std::uint8_t> bytes)
+{
+    return static_cast<std::uint32_t>(::crc32(0, bytes.data(), static_cast<uInt>(bytes.size())));
+}
+
+std::vector<std::uint8_t> deflate(const std::vector<std::uint8_t>& raw)
+{
+    uLongf size = compressBound(static_cast<uLong>(raw.size()));
+    std::vector<std::uint8_t> packed(size);
+    compress2(packed.data(), &size, raw.data(), static_cast<uLong>(raw.size()), Z_BEST_COMPRESSION);
+    packed.resize(size);
+    return packed;
+}
+
+std::optional<std::vector<std::uint8_t>> inflate(std::span<const std::uint8_t> packed, std::size_t size)
+{
+    std::vector<std::uint8_t> raw(size);
+    uLongf rawSize = static_cast<uLongf>(raw.size());
+    if (uncompress(raw.data(), &rawSize, packed.data(), static_cast<uLong>(packed.size())) != Z_OK ||
+        rawSize != raw.size())
+        return std::nullopt;
+    return raw;
+}
+
+#else
+
+// Without zlib the data goes into stored (uncompressed) deflate blocks, and
+// the reader takes those alone.
+std::uint32_t checksum(std::span<const std::uint8_t> bytes)
+{
+    static const std::array<std::uint32_t, 256> table = [] {
+        std::array<std::uint32_t, 256> entries{};
+        for (std::uint32_t n = 0; n < 256; ++n) {
+            std::uint32_t c = n;
+            for (int bit = 0; bit < 8; ++bit)
+                c = c & 1 ? 0xEDB88320 ^ (c >> 1) : c >> 1;
+            entries[n] = c;
+        }
+        return entries;
+    }();
+    std::uint32_t crc = 0xFFFFFFFF;
+    for (std::uint8_t byte : bytes)
+        crc = table[(crc ^ byte) & 0xFF] ^ (crc >> 8);
+    return crc ^ 0xFFFFFFFF;
+}
+
+std::uint32_t adler32(std::span<const std::uint8_t> bytes)
+{
+    std::uint32_t a = 1;
+    std::uint32_t b = 0;
+    for (std::uint8_t byte : bytes) {
+        a = (a + byte) % 65521;
+        b = (b + a) % 65521;
+    }
+    return b << 16 | a;
+}
+
+constexpr std::size_t storedBlockLimit = 65535;
+
+std::vector<std::uint8_t> deflate(const std::vector<std::uint8_t>& raw)
+{
+    std::vector<std::uint8_t> packed{0x78, 0x01};
+    std::size_t at = 0;
+    do {
+        const std::size_t length = std::min(storedBlockLimit, raw.size() - at);
+        const bool last = at + length == raw.size();
+        packed.push_back(last ? 1 : 0);
+        for (const std::uint32_t half : {static_cast<std::uint32_t>(length), ~static_cast<std::uint32_t>(length)}) {
+            packed.push_back(static_cast<std::uint8_t>(half));
+            packed.push_back(static_cast<std::uint8_t>(half >> 8));
+        }
+        packed.insert(packed.end(), raw.begin() + at, raw.begin() + at + length);
+        at += length;
+    } while (at < raw.size());
+    appendBigEndian(packed, adler32(raw));
+    return packed;
+}
+
+std::optional<std::vector<std::uint8_t>> inflate(std::span<const std::uint8_t> packed, std::size_t size)
+{
+    std::vector<std::uint8_t> raw;
+    std::size_t at = 2;
+    bool last = false;
+    while (!last) {
+        if (at + 5 > packed.size() || (packed[at] & 6) != 0)
+            return std::nullopt;
+        last = packed[at] & 1;
+        const std::size_t length = packed[at + 1] | packed[at + 2] << 8;
+        at += 5;
+        if (length > packed.size() - at)
+            return std::nullopt;
+        raw.insert(raw.end(), packed.begin() + at, packed.begin() + at + length);
+        at += length;
+    }
+    if (raw.size() != size)
+        return std::nullopt;
+    return raw;
+}
+
+#endif
+
 void appendChunk(std::vector<std::uint8_t>& out, std::string_view type, std::span<const std::uint8_t> data)
 {
     appendBigEndian(out, static_cast<std::uint32_t>(data.size()));
@@ -35,7 +141,7 @@ void appendChunk(std::vector<std::uint8_t>& out, std::string_view type, std::spa
     out.insert(out.end(), data.begin(), data.end());
     // The checksum covers the type and the data, not the length.
     const std::span<const std::uint8_t> covered = std::span(out).subspan(typeStart);
-    appendBigEndian(out, static_cast<std::uint32_t>(::crc32(0, covered.data(), static_cast<uInt>(covered.size()))));
+    appendBigEndian(out, checksum(covered));
 }
 
 std::size_t rowBytes(int width)
@@ -58,15 +164,6 @@ std::vector<std::uint8_t> scanlines(const Bitmap& bitmap)
         }
     }
     return raw;
-}
-
-std::vector<std::uint8_t> deflate(const std::vector<std::uint8_t>& raw)
-{
-    uLongf size = compressBound(static_cast<uLong>(raw.size()));
-    std::vector<std::uint8_t> packed(size);
-    compress2(packed.data(), &size, raw.data(), static_cast<uLong>(raw.size()), Z_BEST_COMPRESSION);
-    packed.resize(size);
-    return packed;
 }
 
 } // namespace
@@ -110,10 +207,11 @@ std::optional<Bitmap> decodePng(std::span<const std::uint8_t> png)
     if (width <= 0 || height <= 0)
         return std::nullopt;
 
-    std::vector<std::uint8_t> raw(static_cast<std::size_t>(height) * rowBytes(width));
-    uLongf size = static_cast<uLongf>(raw.size());
-    if (uncompress(raw.data(), &size, packed.data(), static_cast<uLong>(packed.size())) != Z_OK || size != raw.size())
+    const std::optional<std::vector<std::uint8_t>> unpacked =
+        inflate(packed, static_cast<std::size_t>(height) * rowBytes(width));
+    if (!unpacked)
         return std::nullopt;
+    const std::vector<std::uint8_t>& raw = *unpacked;
     Bitmap bitmap(width, height);
     for (int y = 0; y < height; ++y) {
         const std::uint8_t* in = raw.data() + y * rowBytes(width);

@@ -8,14 +8,14 @@ double wedgeGapRatio(int column, int plateLength)
 {
     if (plateLength <= 10)
         return 0.0;
-    const double gapRatio = static_cast<long double>(20 * column) / (plateLength - 10);
+    const double gapRatio = static_cast<double>(Extended(20 * column) / (plateLength - 10));
     return gapRatio;
 }
 
 int wedgeColumnLevel(double spacerThickness, double gapRatio, double wavelength)
 {
     // The phase in whole wavelengths; its angle is 2π times this.
-    const double phase = static_cast<long double>(spacerThickness) * gapRatio / wavelength;
+    const double phase = static_cast<double>(Extended(spacerThickness) * gapRatio / wavelength);
     return cycleLevel(phase);
 }
 

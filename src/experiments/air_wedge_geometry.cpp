@@ -31,23 +31,23 @@ double wedgeAngle(double spacerThickness, int plateLength)
 {
     if (plateLength <= 10)
         return 0.0;
-    const double angle = std::atan(spacerThickness / 25.0L / (plateLength - 10));
+    const double angle = static_cast<double>(extended::atan(spacerThickness / Extended(25) / (plateLength - 10)));
     return angle;
 }
 
 Rect spacerBlock(const ExperimentGeometry& geometry, double spacerThickness, int pictureWidth)
 {
-    const int height = truncToward0(spacerThickness / 25.0L);
+    const int height = truncToward0(spacerThickness / Extended(25));
     return {geometry.originX + geometry.plateLength - 10, geometry.baseY, pictureWidth + 1,
             geometry.baseY - height};
 }
 
 std::array<Point, 4> wedgePlatePoints(const ExperimentGeometry& geometry, double angle)
 {
-    const long double c = std::cos(static_cast<long double>(angle));
-    const long double s = std::sin(static_cast<long double>(angle));
-    const long double length = geometry.plateLength;
-    const long double thickness = geometry.plateThickness;
+    const Extended c = extended::cos(angle);
+    const Extended s = extended::sin(angle);
+    const Extended length = geometry.plateLength;
+    const Extended thickness = geometry.plateThickness;
     const int x0 = geometry.originX;
     const int y0 = geometry.baseY;
     return {{

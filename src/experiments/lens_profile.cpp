@@ -1,33 +1,34 @@
 #include "experiments/lens_profile.h"
 
-#include <cmath>
+#include "platform/extended.h"
 
 namespace fringolab {
 
 namespace {
 
 // The circular face has a radius of 10·R + L pixels.
-long double circleHeight(long double curvature, long double plateLength, long double fromContact)
+Extended circleHeight(Extended curvature, Extended plateLength, Extended fromContact)
 {
-    const long double radius = 10 * curvature + plateLength;
-    return std::sqrt(radius * radius - fromContact * fromContact) - 10 * curvature - plateLength;
+    const Extended radius = 10 * curvature + plateLength;
+    return extended::sqrt(radius * radius - fromContact * fromContact) - 10 * curvature - plateLength;
 }
 
 } // namespace
 
 double lensProfileY(LensShape shape, double curvature, double plateLength, double x)
 {
-    const long double fromContact = plateLength / 2.0L - x;
+    const Extended fromContact = plateLength / Extended(2) - x;
     double y = 0.0;
     switch (shape) {
     case LensShape::Parabola:
-        y = fromContact * fromContact * (-1.0L / (50.0L * curvature));
+        y = static_cast<double>(fromContact * fromContact * (Extended(-1) / (Extended(50) * curvature)));
         break;
     case LensShape::Circle:
-        y = circleHeight(curvature, plateLength, fromContact);
+        y = static_cast<double>(circleHeight(curvature, plateLength, fromContact));
         break;
     case LensShape::Cone:
-        y = std::fabs(x - plateLength / 2.0L) * (-(220.0L - curvature) / plateLength);
+        y = static_cast<double>(extended::abs(x - plateLength / Extended(2)) *
+                                (-(Extended(220) - curvature) / plateLength));
         break;
     }
     return y;
@@ -35,17 +36,17 @@ double lensProfileY(LensShape shape, double curvature, double plateLength, doubl
 
 double lensStartHeight(LensShape shape, double curvature, double plateLength)
 {
-    const long double halfLength = plateLength / 2.0L;
+    const Extended halfLength = plateLength / Extended(2);
     double y0 = 0.0;
     switch (shape) {
     case LensShape::Parabola:
-        y0 = halfLength * halfLength * (-1.0L / (50.0L * curvature));
+        y0 = static_cast<double>(halfLength * halfLength * (Extended(-1) / (Extended(50) * curvature)));
         break;
     case LensShape::Circle:
-        y0 = circleHeight(curvature, plateLength, halfLength);
+        y0 = static_cast<double>(circleHeight(curvature, plateLength, halfLength));
         break;
     case LensShape::Cone:
-        y0 = (220.0L - curvature) * -0.5L;
+        y0 = static_cast<double>((Extended(220) - curvature) * Extended(-0.5));
         break;
     }
     return y0;

@@ -2,24 +2,30 @@
 
 #include "platform/extended.h"
 
-#include <cmath>
-
 namespace fringolab {
+
+namespace {
+
+// 0.035 to the extended significand.
+constexpr Extended point035 = 0x8.f5c28f5c28f5c29p-8_ext;
+
+} // namespace
 
 double ringGap(LensShape shape, double curvature, double plateLength, double ring)
 {
     double gap = 0.0;
     switch (shape) {
     case LensShape::Parabola: {
-        const long double radius = plateLength / 2.0L - ring;
-        gap = radius * radius * (1.0L / (50.0L * curvature));
+        const Extended radius = plateLength / Extended(2) - ring;
+        gap = static_cast<double>(radius * radius * (Extended(1) / (Extended(50) * curvature)));
         break;
     }
     case LensShape::Circle:
         gap = lensProfileY(shape, curvature, plateLength, ring);
         break;
     case LensShape::Cone:
-        gap = std::fabs(ring - plateLength / 2.0L) * ((220.0L - curvature) * -0.035L / (plateLength / 2.0L + 1));
+        gap = static_cast<double>(extended::abs(ring - plateLength / Extended(2)) *
+                                  ((Extended(220) - curvature) * -point035 / (plateLength / Extended(2) + 1)));
         break;
     }
     return gap;
@@ -27,17 +33,17 @@ double ringGap(LensShape shape, double curvature, double plateLength, double rin
 
 int ringLevelAtSlider(double gap, int sliderPosition, int sliderMaximum)
 {
-    return phaseLevel(twoPi * gap / (static_cast<long double>(5 * (sliderPosition + 100)) / sliderMaximum));
+    return phaseLevel(twoPi * gap / (Extended(5 * (sliderPosition + 100)) / sliderMaximum));
 }
 
 int ringLevelInChannel(double gap, double wavelength, int sliderMaximum)
 {
-    return phaseLevel(twoPi * gap / ((wavelength + 100.0L) * 5 / sliderMaximum));
+    return phaseLevel(twoPi * gap / ((wavelength + Extended(100)) * 5 / sliderMaximum));
 }
 
 int coneRingLevel(double gap, double wavelength)
 {
-    const double cycles = 1000.0L * gap / wavelength;
+    const double cycles = static_cast<double>(Extended(1000) * gap / wavelength);
     return cycleLevel(cycles);
 }
 

@@ -40,7 +40,7 @@ void drawRings(const NewtonRingsInputs& inputs, Canvas& basecolorim)
     const double plateLength = inputs.geometry.plateLength;
     const SpectralLight spectralLight = spectralLightOf(inputs.light.light);
     std::vector<EllipseCall> rings;
-    for (double ring = 0.0; ring <= plateLength / 2.0L; ring = ring + 1.0) {
+    for (double ring = 0.0; ring <= plateLength / Extended(2); ring = ring + 1.0) {
         const double gap = ringGap(inputs.shape, curvature, plateLength, ring);
         const TColor colour = inputs.spectral
                                   ? spectralColour(spectralLight, ringGapNanometres(inputs.shape, gap))

@@ -11,7 +11,7 @@ int levelAt(double thickness, double wavelength)
 {
     // The number of wavelengths is kept as a double before it becomes a
     // phase; at a few band edges that rounding decides the level.
-    const double cycles = thickness / static_cast<long double>(wavelength);
+    const double cycles = static_cast<double>(thickness / Extended(wavelength));
     return cycleLevel(cycles);
 }
 

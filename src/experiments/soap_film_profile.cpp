@@ -10,9 +10,9 @@ namespace {
 
 // The e-folding length of the thickness profile, in rows: 287.5 for a fresh
 // film on a 301-pixel picture, 40 for a drained one, so the top thins fastest.
-long double drainLength(int drainCounter, int halfHeight)
+Extended drainLength(int drainCounter, int halfHeight)
 {
-    return (10 * drainCounter + halfHeight) / 4.0L;
+    return (10 * drainCounter + halfHeight) / Extended(4);
 }
 
 // With a drain counter of 1 or more the exponent of every step up to the last
@@ -34,14 +34,14 @@ SoapFilmRow filmRow(int i, const SoapFilmGeometry& geometry)
     // The radicand is formed in integers, where it is exact.
     const int fromMiddle = geometry.radius - i;
     const int radicand = geometry.radius * geometry.radius - fromMiddle * fromMiddle;
-    const int halfWidth = truncToward0(std::sqrt(static_cast<long double>(radicand)));
+    const int halfWidth = truncToward0(extended::sqrt(radicand));
     return {i + 5, geometry.centreX - halfWidth, geometry.centreX + halfWidth};
 }
 
 double filmThickness(int i, int drainCounter, const SoapFilmGeometry& geometry)
 {
-    const long double length = drainLength(drainCounter, geometry.halfHeight);
-    const double thickness = 5000.0L * std::exp((i - geometry.rowCount + 10) / length);
+    const Extended length = drainLength(drainCounter, geometry.halfHeight);
+    const double thickness = static_cast<double>(Extended(5000) * extended::exp((i - geometry.rowCount + 10) / length));
     return thickness;
 }
 
@@ -53,8 +53,8 @@ SoapCrossSectionGeometry soapCrossSectionGeometry(int width, int height)
 
 int crossSectionOffset(int j, int drainCounter, const SoapCrossSectionGeometry& geometry)
 {
-    const long double length = drainLength(drainCounter, geometry.halfHeight);
-    const long double exponent = (j - geometry.lastStep + 10) / length;
+    const Extended length = drainLength(drainCounter, geometry.halfHeight);
+    const Extended exponent = (j - geometry.lastStep + 10) / length;
     // The offset is the extended product truncated at once; a double in between
     // could round it up to the next integer. Only the integer part matters,
     // though, and the double exponential is several times faster: it decides
@@ -62,7 +62,7 @@ int crossSectionOffset(int j, int drainCounter, const SoapCrossSectionGeometry& 
     const double quickProduct = 25.0 * std::exp(static_cast<double>(exponent));
     if (const std::optional<int> whole = truncWhenClear(quickProduct, quickOffsetMargin))
         return *whole + 2;
-    return truncToward0(25.0L * std::exp(exponent)) + 2;
+    return truncToward0(Extended(25) * extended::exp(exponent)) + 2;
 }
 
 } // namespace fringolab

@@ -1,8 +1,7 @@
 #include "measure/fixed_point_text.h"
 
-#include <cmath>
 #include <cstdint>
-#include <cstdio>
+#include <vector>
 
 namespace fringolab {
 
@@ -16,19 +15,48 @@ std::uint64_t powerOfTen(int exponent)
     return power;
 }
 
+// The digits of significand · 2^exponent, a whole number.
+std::string wholeNumberText(std::uint64_t significand, int exponent)
+{
+    // Base 10^9 limbs, least significant first, doubled `exponent` times.
+    constexpr std::uint32_t limbBase = 1'000'000'000;
+    std::vector<std::uint32_t> limbs{static_cast<std::uint32_t>(significand % limbBase),
+                                     static_cast<std::uint32_t>(significand / limbBase % limbBase),
+                                     static_cast<std::uint32_t>(significand / limbBase / limbBase)};
+    for (int i = 0; i < exponent; ++i) {
+        std::uint32_t carry = 0;
+        for (std::uint32_t& limb : limbs) {
+            const std::uint32_t doubled = 2 * limb + carry;
+            carry = doubled >= limbBase;
+            limb = doubled - carry * limbBase;
+        }
+        if (carry != 0)
+            limbs.push_back(carry);
+    }
+    while (limbs.size() > 1 && limbs.back() == 0)
+        limbs.pop_back();
+    std::string text = std::to_string(limbs.back());
+    for (auto limb = limbs.rbegin() + 1; limb != limbs.rend(); ++limb) {
+        const std::string digits = std::to_string(*limb);
+        text.append(9 - digits.size(), '0');
+        text += digits;
+    }
+    return text;
+}
+
 // printf rounds exact halves to even, so the rounding is done here in integers:
 // the magnitude is significand * 2^-shift exactly, with a 64-bit significand.
-std::string roundedMagnitudeText(long double magnitude, int decimals, bool& roundsToZero)
+std::string roundedMagnitudeText(Extended magnitude, int decimals, bool& roundsToZero)
 {
-    int exponent = 0;
-    const long double fraction = std::frexp(magnitude, &exponent);
-    const auto significand = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
-    const int shift = 64 - exponent;
+    const extended::Parts parts = extended::parts(magnitude);
+    const std::uint64_t significand = parts.significand;
+    const int shift = -parts.exponent;
     if (shift <= 0) {
-        // At 2^63 and above every long double is a whole number: nothing to round.
-        char text[64];
-        std::snprintf(text, sizeof text, "%.*Lf", decimals, magnitude);
-        roundsToZero = false;
+        // Every value with a last place of 1 or more is a whole number.
+        roundsToZero = significand == 0;
+        std::string text = wholeNumberText(significand, -shift);
+        if (decimals > 0)
+            text.append(".").append(decimals, '0');
         return text;
     }
     const std::uint64_t unit = powerOfTen(decimals);
@@ -49,11 +77,11 @@ std::string roundedMagnitudeText(long double magnitude, int decimals, bool& roun
 
 } // namespace
 
-std::string fixedPointText(long double value, int decimals, int width)
+std::string fixedPointText(Extended value, int decimals, int width)
 {
     bool roundsToZero = false;
-    std::string text = roundedMagnitudeText(std::fabs(value), decimals, roundsToZero);
-    if (std::signbit(value) && !roundsToZero)
+    std::string text = roundedMagnitudeText(extended::abs(value), decimals, roundsToZero);
+    if (extended::signbit(value) && !roundsToZero)
         text.insert(text.begin(), '-');
     if (static_cast<int>(text.size()) < width)
         text.insert(0, width - text.size(), ' ');

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/extended.h"
+
 #include <string>
 
 namespace fringolab {
@@ -10,6 +12,6 @@ namespace fringolab {
 // spaces in a field of `width` characters that a longer number widens.
 // A value that rounds to zero is written without a sign. value is finite,
 // decimals 0 to 18.
-std::string fixedPointText(long double value, int decimals, int width);
+std::string fixedPointText(Extended value, int decimals, int width);
 
 } // namespace fringolab

@@ -4,7 +4,7 @@
 
 namespace fringolab {
 
-std::string lengthLabelText(RulerPicture picture, long double length)
+std::string lengthLabelText(RulerPicture picture, Extended length)
 {
     if (picture == RulerPicture::CrossSection)
         return "Length: " + fixedPointText(length, 1, 5) + " cm";

@@ -8,6 +8,6 @@ namespace fringolab {
 
 // The text of `lengthlb` for a measured length: centimetres with one decimal on
 // the cross-section, millimetres with three on the top view.
-std::string lengthLabelText(RulerPicture picture, long double length);
+std::string lengthLabelText(RulerPicture picture, Extended length);
 
 } // namespace fringolab

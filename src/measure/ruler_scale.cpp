@@ -10,15 +10,15 @@ RulerScale rulerScale(RulerPicture picture, int plateLength)
 {
     const int glassPixels = plateLength - 10;
     if (picture == RulerPicture::CrossSection)
-        return {truncToward0(glassPixels / 75.0L), 80};
+        return {truncToward0(glassPixels / Extended(75)), 80};
     // The integer product comes first, then the real division.
-    return {truncToward0((5 * glassPixels) / 75.0L), 40};
+    return {truncToward0((5 * glassPixels) / Extended(75)), 40};
 }
 
-long double rulerLength(RulerPicture picture, int plateLength, int rulerStartX, int rulerEndX)
+Extended rulerLength(RulerPicture picture, int plateLength, int rulerStartX, int rulerEndX)
 {
-    const long double glassLength = picture == RulerPicture::CrossSection ? 15.0L : 3.0L;
-    const long double pixelLength = glassLength / (plateLength - 10);
+    const Extended glassLength = picture == RulerPicture::CrossSection ? 15 : 3;
+    const Extended pixelLength = glassLength / (plateLength - 10);
     const long long distance = std::llabs(static_cast<long long>(rulerStartX) - rulerEndX);
     return pixelLength * distance;
 }

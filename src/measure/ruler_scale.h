@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/extended.h"
+
 namespace fringolab {
 
 // The two pictures the ruler measures on: the cross-section `csim` in
@@ -16,6 +18,6 @@ struct RulerScale {
 RulerScale rulerScale(RulerPicture picture, int plateLength);
 
 // The horizontal distance between the two ends in the picture's unit.
-long double rulerLength(RulerPicture picture, int plateLength, int rulerStartX, int rulerEndX);
+Extended rulerLength(RulerPicture picture, int plateLength, int rulerStartX, int rulerEndX);
 
 } // namespace fringolab

@@ -2,7 +2,6 @@
 
 #include "platform/extended.h"
 
-#include <cmath>
 #include <numbers>
 
 namespace fringolab {
@@ -15,10 +14,10 @@ namespace {
 // offsets draws a right-pointing ruler's ticks from y0 + 4 and one pixel
 // slanted, where a left-pointing ruler's are upright from y0 - 5 to y0 + 5.
 struct RulerDirection {
-    long double cosA;
-    long double sinA;
-    long double cosQ;
-    long double sinQ;
+    Extended cosA;
+    Extended sinA;
+    Extended cosQ;
+    Extended sinQ;
 };
 
 RulerDirection rulerDirection(const RulerPosition& position)
@@ -26,9 +25,8 @@ RulerDirection rulerDirection(const RulerPosition& position)
     const double pointsLeft = 0.0;
     const double pointsRight = std::numbers::pi;
     const double angle = position.rulerEndX < position.rulerStartX ? pointsLeft : pointsRight;
-    const long double quarterTurn = angle + std::numbers::pi_v<long double> / 2;
-    return {std::cos(static_cast<long double>(angle)), std::sin(static_cast<long double>(angle)),
-            std::cos(quarterTurn), std::sin(quarterTurn)};
+    const Extended quarterTurn = angle + extended::pi / 2;
+    return {extended::cos(angle), extended::sin(angle), extended::cos(quarterTurn), extended::sin(quarterTurn)};
 }
 
 // A mark across the ruler, 15 px either side of its row.
@@ -53,7 +51,7 @@ std::vector<RulerStroke> rulerStrokes(const RulerPosition& position, RulerScale 
                        {x0 - truncToward0(800 * direction.cosA), y0 - truncToward0(800 * direction.sinA)},
                        std::nullopt});
     for (int i = 1; i <= scale.tickCount; ++i) {
-        const long double u = -i * scale.tickSpacing;
+        const Extended u = -i * scale.tickSpacing;
         const Point from{x0 + truncToward0(u * direction.cosA - 5 * direction.cosQ),
                          y0 + truncToward0(u * direction.sinA - 5 * direction.sinQ)};
         const Point to{x0 + truncToward0(u * direction.cosA + 5 * direction.cosQ),

@@ -33,7 +33,7 @@ constexpr double quickLevelMargin = 0x1p-36;
 
 // Beyond these the reduction above is no longer exact, or its bound no longer
 // holds; such phases take the extended sine.
-constexpr long double quickPhaseLimit = 0x1p20L;
+constexpr Extended quickPhaseLimit = 0x1p20_ext;
 constexpr double quickCycleLimit = 0x1p12;
 
 // Adding and taking away 1.5 * 2^52 rounds a double below 2^51 in size to the
@@ -83,26 +83,25 @@ std::optional<int> settledLevel(double scaled)
 
 // pi as a 40-bit head, so that k times it is exact in extended precision for
 // every k below 2^24, and the rest.
-constexpr long double piHead = 0x1.921fb54442p+1L;
-constexpr long double piTail = std::numbers::pi_v<long double> - piHead;
-constexpr long double inversePi = std::numbers::inv_pi_v<long double>;
+constexpr Extended piHead = 0x1.921fb54442p+1_ext;
+constexpr Extended piTail = extended::pi - piHead;
 // The same rounding to an integer for extended values below 2^62.
-constexpr long double nearestIntegerShiftExtended = 0x1.8p63L;
+constexpr Extended nearestIntegerShiftExtended = 0x1.8p63_ext;
 
 } // namespace
 
-int phaseLevel(long double phase)
+int phaseLevel(Extended phase)
 {
-    if (std::fabs(phase) < quickPhaseLimit) {
+    if (extended::abs(phase) < quickPhaseLimit) {
         // sin(phase) = ±sin(phase - k pi). phase - k * piHead is exact (both
         // are multiples of the phase's last place and the difference is below
         // 2), so only the tail and the final rounding to double add error.
-        const long double halfTurns = (phase * inversePi + nearestIntegerShiftExtended) - nearestIntegerShiftExtended;
+        const Extended halfTurns = (phase * extended::inversePi + nearestIntegerShiftExtended) - nearestIntegerShiftExtended;
         const double reduced = static_cast<double>((phase - halfTurns * piHead) - halfTurns * piTail);
         if (const std::optional<int> level = settledLevel(scaledSine(std::fabs(reduced))))
             return *level;
     }
-    return fringeLevel(std::sin(phase));
+    return fringeLevel(extended::sin(phase));
 }
 
 int cycleLevel(double cycles)
@@ -116,7 +115,7 @@ int cycleLevel(double cycles)
         if (const std::optional<int> level = settledLevel(scaledSine(2 * std::numbers::pi * folded)))
             return *level;
     }
-    return fringeLevel(std::sin(twoPi * cycles));
+    return fringeLevel(extended::sin(twoPi * cycles));
 }
 
 } // namespace fringolab

@@ -6,7 +6,9 @@ namespace fringolab {
 
 double wavelengthAtPosition(int position)
 {
-    const double wavelength = (position - 128) / 3.84L + 330;
+    // 3.84 to the extended significand.
+    constexpr Extended pixelsPerNanometre = 0xf.5c28f5c28f5c28fp-2_ext;
+    const double wavelength = static_cast<double>((position - 128) / pixelsPerNanometre + 330);
     return wavelength;
 }
 

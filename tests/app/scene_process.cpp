@@ -21,12 +21,23 @@ std::string quoted(const std::string& argument)
     return result + "'";
 }
 
+// FRINGOLAB_SCENE_COMMAND from the environment runs another build of the
+// driver, such as the WebAssembly one under node; otherwise it is the one
+// built with the tests.
+std::string sceneCommand()
+{
+    if (const char* command = std::getenv("FRINGOLAB_SCENE_COMMAND"))
+        return command;
+    const std::string launcher = FRINGOLAB_SCENE_LAUNCHER;
+    return (launcher.empty() ? "" : launcher + " ") + quoted(FRINGOLAB_SCENE);
+}
+
 } // namespace
 
 SceneRun runScene(const std::optional<std::filesystem::path>& out, const std::vector<std::string>& events,
                   const std::filesystem::path& scratch)
 {
-    std::string command = quoted(FRINGOLAB_SCENE);
+    std::string command = sceneCommand();
     if (out)
         command.append(" --out ").append(quoted(out->string()));
     for (const std::string& event : events)

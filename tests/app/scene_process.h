@@ -12,7 +12,7 @@ struct SceneRun {
     std::string errors; // what the driver printed on standard error
 };
 
-// Runs fringolab-scene with `--out out` (when given) and the events, one
+// Runs fringolab-scene (or $FRINGOLAB_SCENE_COMMAND) with `--out out` (when given) and the events, one
 // argument each; its output streams go to files in `scratch`.
 SceneRun runScene(const std::optional<std::filesystem::path>& out, const std::vector<std::string>& events,
                   const std::filesystem::path& scratch);

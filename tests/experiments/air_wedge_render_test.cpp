@@ -3,6 +3,7 @@
 #include "experiments/air_wedge_render.h"
 #include "experiments/experiment_canvases.h"
 #include "experiments/newton_rings_render.h"
+#include "optics/wavelength.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +15,7 @@ constexpr TColor startUpSwatch = 0xA8FF00;
 
 double wavelengthAtSlider(int position)
 {
-    const double wavelength = (position - 128) / 3.84L + 330;
-    return wavelength;
+    return wavelengthAtPosition(position);
 }
 
 TColor grey(int level)

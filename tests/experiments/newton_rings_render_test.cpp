@@ -2,6 +2,7 @@
 #include "experiments/lens_profile.h"
 #include "experiments/newton_rings_fringes.h"
 #include "experiments/newton_rings_render.h"
+#include "optics/wavelength.h"
 #include "platform/extended.h"
 
 #include <gtest/gtest.h>
@@ -15,8 +16,7 @@ constexpr TColor startUpSwatch = 0xA8FF00;
 
 double wavelengthAtSlider(int position)
 {
-    const double wavelength = (position - 128) / 3.84L + 330;
-    return wavelength;
+    return wavelengthAtPosition(position);
 }
 
 TColor grey(int level)
@@ -167,7 +167,7 @@ TEST(RingColour, WhiteLightTakesOneLevelPerChannel)
 void paintRingsOneByOne(const NewtonRingsInputs& inputs, Canvas& basecolorim)
 {
     basecolorim.Rectangle(0, 0, inputs.mainWindow.outerWidth, inputs.mainWindow.outerHeight);
-    for (double ring = 0.0; ring <= plateLength / 2.0L; ring = ring + 1.0) {
+    for (double ring = 0.0; ring <= plateLength / Extended(2); ring = ring + 1.0) {
         basecolorim.pen.colour =
             ringColour(inputs.shape, inputs.light, ringGap(inputs.shape, inputs.curvature, plateLength, ring));
         basecolorim.pen.width = 2;

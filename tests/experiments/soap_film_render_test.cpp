@@ -99,9 +99,9 @@ TEST(SoapFilmProfile, CrossSectionOffsetsEqualTheExtendedProduct)
     for (int height : {301, 302, 12, 10, 61, 1001}) {
         const SoapCrossSectionGeometry geometry = soapCrossSectionGeometry(95, height);
         for (int drainCounter = 1; drainCounter <= 100; ++drainCounter) {
-            const long double length = (10 * drainCounter + geometry.halfHeight) / 4.0L;
+            const Extended length = (10 * drainCounter + geometry.halfHeight) / Extended(4);
             for (int j = -1; j <= geometry.lastStep; ++j) {
-                const int exact = truncToward0(25.0L * std::exp((j - geometry.lastStep + 10) / length)) + 2;
+                const int exact = truncToward0(25 * extended::exp((j - geometry.lastStep + 10) / length)) + 2;
                 ASSERT_EQ(crossSectionOffset(j, drainCounter, geometry), exact)
                     << "height " << height << ", T " << drainCounter << ", j " << j;
             }

@@ -48,8 +48,8 @@ TEST(LengthLabel, ShowsTheDistanceInTheUnitOfThePicture)
 // The extreme ends of the pointer range must not overflow the distance.
 TEST(RulerLength, TakesTheDistanceOfAnyTwoPositions)
 {
-    const long double length = rulerLength(RulerPicture::TopView, plateLength, INT_MIN, INT_MAX);
-    EXPECT_EQ(length, 3.0L / 505 * 4294967295.0L);
+    const Extended length = rulerLength(RulerPicture::TopView, plateLength, INT_MIN, INT_MAX);
+    EXPECT_EQ(length, Extended(3) / 505 * 4294967295.0);
 }
 
 } // namespace

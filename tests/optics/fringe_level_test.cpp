@@ -3,24 +3,27 @@
 // phases where 256 |sin| lies next to an integer, a few units of the last
 // place either side, and over every phase the pictures have.
 #include "optics/fringe_level.h"
+#include "optics/wavelength.h"
+
+#include "platform/extended_values.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
 
 namespace fringolab {
 namespace {
 
-constexpr long double pi = std::numbers::pi_v<long double>;
-constexpr long double twoPi = 2 * pi;
+using testing::nextAbove;
+using testing::nextBelow;
+constexpr Extended pi = extended::pi;
 
-int extendedLevel(long double phase)
+int extendedLevel(Extended phase)
 {
-    return fringeLevel(std::sin(phase));
+    return fringeLevel(extended::sin(phase));
 }
 
-void expectPhaseLevel(long double phase)
+void expectPhaseLevel(Extended phase)
 {
     ASSERT_EQ(phaseLevel(phase), extendedLevel(phase)) << static_cast<double>(phase);
 }
@@ -33,12 +36,18 @@ void expectCycleLevel(double cycles)
 TEST(FringeLevel, TruncatesTowardZeroAndLimitsTo255)
 {
     struct LevelCase {
-        long double sine;
+        Extended sine;
         int level;
     };
-    const LevelCase cases[] = {{0.0L, 0},          {1.0L / 256, 1},     {0.99L / 256, 0},   {-0.99L / 256, 0},
-                               {-1.0L / 256, 1},   {255.5L / 256, 255}, {1.0L, 255},        {-1.0L, 255},
-                               {-200.9L / 256, 200}};
+    const LevelCase cases[] = {{0, 0},
+                               {Extended(1) / 256, 1},
+                               {Extended(99) / 25600, 0},
+                               {Extended(-99) / 25600, 0},
+                               {Extended(-1) / 256, 1},
+                               {Extended(2555) / 2560, 255},
+                               {1, 255},
+                               {-1, 255},
+                               {Extended(-2009) / 2560, 200}};
     for (const LevelCase& level : cases)
         EXPECT_EQ(fringeLevel(level.sine), level.level) << static_cast<double>(level.sine);
 }
@@ -48,16 +57,16 @@ TEST(FringeLevel, TruncatesTowardZeroAndLimitsTo255)
 TEST(PhaseLevel, AgreesWithTheExtendedSineNextToEveryLevelStep)
 {
     for (int step = 0; step <= 256; ++step) {
-        const long double edge = std::asin(step / 256.0L);
+        const Extended edge = testing::arcSine(step / Extended(256));
         for (int turns : {0, 1, 7, 21, 100, 411, 800, 20000}) {
-            for (long double base : {edge + turns * pi, (turns + 1) * pi - edge}) {
-                long double phase = base;
-                for (int ulps = 0; ulps < 4; ++ulps)
-                    phase = std::nextafter(phase, 0.0L);
+            for (Extended base : {edge + turns * pi, (turns + 1) * pi - edge}) {
+                Extended phase = base;
+                for (int ulps = 0; ulps < 4 && phase > 0; ++ulps)
+                    phase = nextBelow(phase);
                 for (int ulps = -4; ulps <= 4; ++ulps) {
                     expectPhaseLevel(phase);
                     expectPhaseLevel(-phase);
-                    phase = std::nextafter(phase, 1e9L);
+                    phase = nextAbove(phase);
                 }
             }
         }
@@ -67,9 +76,9 @@ TEST(PhaseLevel, AgreesWithTheExtendedSineNextToEveryLevelStep)
 TEST(CycleLevel, AgreesWithTheExtendedSineNextToEveryLevelStep)
 {
     for (int step = 0; step <= 256; ++step) {
-        const long double edge = std::asin(step / 256.0L) / twoPi;
+        const Extended edge = testing::arcSine(step / Extended(256)) / twoPi;
         for (int halfTurns : {0, 1, 3, 14, 151, 900, 8191, 8192, 30000}) {
-            for (long double base : {edge + halfTurns / 2.0L, (halfTurns + 1) / 2.0L - edge}) {
+            for (Extended base : {edge + halfTurns / Extended(2), (halfTurns + 1) / Extended(2) - edge}) {
                 double cycles = static_cast<double>(base);
                 for (int ulps = 0; ulps < 4; ++ulps)
                     cycles = std::nextafter(cycles, 0.0);
@@ -98,9 +107,9 @@ TEST(CycleLevel, AgreesWithTheExtendedSineOverTheWedgeColumns)
 {
     for (double thickness : {25.0, 500.0, 835.0, 1135.0, 3000.0}) {
         for (int position = 0; position <= 1536; position += 5) {
-            const double wavelength = (position - 128) / 3.84L + 330;
+            const double wavelength = wavelengthAtPosition(position);
             for (int column = 0; column <= 515; ++column) {
-                const double gapRatio = static_cast<long double>(20 * column) / 505;
+                const double gapRatio = static_cast<double>(Extended(20 * column) / 505);
                 const double phase = thickness * gapRatio / wavelength;
                 expectCycleLevel(phase);
                 expectPhaseLevel(twoPi * phase);
@@ -120,7 +129,8 @@ TEST(CycleLevel, AgreesWithTheExtendedSineOverTheSoapFilmRange)
 
 TEST(PhaseLevel, AgreesWithTheExtendedSineBeyondTheFastRange)
 {
-    for (long double phase : {0x1p20L - 0.5L, 0x1p20L, 0x1p20L + 0.25L, 1.0e9L + 0.25L, 0x1p70L})
+    for (Extended phase : {Extended(0x1p20 - 0.5), Extended(0x1p20), Extended(0x1p20 + 0.25), Extended(1.0e9 + 0.25),
+                           Extended(0x1p70)})
         expectPhaseLevel(phase);
 }
 

@@ -1,0 +1,415 @@
+#include "platform/soft_extended_math.h"
+
+#include <bit>
+#include <cmath>
+#include <numbers>
+#include <utility>
+
+namespace fringolab {
+
+namespace {
+
+using softfloat::u128;
+
+constexpr u128 join(std::uint64_t high, std::uint64_t low)
+{
+    return u128{high} << 64 | low;
+}
+
+// A working value with a 128-bit significand: significand · 2^lsbExponent,
+// the significand's top bit set unless it is zero. Operations cut rather than
+// round; each loses less than 2^-126 of its result.
+struct Wide {
+    bool negative = false;
+    int lsbExponent = 0;
+    u128 significand = 0;
+};
+
+Wide normalizedWide(bool negative, int lsbExponent, u128 significand)
+{
+    if (significand == 0)
+        return {negative, 0, 0};
+    const int shift = 128 - softfloat::bitLength(significand);
+    return {negative, lsbExponent - shift, significand << shift};
+}
+
+Wide wideOf(SoftExtended x)
+{
+    return normalizedWide(x.isNegative(), x.lsbExponent(), x.significand());
+}
+
+Wide wideOf(double x)
+{
+    return wideOf(SoftExtended(x));
+}
+
+SoftExtended rounded(const Wide& w)
+{
+    return SoftExtended::rounded(w.negative, w.lsbExponent, w.significand);
+}
+
+double approximately(const Wide& w)
+{
+    return static_cast<double>(rounded(w));
+}
+
+Wide operator-(Wide w)
+{
+    w.negative = !w.negative;
+    return w;
+}
+
+Wide scaledByPowerOfTwo(Wide w, int exponent)
+{
+    w.lsbExponent += exponent;
+    return w;
+}
+
+// The top 128 bits of the 256-bit product.
+u128 productHigh(u128 a, u128 b)
+{
+    const std::uint64_t a1 = a >> 64, a0 = static_cast<std::uint64_t>(a);
+    const std::uint64_t b1 = b >> 64, b0 = static_cast<std::uint64_t>(b);
+    const u128 low = u128{a0} * b0;
+    const u128 cross1 = u128{a0} * b1;
+    const u128 cross2 = u128{a1} * b0;
+    const u128 middle = (low >> 64) + static_cast<std::uint64_t>(cross1) + static_cast<std::uint64_t>(cross2);
+    return u128{a1} * b1 + (cross1 >> 64) + (cross2 >> 64) + (middle >> 64);
+}
+
+Wide operator*(const Wide& a, const Wide& b)
+{
+    return normalizedWide(a.negative != b.negative, a.lsbExponent + b.lsbExponent + 128,
+                          productHigh(a.significand, b.significand));
+}
+
+Wide operator+(Wide a, Wide b)
+{
+    if (b.significand == 0)
+        return a;
+    if (a.significand == 0)
+        return b;
+    if (a.lsbExponent < b.lsbExponent || (a.lsbExponent == b.lsbExponent && a.significand < b.significand))
+        std::swap(a, b);
+    // One bit of headroom for the carry.
+    const u128 larger = a.significand >> 1;
+    const int distance = a.lsbExponent - b.lsbExponent + 1;
+    const u128 smaller = distance >= 128 ? 0 : b.significand >> distance;
+    const u128 sum = a.negative == b.negative ? larger + smaller : larger - smaller;
+    return normalizedWide(a.negative, a.lsbExponent + 1, sum);
+}
+
+Wide operator-(const Wide& a, const Wide& b)
+{
+    return a + -b;
+}
+
+Wide dividedBy(const Wide& w, std::uint64_t divisor)
+{
+    // The quotient to 192 bits, of which the top 128 are kept.
+    const u128 high = w.significand / divisor;
+    const u128 low = (w.significand % divisor << 64) / divisor;
+    const int shift = 128 - softfloat::bitLength(high);
+    const u128 significand = shift == 0 ? high : high << shift | low >> (64 - shift);
+    return {w.negative, w.lsbExponent - shift, significand};
+}
+
+// The significand alone as a double in [1, 2), and the power of two it
+// leaves out, so that estimates work for any exponent.
+struct Estimate {
+    double leading;
+    int exponent;
+};
+
+Estimate estimate(const Wide& w)
+{
+    return {approximately({false, -127, w.significand}), w.lsbExponent + 127};
+}
+
+// 1/w by Newton's iteration from a double estimate: 53, 106, then all bits.
+Wide reciprocal(const Wide& w)
+{
+    const Wide two = wideOf(2.0);
+    const Estimate start = estimate(w);
+    Wide inverse = scaledByPowerOfTwo(wideOf(1.0 / start.leading), -start.exponent);
+    inverse.negative = w.negative;
+    for (int step = 0; step < 2; ++step)
+        inverse = inverse * (two - w * inverse);
+    return inverse;
+}
+
+// sqrt w for w > 0 as w times 1/sqrt w, which Newton's iteration finds
+// without a division.
+Wide squareRoot(const Wide& w)
+{
+    const Wide three = wideOf(3.0);
+    const Estimate start = estimate(w);
+    const int even = start.exponent & ~1;
+    Wide inverse = scaledByPowerOfTwo(wideOf(1.0 / std::sqrt(std::ldexp(start.leading, start.exponent - even))),
+                                      -even / 2);
+    for (int step = 0; step < 2; ++step)
+        inverse = scaledByPowerOfTwo(inverse * (three - w * inverse * inverse), -1);
+    return w * inverse;
+}
+
+// Sum of coefficients[n] · x^n by Horner's rule.
+template <std::size_t N>
+Wide polynomial(const std::array<Wide, N>& coefficients, const Wide& x)
+{
+    Wide sum = coefficients[N - 1];
+    for (std::size_t n = N - 1; n-- > 0;)
+        sum = coefficients[n] + x * sum;
+    return sum;
+}
+
+// 1/n! for n below N.
+template <std::size_t N>
+std::array<Wide, N> inverseFactorials()
+{
+    std::array<Wide, N> values;
+    values[0] = wideOf(1.0);
+    for (std::size_t n = 1; n < N; ++n)
+        values[n] = dividedBy(values[n - 1], n);
+    return values;
+}
+
+// pi/2 and ln 2, cut after 128 bits.
+const Wide halfPi{false, -127, join(0xc90fdaa22168c234, 0xc4c6628b80dc1cd1)};
+const Wide ln2{false, -128, join(0xb17217f7d1cf79ab, 0xc9e3b39803f2f6af)};
+
+// The Taylor series in r^2 of sin r / r and of cos r, enough terms for
+// |r| <= pi/4: the first left out is below 2^-130.
+struct SineCosineSeries {
+    std::array<Wide, 17> sine;
+    std::array<Wide, 18> cosine;
+};
+
+const SineCosineSeries& sineCosineSeries()
+{
+    static const SineCosineSeries series = [] {
+        const std::array<Wide, 36> inverse = inverseFactorials<36>();
+        SineCosineSeries s;
+        for (std::size_t n = 0; n < s.sine.size(); ++n)
+            s.sine[n] = n % 2 == 0 ? inverse[2 * n + 1] : -inverse[2 * n + 1];
+        for (std::size_t n = 0; n < s.cosine.size(); ++n)
+            s.cosine[n] = n % 2 == 0 ? inverse[2 * n] : -inverse[2 * n];
+        return s;
+    }();
+    return series;
+}
+
+Wide sineNearZero(const Wide& r)
+{
+    return r * polynomial(sineCosineSeries().sine, r * r);
+}
+
+Wide cosineNearZero(const Wide& r)
+{
+    return polynomial(sineCosineSeries().cosine, r * r);
+}
+
+// 64 bits of 2/pi from bit `first` on, bit 1 being worth 1/2; the bits at and
+// before the point are zero.
+std::uint64_t twoOverPiBits(int first)
+{
+    if (first <= -63)
+        return 0;
+    if (first <= 0)
+        return twoOverPiBits(1) >> (1 - first);
+    const int index = (first - 1) / 64;
+    const int offset = (first - 1) % 64;
+    const std::uint64_t high = softfloat::twoOverPiWords[index] << offset;
+    return offset == 0 ? high : high | softfloat::twoOverPiWords[index + 1] >> (64 - offset);
+}
+
+// |x| = (quadrant + f) · pi/2 with |f| <= 1/2; r = f · pi/2.
+struct Reduced {
+    int quadrant; // modulo 4
+    Wide r;
+};
+
+// x · 2/pi is formed exactly enough from a 384-bit window of 2/pi: the bits
+// before it only add multiples of 4, those after it less than 2^-257. Even
+// the extended number closest to a multiple of pi/2 keeps well over 128 good
+// bits of f that way.
+Reduced reduced(SoftExtended x)
+{
+    if (static_cast<double>(x) <= 0.78 && static_cast<double>(x) >= -0.78)
+        return {0, normalizedWide(false, x.lsbExponent(), x.significand())};
+    const softfloat::Normalized m = softfloat::normalized(x);
+    // x = m · 2^q, and window bit 0 (worth 2^-(q-63)) makes the product's
+    // binary point fall between words 1 and 2.
+    const int first = m.lsbExponent - 63;
+    std::array<std::uint64_t, 6> window;
+    for (int i = 0; i < 6; ++i)
+        window[i] = twoOverPiBits(first + 64 * i);
+    std::array<std::uint64_t, 7> product;
+    u128 carry = 0;
+    for (int i = 5; i >= 0; --i) {
+        const u128 term = u128{m.significand} * window[i] + carry;
+        product[i + 1] = static_cast<std::uint64_t>(term);
+        carry = term >> 64;
+    }
+    int quadrant = static_cast<int>(product[1] & 3);
+    std::array<std::uint64_t, 5> fraction{product[2], product[3], product[4], product[5], product[6]};
+    bool negative = false;
+    if (fraction[0] >> 63) {
+        // f = fraction - 1: negate the 320-bit number.
+        ++quadrant;
+        negative = true;
+        bool borrow = false;
+        for (int i = 4; i >= 0; --i) {
+            const std::uint64_t word = fraction[i];
+            fraction[i] = 0 - word - borrow;
+            borrow = borrow || word != 0;
+        }
+    }
+    int leadingZeros = 0;
+    int word = 0;
+    while (word < 5 && fraction[word] == 0) {
+        ++word;
+        leadingZeros += 64;
+    }
+    if (word == 5)
+        return {quadrant & 3, Wide{}};
+    const auto at = [&](int i) { return i < 5 ? fraction[i] : std::uint64_t{0}; };
+    const int shift = std::countl_zero(fraction[word]);
+    leadingZeros += shift;
+    // 192 bits from the first set one, of which the top 128 are used.
+    const u128 high = join(at(word), at(word + 1));
+    const std::uint64_t next = at(word + 2);
+    const u128 significand = shift == 0 ? high : high << shift | next >> (64 - shift);
+    const Wide f{negative, -leadingZeros - 128, significand};
+    return {quadrant & 3, f * halfPi};
+}
+
+// The sine (or cosine) of |x| by the reduced argument.
+Wide sineOfMagnitude(SoftExtended magnitude, bool cosine)
+{
+    const Reduced reduction = reduced(magnitude);
+    const int quadrant = (reduction.quadrant + (cosine ? 1 : 0)) & 3;
+    const Wide value = quadrant % 2 == 0 ? sineNearZero(reduction.r) : cosineNearZero(reduction.r);
+    return quadrant >= 2 ? -value : value;
+}
+
+SoftExtended magnitudeOf(SoftExtended x)
+{
+    return x.isNegative() ? -x : x;
+}
+
+// Below 2^-33 in size, sin x, atan x and x differ by less than a quarter of
+// x's last place: they round to x.
+bool roundsToItself(SoftExtended x)
+{
+    return x.biasedExponent() < SoftExtended::exponentBias - 33;
+}
+
+// atan t for t in [0, tan(pi/32)], where 20 terms of the series leave out
+// less than 2^-130.
+Wide arctangentNearZero(const Wide& t)
+{
+    static const std::array<Wide, 20> series = [] {
+        std::array<Wide, 20> coefficients;
+        for (std::size_t n = 0; n < coefficients.size(); ++n) {
+            const Wide term = dividedBy(wideOf(1.0), 2 * n + 1);
+            coefficients[n] = n % 2 == 0 ? term : -term;
+        }
+        return coefficients;
+    }();
+    return t * polynomial(series, t * t);
+}
+
+} // namespace
+
+SoftExtended sqrt(SoftExtended value)
+{
+    if (value.isNaN())
+        return softfloat::propagatedNaN(value, value);
+    if (value.isZero())
+        return value;
+    if (value.isNegative())
+        return SoftExtended::invalid();
+    if (value.isInfinite())
+        return value;
+    // value = n · 2^(2e) with n in [2^126, 2^128); the root of n has 64 bits,
+    // and n - root^2 tells whether the rest is above a half. It is never
+    // exactly a half.
+    const softfloat::Normalized m = softfloat::normalized(value);
+    const int shift = (m.lsbExponent - 63) % 2 == 0 ? 63 : 64;
+    const u128 n = u128{m.significand} << shift;
+    u128 root = static_cast<u128>(std::sqrt(static_cast<double>(n)));
+    root = (root + n / root) / 2;
+    if (root >> 64)
+        root = ~std::uint64_t{0};
+    while (root * root > n)
+        --root;
+    while ((root + 1) >> 64 == 0 && (root + 1) * (root + 1) <= n)
+        ++root;
+    const u128 remainder = n - root * root;
+    const u128 rest = remainder == 0 ? 0 : remainder > root ? 3 : 1;
+    return SoftExtended::rounded(false, (m.lsbExponent - shift) / 2 - 2, root << 2 | rest);
+}
+
+SoftExtended sin(SoftExtended x)
+{
+    if (!x.isFinite())
+        return x.isNaN() ? softfloat::propagatedNaN(x, x) : SoftExtended::invalid();
+    if (roundsToItself(x))
+        return x;
+    const Wide value = sineOfMagnitude(magnitudeOf(x), false);
+    return rounded(x.isNegative() ? -value : value);
+}
+
+SoftExtended cos(SoftExtended x)
+{
+    if (!x.isFinite())
+        return x.isNaN() ? softfloat::propagatedNaN(x, x) : SoftExtended::invalid();
+    return rounded(sineOfMagnitude(magnitudeOf(x), true));
+}
+
+SoftExtended atan(SoftExtended x)
+{
+    if (x.isNaN())
+        return softfloat::propagatedNaN(x, x);
+    if (roundsToItself(x))
+        return x;
+    // Beyond 2^70, atan x is pi/2 less under 2^-70: the same to the last place.
+    if (x.biasedExponent() > SoftExtended::exponentBias + 70)
+        return rounded(x.isNegative() ? -halfPi : halfPi);
+    // atan t = pi/2 - atan(1/t), and atan t = 2 atan(t / (1 + sqrt(1 + t^2))),
+    // three times, bring t into [0, tan(pi/32)].
+    const SoftExtended magnitude = magnitudeOf(x);
+    const bool inverted = magnitude > SoftExtended(1);
+    Wide t = inverted ? reciprocal(wideOf(magnitude)) : wideOf(magnitude);
+    const Wide one = wideOf(1.0);
+    for (int halving = 0; halving < 3; ++halving)
+        t = t * reciprocal(one + squareRoot(one + t * t));
+    Wide angle = scaledByPowerOfTwo(arctangentNearZero(t), 3);
+    if (inverted)
+        angle = halfPi - angle;
+    return rounded(x.isNegative() ? -angle : angle);
+}
+
+SoftExtended exp(SoftExtended x)
+{
+    if (x.isNaN())
+        return softfloat::propagatedNaN(x, x);
+    if (x.isInfinite())
+        return x.isNegative() ? SoftExtended{} : x;
+    // e^x is 1 to the last place below 2^-66, infinite above 11357.3 and
+    // below half the smallest denormal under -11399.5.
+    if (x.biasedExponent() < SoftExtended::exponentBias - 66)
+        return SoftExtended(1);
+    if (x > SoftExtended(11400))
+        return SoftExtended::infinity(false);
+    if (x < SoftExtended(-11500))
+        return SoftExtended{};
+    // e^x = 2^k e^r with |r| <= ln 2 / 2 (and a hair); r is within 2^-113 of
+    // exact, as k ln 2 is.
+    static const std::array<Wide, 28> series = inverseFactorials<28>();
+    const int k = static_cast<int>(std::round(static_cast<double>(x) / std::numbers::ln2));
+    const Wide r = wideOf(x) - wideOf(static_cast<double>(k)) * ln2;
+    return rounded(scaledByPowerOfTwo(polynomial(series, r), k));
+}
+
+} // namespace fringolab
