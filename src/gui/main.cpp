@@ -1,6 +1,7 @@
 #include "app/program_information.h"
 #include "control_look.h"
 #include "main_window.h"
+#include "screen_scale.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -31,8 +32,8 @@ int main(int argc, char* argv[])
     }
 
     // Whole-number scale factors only, so pictures are enlarged by pixel
-    // doubling and never blurred.
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    // replication and never blurred.
+    fringolab::prepareWholeNumberScaling();
     QApplication application(argc, argv);
     // Qt has taken its own options out of the arguments; anything left is a mistake.
     if (argc > 1) {

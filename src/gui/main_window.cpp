@@ -6,6 +6,7 @@
 #include "control_look.h"
 #include "memo_edit.h"
 #include "physics_guide.h"
+#include "window_zoom.h"
 
 
 #include <QApplication>
@@ -13,8 +14,6 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMessageBox>
-#include <QScreen>
-#include <QStyle>
 
 namespace fringolab {
 
@@ -28,6 +27,7 @@ MainWindow::MainWindow(QWidget* parent)
     createControls();
     createTimers();
     createFileDialogs();
+    createViewCommands();
     // The menu bar and the client area decide the size; the user cannot change it.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -45,10 +45,7 @@ MainWindow::~MainWindow()
 
 void MainWindow::showCentred()
 {
-    adjustSize();
-    const QRect screenArea = screen()->availableGeometry();
-    move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, frameGeometry().size(), screenArea).topLeft());
-    show();
+    zoom_->showFitted();
 }
 
 void MainWindow::menuItemTriggered(MenuItem& item)
@@ -121,6 +118,7 @@ void MainWindow::buttonReleasedOverPicture(Picture& picture, int x, int y)
 
 void MainWindow::pictureMenuRequested(const Picture& picture, const QPoint& globalPosition)
 {
+    menuPicture_ = &picture;
     popupMenus_.at(picture.popupMenu)->popup(globalPosition);
 }
 
@@ -139,6 +137,7 @@ void MainWindow::timerTicked(Timer& timer)
 void MainWindow::afterEvent()
 {
     refresh();
+    refreshPresentation();
     carryOutRequests();
 }
 

@@ -16,7 +16,9 @@ class QTimer;
 namespace fringolab {
 
 class PhysicsGuide;
+class PresentationView;
 class WindowSurface;
+class WindowZoom;
 
 // The program's window: one widget for each control of the model, built from
 // the model's places, captions and colours. Every user action goes into the
@@ -31,8 +33,14 @@ public:
 
     Twedgefrm& form() { return form_; }
 
-    // Shows the window in the middle of its screen.
+    // Shows the window in the middle of its screen, at the desktop's scale
+    // as far as the window fits.
     void showCentred();
+
+    WindowZoom& zoom() { return *zoom_; }
+    // The picture shown alone on a whole screen, if any.
+    const Picture* presentedPicture() const { return presented_; }
+    PresentationView* presentationView() const { return presentation_; }
 
 private:
     // Building, in main_window_build.cpp.
@@ -55,6 +63,16 @@ private:
     QWidget* parentWidgetOf(const Control& control) const;
     void createTimers();
     void createFileDialogs();
+
+    // Scale and presentation view, in main_window_view.cpp.
+    void createViewCommands();
+    QMenu* viewMenu();
+    void addPresentToPictureMenus(QAction* presentPicture);
+    const Picture* pictureToPresent() const;
+    void present(const Picture& picture);
+    void leavePresentation();
+    void refreshPresentation();
+    void zoomFactorChanged();
 
     // One slot per user action; each hands the action to the model, then
     // calls afterEvent.
@@ -90,6 +108,17 @@ private:
     std::vector<std::pair<MenuItem*, QAction*>> actions_;
     std::unordered_map<const Control*, QMenu*> popupMenus_;
     std::vector<std::pair<Timer*, QTimer*>> timers_;
+
+    WindowZoom* zoom_ = nullptr;
+    QAction* zoomIn_ = nullptr;
+    QAction* zoomOut_ = nullptr;
+    QAction* actualSize_ = nullptr;
+    PresentationView* presentation_ = nullptr;
+    const Picture* presented_ = nullptr;
+    // The picture whose pop-up menu is open, and the last one the pointer
+    // crossed.
+    const Picture* menuPicture_ = nullptr;
+    const Picture* pointedPicture_ = nullptr;
 };
 
 } // namespace fringolab

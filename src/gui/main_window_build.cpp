@@ -5,9 +5,9 @@
 #include "exit_arrow.h"
 #include "memo_edit.h"
 #include "picture_view.h"
+#include "theme_colours.h"
 #include "window_surface.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -86,6 +86,7 @@ void MainWindow::createSurface()
     surface_->setFixedSize(look.clientWidth, look.clientHeight);
     QPalette palette = surface_->palette();
     palette.setColor(QPalette::Window, toQColor(look.colour));
+    useOwnTextColours(palette);
     surface_->setPalette(palette);
     // On the client area, not the window: the menu bar keeps the system's font.
     surface_->setFont(toQFont(look.font));
@@ -163,10 +164,8 @@ QWidget* MainWindow::createNotebook(Notebook& notebook, QWidget* parent)
 {
     auto* tabs = new QTabWidget(parent);
     // The notebook paints all of its place, tab row included, in the system's
-    // colour rather than the panel's it sits on.
-    QPalette palette = tabs->palette();
-    palette.setColor(QPalette::Window, QApplication::palette().color(QPalette::Window));
-    tabs->setPalette(palette);
+    // colours rather than the panel's it sits on, text and background alike.
+    tabs->setPalette(wholeSystemPalette());
     tabs->setAutoFillBackground(true);
     if (notebook.tabFont)
         tabs->tabBar()->setFont(toQFont(*notebook.tabFont));

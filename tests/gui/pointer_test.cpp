@@ -105,8 +105,9 @@ private slots:
         QTest::mouseClick(view, Qt::RightButton, {}, QPoint(200, 70));
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         QVERIFY(menu);
-        QCOMPARE(menu->actions().size(), 1);
+        // Copy, and below it the command that shows the picture alone.
         QCOMPARE(menu->actions().front()->text(), QStringLiteral("Copy"));
+        QCOMPARE(menu->actions().back()->text(), QStringLiteral("&Present"));
         menu->actions().front()->trigger();
         menu->close();
 

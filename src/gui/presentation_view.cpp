@@ -1,0 +1,75 @@
+#include "presentation_view.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace fringolab {
+
+PresentationView::PresentationView(QWidget* keyTarget) : QWidget(nullptr, Qt::Window), keyTarget_(keyTarget)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setWindowTitle(keyTarget->windowTitle());
+}
+
+void PresentationView::setImage(const QImage& image)
+{
+    image_ = image;
+    update();
+}
+
+int PresentationView::enlargement() const
+{
+    if (image_.isNull())
+        return 1;
+    const QSize screenPixels = size() * devicePixelRatio();
+    return std::max(1, std::min(screenPixels.width() / image_.width(), screenPixels.height() / image_.height()));
+}
+
+void PresentationView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::black);
+    if (image_.isNull())
+        return;
+    // Enlarged here, in screen pixels, and drawn one to one: no scaling by
+    // the painter, whatever the screen's factor.
+    QImage enlarged = replicated(image_, enlargement());
+    const qreal ratio = devicePixelRatio();
+    enlarged.setDevicePixelRatio(ratio);
+    const QSize screenPixels = size() * ratio;
+    const QPoint offset((screenPixels.width() - enlarged.width()) / 2, (screenPixels.height() - enlarged.height()) / 2);
+    painter.drawImage(QPointF(offset) / ratio, enlarged);
+}
+
+void PresentationView::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape || QKeySequence(event->keyCombination()) == presentationShortcut()) {
+        emit leaveRequested();
+        return;
+    }
+    if (QWidget* focus = keyTarget_->focusWidget())
+        QApplication::sendEvent(focus, event);
+}
+
+void PresentationView::mouseReleaseEvent(QMouseEvent*)
+{
+    emit leaveRequested();
+}
+
+QImage replicated(const QImage& image, int factor)
+{
+    const QImage source = image.convertToFormat(QImage::Format_RGB32);
+    QImage result(source.width() * factor, source.height() * factor, QImage::Format_RGB32);
+    for (int y = 0; y < result.height(); ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(y / factor));
+        auto* out = reinterpret_cast<QRgb*>(result.scanLine(y));
+        for (int x = 0; x < result.width(); ++x)
+            out[x] = in[x / factor];
+    }
+    return result;
+}
+
+} // namespace fringolab
