@@ -85,6 +85,36 @@ Xyz transmittedXyz(double gap)
     return weightedSum([gap](double wavelength) { return 1.0 - filmReflectance(gap, wavelength); });
 }
 
+double daylightLuminance(const std::function<double(double)>& reflectance)
+{
+    return weightedSum(reflectance).y;
+}
+
+namespace {
+
+double finesseCoefficient(double refractiveIndex)
+{
+    const double amplitude = (refractiveIndex - 1.0) / (refractiveIndex + 1.0);
+    const double faceReflectance = amplitude * amplitude;
+    return 4.0 * faceReflectance / ((1.0 - faceReflectance) * (1.0 - faceReflectance));
+}
+
+} // namespace
+
+double airyReflectance(double cycles, double refractiveIndex)
+{
+    const double coefficient = finesseCoefficient(refractiveIndex);
+    const double sine = std::sin(2.0 * std::numbers::pi * cycles);
+    const double term = coefficient * sine * sine;
+    return term / (1.0 + term);
+}
+
+double airyPeakReflectance(double refractiveIndex)
+{
+    const double coefficient = finesseCoefficient(refractiveIndex);
+    return coefficient / (1.0 + coefficient);
+}
+
 Xyz daylightXyz()
 {
     return weightedSum([](double) { return 1.0; });

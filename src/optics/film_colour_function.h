@@ -3,6 +3,8 @@
 #include "optics/srgb.h"
 #include "platform/colour.h"
 
+#include <functional>
+
 namespace fringolab {
 
 // Tristimulus values under daylight, scaled so that the illuminant itself
@@ -31,6 +33,17 @@ double filmReflectance(double gap, double wavelength);
 Xyz reflectedXyz(double gap);
 Xyz transmittedXyz(double gap);
 Xyz daylightXyz();
+
+// The luminance Y under daylight of a film that reflects `reflectance(λ)` of
+// each wavelength λ (nm): 1 for a perfect mirror.
+double daylightLuminance(const std::function<double(double)>& reflectance);
+
+// Reflectance of a film whose faces each reflect (n − 1)² / (n + 1)² when the
+// light bounces between them without end (the Airy sum), at a phase of
+// 2π · cycles: F sin²θ / (1 + F sin²θ), F = 4r² / (1 − r²)². Its largest
+// value is F / (1 + F).
+double airyReflectance(double cycles, double refractiveIndex);
+double airyPeakReflectance(double refractiveIndex);
 
 // The sRGB matrix of IEC 61966-2-1, unclipped.
 LinearRgb linearRgbOfXyz(const Xyz& xyz);

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace fringolab {
+
+class Twedgefrm;
+
+// The light along one line of the current experiment's picture, as the
+// picture shows it and as the theory gives it.
+//
+// On the wedge and the rings the line is the ruler while one lies on the top
+// view, otherwise the picture's middle row across the plate. The soap film's
+// bands run across it, so its line is the film's middle column, top to bottom.
+struct IntensityProfile {
+    struct Sample {
+        int offset = 0;                   // pixels from the start of the line
+        double picture = 0.0;             // the pixel's luminance over that of the light itself
+        double twoBeam = 0.0;             // the two-beam theory, 0 to 1
+        double multipleReflections = 0.0; // the Airy sum over its own peak, 0 to 1
+    };
+
+    std::string pictureName;         // "basecolorim" or "soapbdim"
+    bool alongRuler = false;
+    bool vertical = false;           // down a column rather than along a row
+    int startX = 0;                  // the line's first pixel
+    int startY = 0;
+    double millimetresPerPixel = 0;  // the ruler's scale; 0 where the picture has none
+    double refractiveIndex = 1.5;    // of what bounds the film: glass plates, or the soap film itself
+    bool reflection = true;
+    std::vector<Sample> samples;     // only where the line crosses the film
+};
+
+IntensityProfile intensityProfileOf(const Twedgefrm& form);
+
+} // namespace fringolab
