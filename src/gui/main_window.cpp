@@ -3,6 +3,8 @@
 #include "app/about_box.h"
 
 #include "bitmap_image.h"
+#include "colour_chart_window.h"
+#include "intensity_profile_window.h"
 #include "control_look.h"
 #include "memo_edit.h"
 #include "physics_guide.h"
@@ -138,6 +140,9 @@ void MainWindow::afterEvent()
 {
     refresh();
     refreshPresentation();
+    // The profile follows every change of the controls while it is open.
+    if (intensityProfile_ && intensityProfile_->isVisible())
+        intensityProfile_->show(intensityProfileOf(form_));
     carryOutRequests();
 }
 
@@ -179,6 +184,20 @@ void MainWindow::carryOutRequests()
         showPhysicsGuide(*requests.physicsGuidePage);
     for (int i = 0; i < requests.aboutDialogs; ++i)
         showAbout();
+    if (requests.showColourChart) {
+        if (!colourChart_)
+            colourChart_ = new ColourChartWindow(this);
+        colourChart_->show();
+        colourChart_->raise();
+        colourChart_->activateWindow();
+    }
+    if (requests.showIntensityProfile) {
+        if (!intensityProfile_)
+            intensityProfile_ = new IntensityProfileWindow(this);
+        intensityProfile_->show(intensityProfileOf(form_));
+        intensityProfile_->raise();
+        intensityProfile_->activateWindow();
+    }
     if (requests.endProgram)
         QCoreApplication::exit(0);
     else if (requests.closeWindow)

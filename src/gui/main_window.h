@@ -17,6 +17,8 @@ namespace fringolab {
 
 class PhysicsGuide;
 class PresentationView;
+class ColourChartWindow;
+class IntensityProfileWindow;
 class WindowSurface;
 class WindowZoom;
 
@@ -32,6 +34,10 @@ public:
     ~MainWindow() override;
 
     Twedgefrm& form() { return form_; }
+
+    // The View menu's own windows, made when first asked for.
+    ColourChartWindow* colourChart() const { return colourChart_; }
+    IntensityProfileWindow* intensityProfile() const { return intensityProfile_; }
 
     // Shows the window in the middle of its screen, at the desktop's scale
     // as far as the window fits.
@@ -119,6 +125,8 @@ private:
     // crossed.
     const Picture* menuPicture_ = nullptr;
     const Picture* pointedPicture_ = nullptr;
+    ColourChartWindow* colourChart_ = nullptr;
+    IntensityProfileWindow* intensityProfile_ = nullptr;
 };
 
 } // namespace fringolab

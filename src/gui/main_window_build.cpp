@@ -74,6 +74,7 @@ void MainWindow::addMenuItems(QMenu* menu, const Control& parent)
         }
         QAction* action = menu->addAction(toQString(item.caption));
         action->setObjectName(toQString(item.name()));
+        action->setCheckable(item.checkable);
         connect(action, &QAction::triggered, this, [this, &item] { menuItemTriggered(item); });
         actions_.emplace_back(&item, action);
     }

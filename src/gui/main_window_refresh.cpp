@@ -118,6 +118,7 @@ void MainWindow::refresh()
         action->setText(toQString(item->caption));
         action->setEnabled(item->enabled);
         action->setVisible(item->visible);
+        action->setChecked(item->checked);
     }
     // A timer that stays enabled keeps its rhythm; one enabled again starts a
     // full interval.

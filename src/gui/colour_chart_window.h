@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+#include <optional>
+
+class QLabel;
+class QSpinBox;
+
+namespace fringolab {
+
+// The two colour strips of the chart with their axis: gaps in nm below, the
+// order numbers for the chosen wavelength above, and a marker where the user
+// points or clicks.
+class ColourChartStrips : public QWidget {
+    Q_OBJECT
+public:
+    explicit ColourChartStrips(QWidget* parent = nullptr);
+
+    static constexpr double largestGap = 1500.0; // nm
+
+    void setOrderWavelength(double wavelength);
+    std::optional<double> markedGap() const { return markedGap_; }
+    void markGap(double gap);
+
+    QSize sizeHint() const override;
+
+signals:
+    void gapMarked(double gap);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QRect stripArea() const;
+    double gapAtX(int x) const;
+    int xOfGap(double gap) const;
+    void markAt(int x);
+
+    QImage strips_; // reflected above transmitted, one column per pixel of the area
+    double orderWavelength_ = 550.0;
+    std::optional<double> markedGap_;
+};
+
+// The interference colour chart window: the strips, a wavelength for the order
+// numbers, and the name of the marked colour.
+class ColourChartWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit ColourChartWindow(QWidget* parent = nullptr);
+
+    ColourChartStrips* strips() const { return strips_; }
+
+private:
+    void showGap(double gap);
+
+    ColourChartStrips* strips_ = nullptr;
+    QSpinBox* wavelength_ = nullptr;
+    QLabel* reading_ = nullptr;
+};
+
+} // namespace fringolab

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "app/intensity_profile.h"
+
+#include <QWidget>
+
+class QChart;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineSeries;
+class QValueAxis;
+
+namespace fringolab {
+
+// Plots an intensity profile of the model: the picture's light and the
+// theory along the line, against millimetres or pixels.
+class IntensityProfileWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit IntensityProfileWindow(QWidget* parent = nullptr);
+
+    void show(const IntensityProfile& profile);
+
+    QLineSeries* pictureSeries() const { return picture_; }
+    QLineSeries* twoBeamSeries() const { return twoBeam_; }
+    QLineSeries* multipleReflectionsSeries() const { return multipleReflections_; }
+    QValueAxis* positionAxis() const { return positionAxis_; }
+
+private:
+    void redraw();
+
+    IntensityProfile profile_;
+    QChart* chart_ = nullptr;
+    QLineSeries* picture_ = nullptr;
+    QLineSeries* twoBeam_ = nullptr;
+    QLineSeries* multipleReflections_ = nullptr;
+    QValueAxis* positionAxis_ = nullptr;
+    QValueAxis* intensityAxis_ = nullptr;
+    QComboBox* unit_ = nullptr;
+    QCheckBox* airy_ = nullptr;
+    QLabel* line_ = nullptr;
+};
+
+} // namespace fringolab

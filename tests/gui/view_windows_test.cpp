@@ -1,0 +1,80 @@
+#include "colour_chart_window.h"
+#include "intensity_profile_window.h"
+#include "shown_window.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineSeries>
+#include <QValueAxis>
+#include <QScrollBar>
+#include <QtTest>
+
+using namespace fringolab;
+
+// The View menu's spectral colours, colour chart and intensity profile, as the
+// user reaches them.
+class ViewWindowsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { window = showWindow(); }
+    void cleanup() { window.reset(); }
+
+    void spectralColoursIsACheckableCommandThatTheModelFollows()
+    {
+        auto* action = window->findChild<QAction*>(QStringLiteral("SpectralColours1"));
+        QVERIFY(action);
+        QVERIFY(action->isCheckable());
+        QVERIFY(!action->isChecked());
+        action->trigger();
+        QVERIFY(window->form().spectralColours());
+        QVERIFY(action->isChecked());
+        action->trigger();
+        QVERIFY(!window->form().spectralColours());
+        QVERIFY(!action->isChecked());
+    }
+
+    void chartNamesTheColourWhereTheUserClicks()
+    {
+        window->findChild<QAction*>(QStringLiteral("ColourChart1"))->trigger();
+        ColourChartWindow* chart = window->colourChart();
+        QVERIFY(chart);
+        QVERIFY(QTest::qWaitForWindowExposed(chart));
+        ColourChartStrips* strips = chart->strips();
+        // The strips span 0 to 1500 nm between 40-pixel margins.
+        const int x = 40 + (strips->width() - 80) * 150 / 1500;
+        QTest::mouseClick(strips, Qt::LeftButton, {}, QPoint(x, strips->height() / 2));
+        QVERIFY(strips->markedGap());
+        QVERIFY(std::abs(*strips->markedGap() - 150.0) < 3.0);
+        const QString reading = chart->findChild<QLabel*>(QStringLiteral("reading"))->text();
+        QVERIFY2(reading.contains(QStringLiteral("first-order")), qPrintable(reading));
+
+        // Asking again raises the same window.
+        window->findChild<QAction*>(QStringLiteral("ColourChart1"))->trigger();
+        QCOMPARE(window->colourChart(), chart);
+    }
+
+    void profileFollowsTheControlsWhileItIsOpen()
+    {
+        window->findChild<QAction*>(QStringLiteral("IntensityProfile1"))->trigger();
+        IntensityProfileWindow* profile = window->intensityProfile();
+        QVERIFY(profile);
+        QVERIFY(profile->isVisible());
+        // The top view's middle row across the plate, in millimetres.
+        QCOMPARE(profile->pictureSeries()->count(), 516);
+        QCOMPARE(profile->twoBeamSeries()->count(), 516);
+        QVERIFY(std::abs(profile->positionAxis()->max() - 521 * 3.0 / 505) < 1e-9);
+        const QList<QPointF> before = profile->twoBeamSeries()->points();
+
+        auto* slider = widgetNamed<QScrollBar>(*window, "wlsb");
+        slider->setValue(900);
+        QCOMPARE(window->form().wlsb.position(), 900);
+        QVERIFY(profile->twoBeamSeries()->points() != before);
+    }
+
+private:
+    std::unique_ptr<MainWindow> window;
+};
+
+QTEST_MAIN(ViewWindowsTest)
+#include "view_windows_test.moc"
