@@ -66,7 +66,7 @@ public:
         for (Control* control : form_.controls())
             if (auto* dialog = dynamic_cast<FileDialog*>(control)) {
                 const bool saving = control->kind() == ControlKind::SaveDialog;
-                dialog->ask = [this, saving] { return answerDialog(saving ? "save" : "open"); };
+                dialog->ask = [this, saving] { return takeAnswer(saving ? "save" : "open"); };
             }
     }
 
@@ -177,7 +177,7 @@ public:
     }
 
 private:
-    std::optional<std::string> answerDialog(const char* kind)
+    std::optional<std::string> takeAnswer(const char* kind)
     {
         if (!dialogAnswer_)
             askedDialog_ = kind;

@@ -126,9 +126,11 @@ std::string describeFixed(const Control& control)
     case ControlKind::Picture:
         json.addJson("popupMenu", nameOrNull(static_cast<const Picture&>(control).popupMenu));
         break;
-    case ControlKind::MenuItem:
-        json.add("separator", static_cast<const MenuItem&>(control).isSeparator());
+    case ControlKind::MenuItem: {
+        const auto& item = static_cast<const MenuItem&>(control);
+        json.add("separator", item.isSeparator()).add("checkable", item.checkable);
         break;
+    }
     case ControlKind::Timer:
         json.add("interval", static_cast<const Timer&>(control).interval);
         break;
@@ -155,6 +157,9 @@ std::string describeControlState(const Control& control)
     switch (control.kind()) {
     case ControlKind::CheckBox:
         json.add("checked", static_cast<const CheckBox&>(control).checked());
+        break;
+    case ControlKind::MenuItem:
+        json.add("checked", static_cast<const MenuItem&>(control).checked);
         break;
     case ControlKind::RadioButton:
         json.add("checked", static_cast<const RadioButton&>(control).checked());

@@ -349,7 +349,11 @@
       if (!state.visible) continue;
       const entry = document.createElement('button');
       entry.type = 'button';
-      entry.setAttribute('role', 'menuitem');
+      entry.setAttribute('role', item.checkable ? 'menuitemcheckbox' : 'menuitem');
+      if (item.checkable) {
+        entry.setAttribute('aria-checked', String(state.checked));
+        entry.classList.toggle('checked', state.checked);
+      }
       entry.dataset.control = item.name;
       entry.disabled = !state.enabled;
       setCaption(entry, state.caption);
