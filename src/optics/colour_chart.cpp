@@ -3,6 +3,8 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 namespace fringolab {
 
@@ -88,6 +90,21 @@ void appendNumber(std::string& text, auto value)
     const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), value);
     text.append(digits.data(), result.ptr);
 }
+
+#if defined(__EMSCRIPTEN__)
+// This emscripten's C++ library has no to_chars for doubles: the fewest
+// significant digits that read back as the same value, as to_chars gives.
+void appendNumber(std::string& text, double value)
+{
+    std::array<char, 32> digits{};
+    for (int precision = 1; precision <= 17; ++precision) {
+        std::snprintf(digits.data(), digits.size(), "%.*g", precision, value);
+        if (std::strtod(digits.data(), nullptr) == value)
+            break;
+    }
+    text.append(digits.data());
+}
+#endif
 
 int channel(TColor colour, int index)
 {
