@@ -7,7 +7,7 @@ import { extname, join, resolve } from 'node:path';
 import puppeteer from 'puppeteer-core';
 
 const repository = resolve(import.meta.dirname, '..', '..');
-export const site = process.env.FRINGOLAB_WEB_SITE ?? join(repository, 'build/web/site');
+export const site = process.env.FRINGOLAB_WEB_SITE ?? join(repository, 'build/wasm/web/site');
 
 const contentTypes = {
   '.html': 'text/html; charset=utf-8',
