@@ -20,6 +20,7 @@
 #include "platform/scroll_bar.h"
 #include "platform/timer.h"
 #include "records/experiment_record.h"
+#include "records/safe_file_write.h"
 
 #include <functional>
 #include <optional>
@@ -58,6 +59,10 @@ public:
     std::function<void(Renderer)> afterRender;
     // The requests recorded since the last call.
     PlatformRequests takeRequests();
+    // Puts a saved experiment file on the disk; empty when it is there. The
+    // scene driver holds the files back until its whole scene has played.
+    std::function<std::optional<FileWriteError>(const std::string& fileName, std::string_view bytes)> writeFile =
+        [](const std::string& fileName, std::string_view bytes) { return writeFileSafely(fileName, bytes); };
 
     // The colour of the light as the renderers read it: the brush of colourim.
     TColor swatchColour() const;

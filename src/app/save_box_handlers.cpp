@@ -62,7 +62,7 @@ std::optional<std::string> Twedgefrm::writeExperimentFile(const std::string& pat
     const ExperimentRecord record{typenb.Tag,        thicknesssb.position(), wlsb.position(),
                                   curvecb.itemIndex(), radiussb.position(),   Memo1.Tag == 1,
                                   Memo1.shownText()};
-    if (std::optional<FileWriteError> error = saveExperimentFile(path, record))
+    if (std::optional<FileWriteError> error = writeFile(path, experimentFileBytes(record)))
         return "Cannot write file " + error->fileName + ":\n" + error->reason + ".";
     return std::nullopt;
 }

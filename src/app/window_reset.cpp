@@ -12,6 +12,7 @@ void Twedgefrm::Reset1Click()
     auto renderHook = std::move(afterRender);
     auto askSaveName = std::move(saveexp.ask);
     auto askOpenName = std::move(openexp.ask);
+    auto fileWriter = std::move(writeFile);
     PlatformRequests pending = std::move(requests_);
 
     // Rebuilt where it stands, so that every reference to a control stays
@@ -23,6 +24,7 @@ void Twedgefrm::Reset1Click()
     afterRender = std::move(renderHook);
     saveexp.ask = std::move(askSaveName);
     openexp.ask = std::move(askOpenName);
+    writeFile = std::move(fileWriter);
     requests_ = std::move(pending);
     FormCreate();
 }

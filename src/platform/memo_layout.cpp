@@ -1,5 +1,6 @@
 #include "platform/memo_layout.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -216,6 +217,7 @@ struct Glyph {
 std::vector<Glyph> glyphsOf(std::string_view paragraph)
 {
     std::vector<Glyph> glyphs;
+    glyphs.reserve(paragraph.size());
     for (std::size_t at = 0; at < paragraph.size();) {
         const unsigned char lead = static_cast<unsigned char>(paragraph[at]);
         const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
@@ -279,12 +281,28 @@ std::vector<bool> lineEndsBefore(const std::vector<Glyph>& glyphs)
 
 // ---------------------------------------------------------------------------
 // Filling the lines
+//
+// Widths are summed in 64 bits: a paragraph of a few million characters
+// already passes the range of int in 1/64 px. Every width of a run of glyphs
+// comes from running sums, so that a line costs time for its own glyphs only,
+// however long the piece of text without a break that it is cut from.
 
 class LineFiller {
 public:
-    LineFiller(std::string_view paragraph, int width, std::vector<std::string>& lines)
-        : glyphs_(glyphsOf(paragraph)), mayEnd_(lineEndsBefore(glyphs_)), width_(width), lines_(lines)
+    LineFiller(std::string_view paragraph, std::int64_t width, std::vector<std::string>& lines)
+        : paragraph_(paragraph), glyphs_(glyphsOf(paragraph)), mayEnd_(lineEndsBefore(glyphs_)), width_(width),
+          lines_(lines)
     {
+        const std::size_t count = glyphs_.size();
+        advanceBefore_.resize(count + 1, 0);
+        inkEnd_.resize(count + 1, 0);
+        nextEnd_.resize(count + 1, count);
+        for (std::size_t i = 0; i < count; ++i) {
+            advanceBefore_[i + 1] = advanceBefore_[i] + glyphs_[i].advance;
+            inkEnd_[i + 1] = glyphs_[i].isSpace ? inkEnd_[i] : i + 1;
+        }
+        for (std::size_t i = count; i-- > 0;)
+            nextEnd_[i] = mayEnd_[i] ? i : nextEnd_[i + 1];
     }
 
     void fill()
@@ -296,38 +314,50 @@ public:
     }
 
 private:
+    // The line being filled holds the glyphs from `start` to `at`.
+    struct Line {
+        std::size_t start;
+        std::size_t at;
+    };
+
     // Fills one line from `start` and returns where the next one starts.
     std::size_t fillLine(std::size_t start)
     {
         // Whole pieces first. The first piece with ink goes on the line
         // whatever its width, unless spaces alone already fill the line.
-        std::size_t at = start;
-        while (at < glyphs_.size()) {
-            const std::size_t end = pieceEnd(at);
-            const std::optional<int> ink = inkWidth(at, end);
-            if (ink && (hasInk_ ? lineWidth_ + *ink > width_ : lineWidth_ > width_))
+        Line line{start, start};
+        while (line.at < glyphs_.size()) {
+            const std::size_t end = pieceEnd(line.at);
+            const std::optional<std::int64_t> ink = inkWidth(line, end);
+            if (ink && (hasInk(line) ? width(line) + *ink > width_ : width(line) > width_))
                 break;
-            take(at, end);
-            at = end;
+            line.at = end;
         }
         // A line that is still too wide is filled again glyph by glyph.
-        if (hasInk_ && finalWidth(start, at) > width_) {
-            clearLine();
-            at = cut(start);
-        }
-        lines_.push_back(line_);
-        clearLine();
-        return at;
+        if (hasInk(line) && finalWidth(line) > width_)
+            line.at = cut(start);
+        lines_.emplace_back(textOf(line));
+        return line.at;
+    }
+
+    std::int64_t width(const Line& line) const { return advanceBefore_[line.at] - advanceBefore_[line.start]; }
+
+    // Where the ink of the line ends: after its last glyph that is not a space.
+    std::size_t inkEnd(const Line& line) const { return std::max(inkEnd_[line.at], line.start); }
+
+    bool hasInk(const Line& line) const { return inkEnd(line) > line.start; }
+
+    std::string_view textOf(const Line& line) const
+    {
+        const auto offsetOf = [this](std::size_t glyph) {
+            return glyph < glyphs_.size() ? static_cast<std::size_t>(glyphs_[glyph].bytes.data() - paragraph_.data())
+                                          : paragraph_.size();
+        };
+        return paragraph_.substr(offsetOf(line.start), offsetOf(line.at) - offsetOf(line.start));
     }
 
     // A piece runs from one place where the line may end to the next.
-    std::size_t pieceEnd(std::size_t at) const
-    {
-        std::size_t end = at + 1;
-        while (end < glyphs_.size() && !mayEnd_[end])
-            ++end;
-        return end;
-    }
+    std::size_t pieceEnd(std::size_t at) const { return nextEnd_[at + 1]; }
 
     // A soft hyphen shows where the line ends right after it.
     bool showsAsHyphen(std::size_t at) const
@@ -336,85 +366,62 @@ private:
     }
 
     // The room past a glyph's advance when the line ends after it.
-    int roomAfter(std::size_t at) const
-    {
-        return showsAsHyphen(at) ? advanceOfHyphen : glyphs_[at].overhang;
-    }
+    int roomAfter(std::size_t at) const { return showsAsHyphen(at) ? advanceOfHyphen : glyphs_[at].overhang; }
 
     // The same while the line is being filled: the box leaves out a soft
     // hyphen's room as long as the line takes no width yet.
-    int roomAfterOnThisLine(std::size_t at) const
+    int roomAfterOnLine(const Line& line, std::size_t at) const
     {
-        return showsAsHyphen(at) && lineWidth_ == spacesAtEnd_ ? 0 : roomAfter(at);
+        const bool takesNoWidth = advanceBefore_[inkEnd(line)] == advanceBefore_[line.start];
+        return showsAsHyphen(at) && takesNoWidth ? 0 : roomAfter(at);
     }
 
-    // The room that the piece needs on the line, up to its last glyph that is
-    // not a space; the spaces after it may hang past the edge, and hide a soft
-    // hyphen before them. Nothing for spaces alone.
-    std::optional<int> inkWidth(std::size_t at, std::size_t end) const
+    // The room that the piece from the line's end to `end` needs on the line,
+    // up to its last glyph that is not a space; the spaces after it may hang
+    // past the edge, and hide a soft hyphen before them. Nothing for spaces
+    // alone.
+    std::optional<std::int64_t> inkWidth(const Line& line, std::size_t end) const
     {
-        std::size_t last = end;
-        while (last > at && glyphs_[last - 1].isSpace)
-            --last;
-        if (last == at)
+        const std::size_t last = inkEnd_[end];
+        if (last <= line.at)
             return std::nullopt;
-        int width = 0;
-        for (std::size_t i = at; i < last; ++i)
-            width += glyphs_[i].advance;
-        return width + (last == end ? roomAfterOnThisLine(last - 1) : glyphs_[last - 1].overhang);
+        const std::int64_t width = advanceBefore_[last] - advanceBefore_[line.at];
+        return width + (last == end ? roomAfterOnLine(line, last - 1) : glyphs_[last - 1].overhang);
     }
 
-    // How wide the line from `start` to `end` ends up. Spaces at its end hang
-    // and hide the ink past the glyph before them.
-    int finalWidth(std::size_t start, std::size_t end) const
+    // How wide the line ends up. Spaces at its end hang and hide the ink past
+    // the glyph before them.
+    std::int64_t finalWidth(const Line& line) const
     {
-        std::size_t last = end - 1;
-        while (glyphs_[last].isSpace)
-            --last;
-        int width = 0;
-        for (std::size_t i = start; i < last; ++i)
-            width += glyphs_[i].advance;
-        return width + glyphs_[last].advance + (last + 1 == end ? roomAfter(last) : 0);
+        const std::size_t last = inkEnd(line);
+        return advanceBefore_[last] - advanceBefore_[line.start] + (last == line.at ? roomAfter(last - 1) : 0);
     }
 
     // Fills the line glyph by glyph: it ends before the first glyph that
     // overflows, after at least one glyph with ink.
-    std::size_t cut(std::size_t at)
+    std::size_t cut(std::size_t start) const
     {
-        for (; at < glyphs_.size(); ++at) {
-            if (!glyphs_[at].isSpace && hasInk_ && lineWidth_ + glyphs_[at].advance + roomAfterOnThisLine(at) > width_)
+        Line line{start, start};
+        for (; line.at < glyphs_.size(); ++line.at) {
+            const Glyph& glyph = glyphs_[line.at];
+            if (!glyph.isSpace && hasInk(line) &&
+                width(line) + glyph.advance + roomAfterOnLine(line, line.at) > width_)
                 break;
-            take(at, at + 1);
         }
-        return at;
+        return line.at;
     }
 
-    void take(std::size_t at, std::size_t end)
-    {
-        for (std::size_t i = at; i < end; ++i) {
-            line_ += glyphs_[i].bytes;
-            lineWidth_ += glyphs_[i].advance;
-            spacesAtEnd_ = glyphs_[i].isSpace ? spacesAtEnd_ + glyphs_[i].advance : 0;
-            hasInk_ = hasInk_ || !glyphs_[i].isSpace;
-        }
-    }
-
-    void clearLine()
-    {
-        line_.clear();
-        lineWidth_ = 0;
-        spacesAtEnd_ = 0;
-        hasInk_ = false;
-    }
-
+    std::string_view paragraph_;
     std::vector<Glyph> glyphs_;
     std::vector<bool> mayEnd_;
-    int width_;
+    std::int64_t width_;
     std::vector<std::string>& lines_;
-    std::string line_;
-    int lineWidth_ = 0;
-    int spacesAtEnd_ = 0;
-    bool hasInk_ = false;
+    // For each glyph index i: the advances of the glyphs before i; the end of
+    // the ink before i (one past the last glyph before i that is not a space,
+    // or 0); the first place from i on where the line may end (or the end).
+    std::vector<std::int64_t> advanceBefore_;
+    std::vector<std::size_t> inkEnd_;
+    std::vector<std::size_t> nextEnd_;
 };
 
 } // namespace
@@ -425,7 +432,7 @@ std::vector<std::string> wrapMemoText(std::string_view text, int widthPixels)
     for (std::size_t start = 0;;) {
         const std::size_t end = text.find('\n', start);
         LineFiller(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start),
-                   widthPixels * onePixel, lines)
+                   std::int64_t{widthPixels} * onePixel, lines)
             .fill();
         if (end == std::string_view::npos)
             return lines;

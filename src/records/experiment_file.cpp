@@ -4,9 +4,14 @@
 
 namespace fringolab {
 
+std::string experimentFileBytes(const ExperimentRecord& record)
+{
+    return toSystemEncoding(experimentFileText(record));
+}
+
 std::optional<FileWriteError> saveExperimentFile(const std::string& fileName, const ExperimentRecord& record)
 {
-    return writeFileSafely(fileName, toSystemEncoding(experimentFileText(record)));
+    return writeFileSafely(fileName, experimentFileBytes(record));
 }
 
 } // namespace fringolab

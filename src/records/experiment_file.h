@@ -8,6 +8,10 @@
 
 namespace fringolab {
 
+// The bytes of the experiment file: its text in the user's system character
+// set.
+std::string experimentFileBytes(const ExperimentRecord& record);
+
 // Writes the experiment file in the user's system character set, replacing a
 // file of that name only once the new one is complete on the disk. Empty when
 // the file was written; otherwise the name and the system's reason, for

@@ -1,5 +1,6 @@
 #include "records/system_encoding.h"
 
+#include <array>
 #include <cerrno>
 #include <iconv.h>
 #include <langinfo.h>
@@ -48,19 +49,21 @@ std::size_t sequenceLength(std::string_view text)
 // Runs the converter over `input`, appending to `output`; an empty input
 // finishes the output (for sets that shift between states). Returns 0 or the
 // errno of the first character that cannot be converted, leaving `input` at it.
+// The output goes through a small buffer, so that a call costs time for what
+// it converts only, however much input is left after it.
 int convertInto(iconv_t converter, std::string_view& input, std::string& output)
 {
+    const bool finishing = input.empty();
     char* in = const_cast<char*>(input.data());
     std::size_t inLeft = input.size();
+    std::array<char, 4096> buffer;
     for (;;) {
-        std::size_t used = output.size();
-        output.resize(used + 4 * inLeft + 16);
-        char* out = output.data() + used;
-        std::size_t outLeft = output.size() - used;
-        const std::size_t result = input.empty() ? iconv(converter, nullptr, nullptr, &out, &outLeft)
-                                                 : iconv(converter, &in, &inLeft, &out, &outLeft);
+        char* out = buffer.data();
+        std::size_t outLeft = buffer.size();
+        const std::size_t result =
+            finishing ? iconv(converter, nullptr, nullptr, &out, &outLeft) : iconv(converter, &in, &inLeft, &out, &outLeft);
         const int error = result == static_cast<std::size_t>(-1) ? errno : 0;
-        output.resize(output.size() - outLeft);
+        output.append(buffer.data(), out);
         input = std::string_view(in, inLeft);
         if (error != E2BIG)
             return error;
@@ -78,6 +81,7 @@ std::string encodeText(std::string_view utf8, const std::string& charset)
 {
     const Converter converter(charset, "UTF-8");
     std::string output;
+    output.reserve(utf8.size());
     while (convertInto(converter.handle(), utf8, output) != 0 && !utf8.empty()) {
         // Going through the converter keeps '?' right in sets with shift states.
         std::string_view questionMark = "?";

@@ -7,6 +7,7 @@
 //     FRINGOLAB_RECORD_GOLDEN=1 build/release/tests/app_tests --gtest_filter='Golden*'
 #include "app/png_file.h"
 #include "app/scene_process.h"
+#include "support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -76,7 +77,9 @@ class GoldenPictures : public ::testing::TestWithParam<GoldenScene> {};
 TEST_P(GoldenPictures, MatchTheStoredReference)
 {
     const GoldenScene& scene = GetParam();
-    const fs::path scratch = testing::freshScratchFolder(std::string("golden_") + scene.name);
+    // A failing scene keeps its pictures for a look.
+    const testing::ScratchFolder folder(testing::ScratchFolder::OnFailure::Keep);
+    const fs::path& scratch = folder.path();
     const testing::SceneRun run = testing::runScene(scratch / "out", scene.events, scratch);
     ASSERT_EQ(run.exitCode, 0) << run.errors;
 

@@ -1,6 +1,6 @@
 #include "started_window.h"
 
-#include "app/scene_process.h"
+#include "support/scratch_folder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -21,10 +21,10 @@ protected:
 
     bool isOpen() const { return form.Savegb.visible && !form.Panel1.enabled; }
 
-    std::string scratchFile(const char* name) const
-    {
-        return (testing::freshScratchFolder("save_box") / name).string();
-    }
+    std::string scratchFile(const char* name) const { return folder_ / name; }
+
+private:
+    testing::ScratchFolder folder_;
 };
 
 TEST_F(SaveBox, OpensWithThePlaceholderAndLocksTheExperimentControls)

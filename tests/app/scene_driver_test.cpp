@@ -1,4 +1,5 @@
 #include "app/scene_process.h"
+#include "support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -18,19 +19,15 @@ using testing::readFile;
 
 class SceneDriver : public ::testing::Test {
 protected:
-    SceneDriver()
-    {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder_ = testing::freshScratchFolder(std::string("scene_") + test->name());
-    }
-    ~SceneDriver() override { fs::remove_all(folder_); }
-
-    fs::path out() const { return folder_ / "out"; }
+    fs::path out() const { return scratch_.path() / "out"; }
+    const fs::path& scratchFolder() const { return scratch_.path(); }
+    std::string scratch(const std::string& name) const { return scratch_ / name; }
 
     // Runs the driver with --out and the events; returns its exit code.
-    int run(const std::vector<std::string>& events, bool withOut = true)
+    int run(const std::vector<std::string>& events, bool withOut = true, const std::string& locale = "C")
     {
-        const testing::SceneRun result = testing::runScene(withOut ? std::optional(out()) : std::nullopt, events, folder_);
+        const testing::SceneRun result =
+            testing::runScene(withOut ? std::optional(out()) : std::nullopt, events, scratch_.path(), locale);
         errors_ = result.errors;
         return result.exitCode;
     }
@@ -49,7 +46,7 @@ protected:
     const std::string& errors() const { return errors_; }
 
 private:
-    fs::path folder_;
+    testing::ScratchFolder scratch_;
     std::string errors_;
 };
 
@@ -90,6 +87,8 @@ const BadScene badScenes[] = {
     {"chart without rows", {"chart 0 1500 0"}, "chart 0 1500 0"},
     {"chart gap that is no number", {"chart 0 far 10"}, "chart 0 far 10"},
     {"chart without its row count", {"chart 0 1500"}, "chart 0 1500"},
+    {"a menu's title", {"click File1"}, "click File1"},
+    {"a separator line", {"click N1"}, "click N1"},
 };
 
 TEST_F(SceneDriver, StopsAtABadOrUnreachableEventAndWritesNothing)
@@ -100,6 +99,71 @@ TEST_F(SceneDriver, StopsAtABadOrUnreachableEventAndWritesNothing)
         EXPECT_NE(errors().find("\"" + scene.culprit + "\""), std::string::npos) << errors();
         EXPECT_FALSE(fs::exists(out()));
     }
+}
+
+// The events run in turn, but a save takes effect only once the whole scene
+// has played: a scene that stops leaves no saved file, nor a trace of one.
+TEST_F(SceneDriver, SavesNothingWhenALaterEventIsRefused)
+{
+    const std::string saved = scratch("experiment.txt");
+    EXPECT_EQ(run({"click SaveExperiment1", "savefile " + saved, "click Savebt", "click wedgebt"}), 2);
+    EXPECT_NE(errors().find("\"click wedgebt\""), std::string::npos) << errors();
+    EXPECT_FALSE(fs::exists(out()));
+    EXPECT_EQ(testing::folderContents(scratchFolder()), (std::vector<std::string>{"stderr", "stdout"}));
+}
+
+TEST_F(SceneDriver, OpensAFileSavedEarlierInTheScene)
+{
+    const std::string saved = scratch("experiment.txt");
+    ASSERT_EQ(run({"click SaveExperiment1", "focus Memo1", "type Memo1 kept", "savefile " + saved, "click Savebt",
+                   "canceldialog", "click OpenExperiment1", "openfile " + saved, "click OpenExperiment1"}),
+              0)
+        << errors();
+    EXPECT_NE(errors().find("information box: The comment saved with " + saved + ":\\x0A\\x0Akept"),
+              std::string::npos)
+        << errors();
+}
+
+TEST_F(SceneDriver, EscapesControlCharactersInItsMessages)
+{
+    EXPECT_EQ(run({"frob\x1b[2J\r\x7f"}), 2);
+    EXPECT_NE(errors().find("\"frob\\x1B[2J\\x0D\\x7F\""), std::string::npos) << errors();
+    EXPECT_EQ(errors().find_first_of("\x1b\r\x7f"), std::string::npos);
+}
+
+// The saved file takes the character set of the locale the driver runs in.
+TEST_F(SceneDriver, SavesInTheCharacterSetOfItsLocale)
+{
+    const std::vector<std::string> scene = {"click SaveExperiment1", "focus Memo1", "type Memo1 Gr\u00fc\u00dfe \u03a9",
+                                            "savefile " + scratch("comment.txt"), "click Savebt"};
+    ASSERT_EQ(run(scene, true, "C.UTF-8"), 0) << errors();
+    EXPECT_EQ(readFile(scratch("comment.txt")), "Gr\u00fc\u00dfe \u03a9\r\nStart Data\r\n0 500 600");
+    ASSERT_EQ(run(scene, true, "C"), 0) << errors();
+    EXPECT_EQ(readFile(scratch("comment.txt")), "Gr??e ?\r\nStart Data\r\n0 500 600");
+}
+
+// Each run's files are all new or all as they were: a run that cannot write
+// one of them writes none, and a file that a run does not make is not left
+// from an earlier run.
+TEST_F(SceneDriver, WritesItsOutputWholeOrNotAtAll)
+{
+    ASSERT_EQ(run({"move basecolorim 10 10", "click Copy1"}), 0) << errors();
+    const std::string firstState = readFile(out() / "state.txt");
+    const std::string firstPicture = readFile(out() / "basecolorim.png");
+    ASSERT_EQ(run({"scroll wlsb 5000"}), 0) << errors();
+    EXPECT_FALSE(fs::exists(out() / "clipboard.png"));
+    EXPECT_NE(readFile(out() / "basecolorim.png"), firstPicture);
+
+    fs::remove_all(out());
+    ASSERT_EQ(run({"move basecolorim 10 10", "click Copy1"}), 0) << errors();
+    const std::vector<std::string> written = testing::folderContents(out());
+    fs::remove(out() / "state.txt");
+    fs::create_directory(out() / "state.txt");
+    EXPECT_EQ(run({"scroll wlsb 5000"}), 1);
+    EXPECT_NE(errors().find("state.txt"), std::string::npos) << errors();
+    EXPECT_EQ(testing::folderContents(out()), written);
+    EXPECT_EQ(readFile(out() / "basecolorim.png"), firstPicture);
+    EXPECT_TRUE(fs::exists(out() / "clipboard.png"));
 }
 
 TEST_F(SceneDriver, RefusesToRunWithoutAnOutputFolder)

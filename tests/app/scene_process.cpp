@@ -1,13 +1,10 @@
 #include "app/scene_process.h"
 
-#include <gtest/gtest.h>
+#include "support/scratch_folder.h"
 
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 namespace fringolab::testing {
 
@@ -35,9 +32,9 @@ std::string sceneCommand()
 } // namespace
 
 SceneRun runScene(const std::optional<std::filesystem::path>& out, const std::vector<std::string>& events,
-                  const std::filesystem::path& scratch)
+                  const std::filesystem::path& scratch, const std::string& locale)
 {
-    std::string command = sceneCommand();
+    std::string command = "LC_ALL=" + quoted(locale) + " " + sceneCommand();
     if (out)
         command.append(" --out ").append(quoted(out->string()));
     for (const std::string& event : events)
@@ -46,23 +43,6 @@ SceneRun runScene(const std::optional<std::filesystem::path>& out, const std::ve
     command.append(" 2>").append(quoted((scratch / "stderr").string()));
     const int status = std::system(command.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFile(scratch / "stderr")};
-}
-
-std::string readFile(const std::filesystem::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-std::filesystem::path freshScratchFolder(const std::string& name)
-{
-    const std::filesystem::path folder =
-        std::filesystem::path(::testing::TempDir()) / ("fringolab-" + std::to_string(getpid())) / name;
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    return folder;
 }
 
 } // namespace fringolab::testing

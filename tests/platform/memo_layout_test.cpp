@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <span>
 
 namespace fringolab {
@@ -36,6 +37,7 @@ TEST(MemoLayout, BreaksTextIntoTheLinesTheBoxShows)
         {"line breaks are kept, empty lines too", "1\n\n2\n", 30, {"1", "", "2", ""}},
         {"characters beyond Latin-1 are as wide as n", "\u03bb\u03bb\u03bb\u03bb \u00e9", 30,
          {"\u03bb\u03bb\u03bb", "\u03bb \u00e9"}},
+        {"a box as wide as a width can be", "12 34", std::numeric_limits<int>::max(), {"12 34"}},
     };
     expectLines(cases);
 }
@@ -70,6 +72,18 @@ TEST(MemoLayout, MeasuresLinesAsTheBoxDoes)
         {"and spaces after it keep it hidden", "11\u00ad 2222", 30, {"11\u00ad ", "2222"}},
     };
     expectLines(cases);
+}
+
+// The widest character, "@", so often that the width of the text passes the
+// range of int: it still wraps into lines that fit.
+TEST(MemoLayout, WrapsTextWiderThanAnIntCanMeasure)
+{
+    constexpr int atSignsPerLine = 200 * 64 / 811;
+    const std::size_t length = std::numeric_limits<int>::max() / 811 + 1000;
+    const std::vector<std::string> lines = wrapMemoText(std::string(length, '@'), 200);
+    ASSERT_EQ(lines.size(), (length + atSignsPerLine - 1) / atSignsPerLine);
+    EXPECT_EQ(lines.front(), std::string(atSignsPerLine, '@'));
+    EXPECT_EQ(lines.back(), std::string(length % atSignsPerLine, '@'));
 }
 
 } // namespace

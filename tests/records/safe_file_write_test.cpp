@@ -1,7 +1,7 @@
 #include "records/safe_file_write.h"
 
 #include "records/child_process.h"
-#include "records/scratch_folder.h"
+#include "support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +11,12 @@
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace fringolab {
@@ -76,6 +79,61 @@ TEST(WriteFileSafely, WritesThroughASymbolicLinkAndKeepsIt)
     EXPECT_EQ(folderContents(folder / "real"), std::vector<std::string>{"target.txt"});
 }
 
+// A link that leads nowhere is an error, not a name for a new file: replacing
+// the link would lose it, and creating its target would write where the user
+// did not look.
+TEST(WriteFileSafely, RefusesALinkToNothingOrALoopOfLinks)
+{
+    struct LinkCase {
+        const char* name;
+        std::vector<std::pair<const char*, const char*>> links; // name, target
+        const char* reason;
+    };
+    const LinkCase cases[] = {
+        {"dangling link", {{"link.txt", "missing.txt"}}, "The symbolic link points to a file that does not exist"},
+        {"link into a missing folder", {{"link.txt", "missing/target.txt"}},
+         "The symbolic link points to a file that does not exist"},
+        {"link to itself", {{"link.txt", "link.txt"}}, "Too many levels of symbolic links"},
+        {"two links in a loop", {{"link.txt", "other.txt"}, {"other.txt", "link.txt"}},
+         "Too many levels of symbolic links"},
+    };
+    for (const LinkCase& c : cases) {
+        ScratchFolder folder;
+        for (const auto& [name, target] : c.links)
+            std::filesystem::create_symlink(target, folder / name);
+        const std::vector<std::string> before = folderContents(folder.path());
+
+        const std::optional<FileWriteError> error = writeFileSafely(folder / "link.txt", experiment);
+        ASSERT_TRUE(error) << c.name;
+        EXPECT_EQ(error->reason, c.reason) << c.name;
+        EXPECT_TRUE(std::filesystem::is_symlink(folder / "link.txt")) << c.name;
+        EXPECT_EQ(folderContents(folder.path()), before) << c.name;
+    }
+}
+
+// In a sticky folder that everyone may write, such as /tmp, the system follows
+// a link only for its owner or the folder's owner, when the system protects
+// links. Saving must follow links the same way, also as root.
+TEST(WriteFileSafely, FollowsLinksOnlyAsTheSystemAllows)
+{
+    if (readFile("/proc/sys/fs/protected_symlinks") != "1\n")
+        GTEST_SKIP() << "the system does not protect links in shared folders";
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to give the link to another user";
+    ScratchFolder folder;
+    createFile(folder / "target.txt", "root's file", 0644);
+    std::filesystem::create_directory(folder / "shared");
+    ::chmod((folder / "shared").c_str(), 01777);
+    std::filesystem::create_symlink(folder / "target.txt", folder / "shared/link.txt");
+    ASSERT_EQ(::lchown((folder / "shared/link.txt").c_str(), 65534, 65534), 0);
+
+    const std::optional<FileWriteError> error = writeFileSafely(folder / "shared/link.txt", experiment);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->reason, "Permission denied");
+    EXPECT_EQ(readFile(folder / "target.txt"), "root's file");
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "shared/link.txt"));
+}
+
 TEST(WriteFileSafely, TakesANameWithoutAFolderAsTheCurrentFolder)
 {
     ScratchFolder folder;
@@ -105,6 +163,82 @@ TEST(WriteFileSafely, WritesIntoAPipeInsteadOfReplacingIt)
     ::close(reader);
     EXPECT_EQ(std::string(received), experiment);
     EXPECT_TRUE(std::filesystem::is_fifo(folder / "pipe"));
+}
+
+// A pipe must never hold the program up: not when no program reads it, not
+// when its reader stops taking bytes, and a reader that has gone is an error,
+// not a signal that ends the program. Each save runs in a child process that
+// an alarm ends, so that a save that waits fails the test instead of hanging.
+TEST(WriteFileSafely, NeverWaitsForAPipe)
+{
+    ScratchFolder folder;
+    ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0600), 0);
+    const auto saveWithin10Seconds = [&](const std::function<std::string()>& save) {
+        return runInChildProcess([&] {
+            ::alarm(10);
+            return save();
+        });
+    };
+    const auto reasonOf = [](const std::optional<FileWriteError>& error) {
+        return error ? error->reason : std::string("the save succeeded");
+    };
+
+    EXPECT_EQ(saveWithin10Seconds([&] { return reasonOf(writeFileSafely(folder / "pipe", experiment)); }),
+              "No program is reading from the pipe");
+
+    EXPECT_EQ(saveWithin10Seconds([&] {
+                  const int reader = ::open((folder / "pipe").c_str(), O_RDONLY | O_NONBLOCK);
+                  // More than the pipe holds, and nobody reads.
+                  return reasonOf(writeFileSafely(folder / "pipe", std::string(1 << 20, 'x'))) +
+                         (reader >= 0 ? "" : " (no reader)");
+              }),
+              "The program reading from the pipe or device takes no more data");
+
+    EXPECT_EQ(saveWithin10Seconds([&] {
+                  const int reader = ::open((folder / "pipe").c_str(), O_RDONLY | O_NONBLOCK);
+                  std::variant<PendingFile, FileWriteError> pending = prepareFileWrite(folder / "pipe", experiment);
+                  ::close(reader);
+                  if (auto* error = std::get_if<FileWriteError>(&pending))
+                      return error->reason;
+                  return reasonOf(std::get<PendingFile>(pending).commit());
+              }),
+              "Broken pipe");
+    EXPECT_TRUE(std::filesystem::is_fifo(folder / "pipe"));
+}
+
+// A prepared file changes nothing until it is committed, and dropping it
+// leaves nothing behind.
+TEST(PrepareFileWrite, ChangesNothingUntilCommitted)
+{
+    ScratchFolder folder;
+    createFile(folder / "old.exp", "old contents", 0640);
+    ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0600), 0);
+    const int reader = ::open((folder / "pipe").c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    const std::vector<std::string> before = folderContents(folder.path());
+    {
+        auto replacing = prepareFileWrite(folder / "old.exp", experiment);
+        auto creating = prepareFileWrite(folder / "new.exp", experiment);
+        auto intoPipe = prepareFileWrite(folder / "pipe", experiment);
+        ASSERT_TRUE(std::holds_alternative<PendingFile>(replacing));
+        ASSERT_TRUE(std::holds_alternative<PendingFile>(creating));
+        ASSERT_TRUE(std::holds_alternative<PendingFile>(intoPipe));
+        EXPECT_EQ(readFile(folder / "old.exp"), "old contents");
+    }
+    char received[64] = {};
+    EXPECT_LE(::read(reader, received, sizeof received), 0) << "the pipe got bytes";
+    EXPECT_EQ(folderContents(folder.path()), before);
+    EXPECT_EQ(readFile(folder / "old.exp"), "old contents");
+
+    auto replacing = prepareFileWrite(folder / "old.exp", experiment);
+    auto intoPipe = prepareFileWrite(folder / "pipe", experiment);
+    EXPECT_FALSE(std::get<PendingFile>(replacing).commit());
+    EXPECT_FALSE(std::get<PendingFile>(intoPipe).commit());
+    EXPECT_EQ(readFile(folder / "old.exp"), experiment);
+    EXPECT_EQ(permissions(folder / "old.exp"), 0640u);
+    EXPECT_EQ(::read(reader, received, sizeof received), static_cast<ssize_t>(experiment.size()));
+    ::close(reader);
+    EXPECT_EQ(folderContents(folder.path()), before);
 }
 
 // What a failed save must leave: the folder as it was, the old file unchanged.
@@ -224,6 +358,7 @@ struct SyncWitness {
     std::string target;
     off_t sizeAtSync = -1;
     std::string targetAtSync;
+    std::vector<std::string> folderAtSync;
 };
 SyncWitness witness;
 
@@ -233,6 +368,7 @@ int recordingSync(int file)
     ::fstat(file, &status);
     witness.sizeAtSync = status.st_size;
     witness.targetAtSync = readFile(witness.target);
+    witness.folderAtSync = folderContents(std::filesystem::path(witness.target).parent_path());
     return ::fsync(file);
 }
 
@@ -240,10 +376,13 @@ TEST(WriteFileSafely, SyncsTheWholeFileBeforeItReplacesTheOldOne)
 {
     ScratchFolder folder;
     createFile(folder / "old.exp", "old contents");
-    witness = {folder / "old.exp", -1, ""};
+    witness = {folder / "old.exp", -1, "", {}};
     EXPECT_FALSE(writeFileSafely(folder / "old.exp", experiment, {::write, recordingSync, ::close}));
     EXPECT_EQ(witness.sizeAtSync, static_cast<off_t>(experiment.size()));
     EXPECT_EQ(witness.targetAtSync, "old contents");
+    // The new file is named so that one left by a killed save shows whose it is.
+    ASSERT_EQ(witness.folderAtSync.size(), 2u);
+    EXPECT_TRUE(witness.folderAtSync[0].starts_with(".old.exp.fringolab-")) << witness.folderAtSync[0];
     EXPECT_EQ(readFile(folder / "old.exp"), experiment);
 }
 

@@ -4,10 +4,12 @@
 
 #include "app/main_window.h"
 #include "app/program_information.h"
+#include "printable.h"
 #include "scene_event.h"
 #include "scene_output.h"
 #include "scene_player.h"
 
+#include <clocale>
 #include <cstring>
 #include <exception>
 #include <iostream>
@@ -29,7 +31,17 @@ const char* const usage =
     "  type NAME TEXT        (\\n in TEXT is Enter)\n"
     "  savefile PATH         canceldialog          (answers for the next save dialog)\n"
     "  openfile PATH         (answers the next open dialog; canceldialog cancels it)\n"
-    "  chart D0 D1 N         (N gaps from D0 to D1 nm and their colours, to chart.txt)\n";
+    "  chart D0 D1 N         (N gaps from D0 to D1 nm and their colours, to chart.txt)\n"
+    "Every event is played before anything is written. A scene with an event\n"
+    "that is malformed or that a user could not perform then exits with 2 and\n"
+    "writes nothing, neither the folder nor a saved file (but a file it saved\n"
+    "and then opened again); one that cannot be written exits with 1.\n";
+
+int fail(const std::string& message, int exitCode)
+{
+    std::cerr << "fringolab-scene: " << fringolab::printable(message) << '\n';
+    return exitCode;
+}
 
 } // namespace
 
@@ -37,6 +49,8 @@ int main(int argc, char** argv)
 {
     using namespace fringolab;
 
+    // Saved files are written in the character set of the user's locale.
+    std::setlocale(LC_CTYPE, "");
     switch (informationRequest(argc, argv)) {
     case InformationRequest::Help:
         std::cout << usage;
@@ -64,17 +78,12 @@ int main(int argc, char** argv)
         for (const SceneEvent& event : events)
             player.play(event);
 
-        try {
-            writeSceneOutput(folder, form, player.requests());
-            if (player.chart())
-                writeChart(folder, *player.chart());
-        } catch (const std::exception& error) {
-            std::cerr << "fringolab-scene: " << error.what() << '\n';
-            return exitCannotWrite;
-        }
+        player.commitSaves();
+        writeSceneOutput(folder, form, player.requests(), player.chart());
     } catch (const SceneError& error) {
-        std::cerr << "fringolab-scene: " << error.what() << '\n';
-        return exitBadScene;
+        return fail(error.what(), exitBadScene);
+    } catch (const std::exception& error) {
+        return fail(error.what(), exitCannotWrite);
     }
     return 0;
 }

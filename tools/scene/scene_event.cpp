@@ -2,6 +2,7 @@
 
 #include "app/main_window.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <map>
@@ -140,6 +141,17 @@ void readPointerEvent(const EventReader& reader, SceneEvent& event)
         reader.fail("the point lies outside " + event.control->name());
 }
 
+// Only the entries that carry out a command can be clicked: not a menu's
+// title, which opens its entries, nor the line between groups of entries.
+void requireCommand(const EventReader& reader, const Twedgefrm& form, const MenuItem& item)
+{
+    if (item.isSeparator())
+        reader.fail(item.name() + " is a separator line, not a menu command");
+    const auto& controls = form.controls();
+    if (std::any_of(controls.begin(), controls.end(), [&](const Control* c) { return c->parent == &item; }))
+        reader.fail(item.name() + " opens a menu; click one of its entries");
+}
+
 } // namespace
 
 SceneEvent parseEvent(const std::string& text, Twedgefrm& form)
@@ -175,6 +187,8 @@ SceneEvent parseEvent(const std::string& text, Twedgefrm& form)
                                               {ControlKind::CheckBox, ControlKind::RadioButton, ControlKind::Button,
                                                ControlKind::SpeedButton, ControlKind::MenuItem},
                                               "a check box, radio button, button or menu item");
+        if (event.control->kind() == ControlKind::MenuItem)
+            requireCommand(reader, form, static_cast<const MenuItem&>(*event.control));
         break;
     case EventType::Tab:
         reader.expectWords(2);

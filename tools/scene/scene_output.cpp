@@ -2,57 +2,110 @@
 
 #include "app/main_window.h"
 #include "app/png_file.h"
+#include "records/safe_file_write.h"
 #include "state_report.h"
 
-#include <fstream>
 #include <stdexcept>
+#include <utility>
+#include <string_view>
+#include <variant>
+#include <vector>
 
 namespace fringolab {
 
 namespace {
 
-void writePicture(const Bitmap& bitmap, const std::filesystem::path& path)
+[[noreturn]] void fail(const FileWriteError& error)
 {
-    if (!writePng(bitmap, path))
-        throw std::runtime_error("cannot write " + path.string());
+    throw std::runtime_error("cannot write " + error.fileName + ": " + error.reason);
 }
 
-void writeText(const std::string& text, const std::filesystem::path& path)
-{
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file << text;
-    file.close();
-    if (file.fail())
-        throw std::runtime_error("cannot write " + path.string());
-}
+class OutputFiles {
+public:
+    explicit OutputFiles(const std::filesystem::path& folder) : folder_(folder) {}
+
+    void add(const std::string& name, std::string_view bytes)
+    {
+        std::variant<PendingFile, FileWriteError> prepared = prepareFileWrite((folder_ / name).string(), bytes);
+        if (const FileWriteError* error = std::get_if<FileWriteError>(&prepared))
+            fail(*error);
+        files_.push_back(std::move(std::get<PendingFile>(prepared)));
+    }
+
+    void addPicture(const std::string& name, const Bitmap& bitmap)
+    {
+        const std::vector<std::uint8_t> png = encodePng(bitmap);
+        add(name + ".png", std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
+    }
+
+    void commit()
+    {
+        for (PendingFile& file : files_)
+            if (std::optional<FileWriteError> error = file.commit())
+                fail(*error);
+    }
+
+private:
+    std::filesystem::path folder_;
+    std::vector<PendingFile> files_;
+};
+
+// The folder, made for this run unless it was there; a failed run takes away
+// one it made.
+class OutputFolder {
+public:
+    explicit OutputFolder(const std::filesystem::path& folder) : folder_(folder)
+    {
+        std::error_code error;
+        made_ = std::filesystem::create_directories(folder_, error);
+        if (error)
+            throw std::runtime_error("cannot create " + folder_.string() + ": " + error.message());
+    }
+    ~OutputFolder()
+    {
+        if (made_ && !kept_) {
+            std::error_code ignored;
+            std::filesystem::remove(folder_, ignored);
+        }
+    }
+    OutputFolder(const OutputFolder&) = delete;
+    OutputFolder& operator=(const OutputFolder&) = delete;
+
+    void keep() { kept_ = true; }
+
+private:
+    std::filesystem::path folder_;
+    bool made_ = false;
+    bool kept_ = false;
+};
 
 } // namespace
 
-void writeChart(const std::filesystem::path& folder, const std::string& chart)
+void writeSceneOutput(const std::filesystem::path& folder, const Twedgefrm& form, const PlatformRequests& requests,
+                      const std::optional<std::string>& chart)
 {
-    writeText(chart, folder / "chart.txt");
-}
-
-void writeSceneOutput(const std::filesystem::path& folder, const Twedgefrm& form, const PlatformRequests& requests)
-{
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (error)
-        throw std::runtime_error("cannot create " + folder.string() + ": " + error.message());
-
+    OutputFolder output(folder);
+    OutputFiles files(folder);
     // Soapim is never drawn on: only its size matters.
     for (const Picture* picture : {&form.csim, &form.buim1, &form.basecolorim, &form.buim, &form.soapbdim,
                                    &form.crossim, &form.colourim})
-        writePicture(picture->snapshot(), folder / (picture->name() + ".png"));
+        files.addPicture(picture->name(), picture->snapshot());
     if (requests.clipboard)
-        writePicture(*requests.clipboard, folder / "clipboard.png");
+        files.addPicture("clipboard", *requests.clipboard);
+    if (chart)
+        files.add("chart.txt", *chart);
+    files.add("state.txt", formatState(describeState(form, requests)));
+    files.commit();
+    output.keep();
 
-    const std::filesystem::path statePath = folder / "state.txt";
-    std::ofstream state(statePath, std::ios::binary | std::ios::trunc);
-    state << formatState(describeState(form, requests));
-    state.close();
-    if (state.fail())
-        throw std::runtime_error("cannot write " + statePath.string());
+    // The files that only some scenes write.
+    const std::pair<const char*, bool> occasional[] = {{"clipboard.png", requests.clipboard.has_value()},
+                                                       {"chart.txt", chart.has_value()}};
+    for (const auto& [name, written] : occasional) {
+        std::error_code error;
+        if (!written && !std::filesystem::remove(folder / name, error) && error)
+            throw std::runtime_error("cannot remove " + (folder / name).string() + ": " + error.message());
+    }
 }
 
 } // namespace fringolab

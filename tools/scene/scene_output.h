@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace fringolab {
@@ -9,11 +10,13 @@ struct PlatformRequests;
 class Twedgefrm;
 
 // Writes every picture as NAME.png, the clipboard (if anything was copied) as
-// clipboard.png, and state.txt into the folder, creating it if missing.
-// Throws std::runtime_error when something cannot be written.
-void writeSceneOutput(const std::filesystem::path& folder, const Twedgefrm& form, const PlatformRequests& requests);
-
-// Writes the colour chart's lines as chart.txt into the folder.
-void writeChart(const std::filesystem::path& folder, const std::string& chart);
+// clipboard.png, the colour chart's lines (if a chart event ran) as chart.txt,
+// and state.txt into the folder, creating it if missing, and removes a
+// clipboard.png or chart.txt of an earlier run that this one does not write.
+// Every file is complete before any takes the place of an earlier one, so a
+// failure leaves the folder as it was. Throws std::runtime_error when
+// something cannot be written.
+void writeSceneOutput(const std::filesystem::path& folder, const Twedgefrm& form, const PlatformRequests& requests,
+                      const std::optional<std::string>& chart);
 
 } // namespace fringolab

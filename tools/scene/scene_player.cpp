@@ -2,10 +2,13 @@
 
 #include "app/main_window.h"
 #include "optics/colour_chart.h"
+#include "printable.h"
 #include "reachability.h"
 
 #include <algorithm>
 #include <iostream>
+#include <stdexcept>
+#include <variant>
 
 namespace fringolab {
 
@@ -30,6 +33,9 @@ ScenePlayer::ScenePlayer(Twedgefrm& form) : form_(form)
 {
     form_.saveexp.ask = [this] { return answerDialog(EventType::SaveFile); };
     form_.openexp.ask = [this] { return answerDialog(EventType::OpenFile); };
+    form_.writeFile = [this](const std::string& fileName, std::string_view bytes) {
+        return holdBack(fileName, bytes);
+    };
 }
 
 void ScenePlayer::play(const SceneEvent& event)
@@ -191,13 +197,13 @@ void ScenePlayer::gatherRequests()
     if (latest.physicsGuidePage)
         requests_.physicsGuidePage = latest.physicsGuidePage;
     for (std::string& note : latest.notes) {
-        std::cerr << "fringolab-scene: information box: " << note << '\n';
+        std::cerr << "fringolab-scene: information box: " << printable(note) << '\n';
         requests_.notes.push_back(std::move(note));
     }
     requests_.closeWindow = requests_.closeWindow || latest.closeWindow;
     requests_.endProgram = requests_.endProgram || latest.endProgram;
     for (std::string& message : latest.errorMessages) {
-        std::cerr << "fringolab-scene: message box: " << message << '\n';
+        std::cerr << "fringolab-scene: message box: " << printable(message) << '\n';
         requests_.errorMessages.push_back(std::move(message));
     }
 }
@@ -212,7 +218,30 @@ std::optional<std::string> ScenePlayer::answerDialog(EventType kind)
     if (answer.kind != kind && answer.kind != EventType::CancelDialog)
         refuse(*current_, std::string("the ") + dialog + " dialog ran, but the next answer given is for the other dialog");
     dialogAnswers_.pop_front();
+    // A file saved earlier in the scene is opened as saved.
+    if (kind == EventType::OpenFile && answer.path &&
+        std::any_of(saves_.begin(), saves_.end(), [&](const PendingFile& save) { return save.fileName() == *answer.path; }))
+        commitSaves();
     return std::move(answer.path);
+}
+
+// A file that cannot be made ready fails the save at once, as it would in the
+// window; one that can waits for the end of the scene.
+std::optional<FileWriteError> ScenePlayer::holdBack(const std::string& fileName, std::string_view bytes)
+{
+    std::variant<PendingFile, FileWriteError> prepared = prepareFileWrite(fileName, bytes);
+    if (FileWriteError* error = std::get_if<FileWriteError>(&prepared))
+        return std::move(*error);
+    saves_.push_back(std::move(std::get<PendingFile>(prepared)));
+    return std::nullopt;
+}
+
+void ScenePlayer::commitSaves()
+{
+    for (PendingFile& save : saves_)
+        if (std::optional<FileWriteError> error = save.commit())
+            throw std::runtime_error("cannot write " + error->fileName + ": " + error->reason);
+    saves_.clear();
 }
 
 } // namespace fringolab

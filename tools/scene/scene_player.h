@@ -1,11 +1,14 @@
 #pragma once
 
 #include "app/platform_requests.h"
+#include "records/safe_file_write.h"
 #include "scene_event.h"
 
 #include <deque>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace fringolab {
 
@@ -14,7 +17,9 @@ class Twedgefrm;
 
 // Plays user events on the window as the windowing platform would deliver
 // them: only to controls the user can reach, moving the input focus as clicks
-// do, and answering the file dialogs from the answers given beforehand.
+// do, and answering the file dialogs from the answers given beforehand. The
+// files that the scene saves are made ready on the way but put in place only
+// by commitSaves(), once every event has played.
 class ScenePlayer {
 public:
     explicit ScenePlayer(Twedgefrm& form);
@@ -29,6 +34,10 @@ public:
     // The text of chart.txt from the last chart event, if there was one.
     const std::optional<std::string>& chart() const { return chart_; }
 
+    // Puts the saved files in place, in the order of the saves. Throws
+    // std::runtime_error when one cannot be written.
+    void commitSaves();
+
 private:
     void perform(const SceneEvent& event);
     void requireReachable(const SceneEvent& event) const;
@@ -37,6 +46,7 @@ private:
     bool hasFocus(const Control& control) const;
     void gatherRequests();
     std::optional<std::string> answerDialog(EventType kind);
+    std::optional<FileWriteError> holdBack(const std::string& fileName, std::string_view bytes);
 
     Twedgefrm& form_;
     Control* focused_ = nullptr;
@@ -48,6 +58,7 @@ private:
     const SceneEvent* current_ = nullptr;
     PlatformRequests requests_;
     std::optional<std::string> chart_;
+    std::vector<PendingFile> saves_;
 };
 
 } // namespace fringolab

@@ -1,4 +1,6 @@
-#include "records/scratch_folder.h"
+#include "support/scratch_folder.h"
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <fstream>
@@ -8,9 +10,9 @@
 
 namespace fringolab::testing {
 
-ScratchFolder::ScratchFolder()
+ScratchFolder::ScratchFolder(OnFailure onFailure) : onFailure_(onFailure)
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "fringolab-records-XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "fringolab-test-XXXXXX").string();
     if (!::mkdtemp(pattern.data()))
         throw std::runtime_error("cannot create a scratch folder");
     path_ = pattern;
@@ -18,6 +20,8 @@ ScratchFolder::ScratchFolder()
 
 ScratchFolder::~ScratchFolder()
 {
+    if (onFailure_ == OnFailure::Keep && ::testing::Test::HasFailure())
+        return;
     std::error_code ignored;
     std::filesystem::permissions(path_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ignored);
     for (const auto& entry : std::filesystem::recursive_directory_iterator(path_, ignored))

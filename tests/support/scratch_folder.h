@@ -7,10 +7,13 @@
 namespace fringolab::testing {
 
 // A fresh folder under the system's temporary folder, removed with all it
-// holds when the test ends.
+// holds when the test ends; or kept, when asked, if the test failed, so that
+// what it wrote can be looked at.
 class ScratchFolder {
 public:
-    ScratchFolder();
+    enum class OnFailure { Remove, Keep };
+
+    explicit ScratchFolder(OnFailure onFailure = OnFailure::Remove);
     ~ScratchFolder();
     ScratchFolder(const ScratchFolder&) = delete;
     ScratchFolder& operator=(const ScratchFolder&) = delete;
@@ -20,6 +23,7 @@ public:
 
 private:
     std::filesystem::path path_;
+    OnFailure onFailure_;
 };
 
 std::string readFile(const std::filesystem::path& path);
