@@ -1,5 +1,6 @@
 #include "records/system_encoding.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <iconv.h>
@@ -46,6 +47,16 @@ std::size_t sequenceLength(std::string_view text)
     return length;
 }
 
+// Where a stretch of about `length` bytes from the start of the text ends: not
+// inside a character, and after one character at least.
+std::size_t stretchEnd(std::string_view text, std::size_t length)
+{
+    std::size_t end = std::min(length, text.size());
+    while (end > 0 && end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        --end;
+    return end > 0 ? end : sequenceLength(text);
+}
+
 // Runs the converter over `input`, appending to `output`; an empty input
 // finishes the output (for sets that shift between states). Returns 0 or the
 // errno of the first character that cannot be converted, leaving `input` at it.
@@ -82,11 +93,26 @@ std::string encodeText(std::string_view utf8, const std::string& charset)
     const Converter converter(charset, "UTF-8");
     std::string output;
     output.reserve(utf8.size());
-    while (convertInto(converter.handle(), utf8, output) != 0 && !utf8.empty()) {
+    // The converter reads some kilobytes ahead before it reports a character
+    // it cannot convert, and starts again after it. So after such a character
+    // it gets a short stretch of the text, which doubles while the text
+    // converts, and text full of such characters still takes linear time.
+    constexpr std::size_t shortStretch = 16;
+    std::size_t stretch = utf8.size();
+    while (!utf8.empty()) {
+        std::string_view part = utf8.substr(0, stretchEnd(utf8, stretch));
+        const std::size_t partSize = part.size();
+        const int error = convertInto(converter.handle(), part, output);
+        utf8.remove_prefix(partSize - part.size());
+        if (error == 0) {
+            stretch = std::min(2 * stretch, utf8.size());
+            continue;
+        }
         // Going through the converter keeps '?' right in sets with shift states.
         std::string_view questionMark = "?";
         convertInto(converter.handle(), questionMark, output);
         utf8.remove_prefix(sequenceLength(utf8));
+        stretch = shortStretch;
     }
     std::string_view end;
     convertInto(converter.handle(), end, output);
