@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 #include "app/scene_process.h"
 #include "app/window_differences.h"
+#include "support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -22,14 +23,7 @@ using Lines = std::vector<std::string>;
 
 class OpenExperiment : public ::testing::Test {
 protected:
-    OpenExperiment()
-    {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder_ = testing::freshScratchFolder(std::string("open_") + test->name());
-    }
-    ~OpenExperiment() override { fs::remove_all(folder_); }
-
-    std::string file(const std::string& name) const { return (folder_ / name).string(); }
+    std::string file(const std::string& name) const { return scratch_ / name; }
 
     std::string writeFile(const std::string& name, const std::string& bytes) const
     {
@@ -61,7 +55,7 @@ protected:
     }
 
 private:
-    fs::path folder_;
+    testing::ScratchFolder scratch_;
 };
 
 struct Experiment {

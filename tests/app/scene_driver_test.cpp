@@ -116,7 +116,7 @@ TEST_F(SceneDriver, OpensAFileSavedEarlierInTheScene)
 {
     const std::string saved = scratch("experiment.txt");
     ASSERT_EQ(run({"click SaveExperiment1", "focus Memo1", "type Memo1 kept", "savefile " + saved, "click Savebt",
-                   "canceldialog", "click OpenExperiment1", "openfile " + saved, "click OpenExperiment1"}),
+                   "openfile " + saved, "click OpenExperiment1"}),
               0)
         << errors();
     EXPECT_NE(errors().find("information box: The comment saved with " + saved + ":\\x0A\\x0Akept"),

@@ -1,6 +1,6 @@
 #include "records/experiment_file_reader.h"
 
-#include "records/scratch_folder.h"
+#include "support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
