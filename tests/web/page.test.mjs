@@ -157,7 +157,7 @@ describe('the page matches the native program', () => {
     const start = bar.x + bar.width * 150 / 1536;
     await page.mouse.move(start, y);
     await page.mouse.down();
-    const positions = [];
+    const positions = [await page.evaluate(() => window.fringolab.state().wlsb.position)];
     for (let step = 1; step <= 8; ++step) {
       await page.mouse.move(start + step * bar.width / 12, y);
       positions.push(await page.evaluate(() => window.fringolab.state().wlsb.position));
@@ -165,7 +165,8 @@ describe('the page matches the native program', () => {
     await page.mouse.up();
     // Every move reached the model as it happened.
     assert.equal(new Set(positions).size, positions.length, `positions ${positions}`);
-    await assertSameAsNative(page, [`scroll wlsb ${positions.at(-1)}`]);
+    // The pens that one render leaves are the next one's: every step counts.
+    await assertSameAsNative(page, positions.map((position) => `scroll wlsb ${position}`));
     await page.close();
   });
 
