@@ -204,6 +204,7 @@ void Twedgefrm::createSaveBox()
 
     add(Cancelbt, &Savegb, 160, 158, 75, 25);
     Cancelbt.caption = "&Cancel";
+    Cancelbt.cancel = true;
 }
 
 void Twedgefrm::createComponents()
@@ -240,6 +241,7 @@ void Twedgefrm::createComponents()
     addComponent(copymenu);
     addComponent(Copy1, &copymenu);
     Copy1.caption = "Copy";
+    Copy1.shortCut = "Ctrl+C";
 
     // Enabled from creation: the soap film drains from the first tick on.
     addComponent(Soaptr);

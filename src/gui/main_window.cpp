@@ -16,6 +16,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace fringolab {
 
@@ -30,6 +31,7 @@ MainWindow::MainWindow(QWidget* parent)
     createTimers();
     createFileDialogs();
     createViewCommands();
+    createKeyboardAccess();
     // The menu bar and the client area decide the size; the user cannot change it.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -138,11 +140,15 @@ void MainWindow::timerTicked(Timer& timer)
 
 void MainWindow::afterEvent()
 {
+    const QPointer<QWidget> focused = focusWidget();
+    const bool saveBoxWasShown = widgetOf_.at(&form_.Savegb)->isVisibleTo(this);
     refresh();
     refreshPresentation();
     // The profile follows every change of the controls while it is open.
     if (intensityProfile_ && intensityProfile_->isVisible())
         intensityProfile_->show(intensityProfileOf(form_));
+    refreshAccessibleTexts();
+    moveFocusAfterEvent(focused, saveBoxWasShown);
     carryOutRequests();
 }
 

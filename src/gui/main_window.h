@@ -100,6 +100,11 @@ private:
     void afterEvent();
     // Copies the model's state into the widgets, in main_window_refresh.cpp.
     void refresh();
+    // The keyboard and screen readers, in main_window_keyboard.cpp.
+    void createKeyboardAccess();
+    void refreshAccessibleTexts();
+    void moveFocusAfterEvent(QWidget* focusedBefore, bool saveBoxWasShown);
+    void focusFirstReachable();
     void carryOutRequests();
     void showMessage(QMessageBox::Icon icon, const std::string& text);
     void showAbout();

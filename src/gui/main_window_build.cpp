@@ -5,8 +5,12 @@
 #include "exit_arrow.h"
 #include "memo_edit.h"
 #include "picture_view.h"
+#include "slider_bar.h"
+#include "speed_button.h"
 #include "theme_colours.h"
 #include "window_surface.h"
+
+#include "app/slider_units.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,10 +21,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollBar>
 #include <QTabWidget>
 #include <QTimer>
-#include <QToolButton>
 
 // Building the widgets from the model's controls. Only what never changes is
 // set here (kind, colours, fonts, list items, ranges); everything the handlers
@@ -191,13 +193,7 @@ QWidget* MainWindow::createButton(Button& button, QWidget* parent)
 {
     QAbstractButton* widget = nullptr;
     if (button.kind() == ControlKind::SpeedButton) {
-        auto* speedButton = new QToolButton(parent);
-        speedButton->setAutoRaise(true);
-        speedButton->setFocusPolicy(Qt::NoFocus);
-        const QPixmap arrow = exitArrowPixmap();
-        speedButton->setIcon(arrow);
-        speedButton->setIconSize(arrow.size());
-        widget = speedButton;
+        widget = new SpeedButton(exitArrowPixmap(), parent);
     } else {
         widget = new QPushButton(parent);
     }
@@ -232,13 +228,15 @@ QWidget* MainWindow::createComboBox(ComboBox& box, QWidget* parent)
 
 QWidget* MainWindow::createScrollBar(ScrollBar& bar, QWidget* parent)
 {
-    auto* widget = new QScrollBar(Qt::Horizontal, parent);
+    auto* widget = new SliderBar(parent);
     widget->setRange(bar.minimum, bar.maximum);
     widget->setSingleStep(bar.arrowStep);
     widget->setPageStep(bar.pageStep);
-    widget->setFocusPolicy(Qt::StrongFocus);
     connect(widget, &QScrollBar::valueChanged, this,
             [this, &bar](int position) { scrollBarMoved(bar, position); });
+    connect(widget, &SliderBar::wholeUnitStepRequested, this, [this, &bar](int direction) {
+        scrollBarMoved(bar, positionOfNextWholeUnit(form_, bar, direction));
+    });
     return widget;
 }
 

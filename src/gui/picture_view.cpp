@@ -1,5 +1,7 @@
 #include "picture_view.h"
 
+#include "picture_accessibility.h"
+
 #include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -8,6 +10,7 @@ namespace fringolab {
 
 PictureView::PictureView(QWidget* parent) : QWidget(parent)
 {
+    installPictureAccessibility();
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }

@@ -6,7 +6,7 @@
 
 namespace fringolab {
 
-// A push button, or a speed button (square, with a picture, never focused).
+// A push button, or a speed button (square, flat, with a picture).
 // Clicking in code runs the handler at once, shown or hidden: the program
 // reaches its drawing routines that way.
 class Button : public Control {
@@ -18,6 +18,9 @@ public:
         if (onClick)
             onClick();
     }
+
+    // The Escape key anywhere in the window clicks it while it is shown and enabled.
+    bool cancel = false;
 
     std::function<void()> onClick;
 };

@@ -17,6 +17,9 @@ public:
 
     bool isSeparator() const { return caption == separatorCaption; }
 
+    // The key that chooses the entry without opening its menu ("Ctrl+C"); empty for none.
+    std::string shortCut;
+
     void click()
     {
         if (onClick)
