@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds every test and runs them: first the core
 # under the address and undefined-behaviour sanitizers, then the whole
-# Release build, GUI tests included.
+# Release build, GUI tests included, then the core on ARM64 under qemu-user
+# and the WebAssembly scene driver's golden pictures under node.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps
@@ -13,6 +14,18 @@ ctest --preset debug-asan -j2
 cmake --preset release >/dev/null
 cmake --build --preset release
 ctest --preset release -j2
+
+# ARM64, cross-built: the core's tests and golden pictures under qemu-user.
+cmake --preset aarch64 >/dev/null
+cmake --build --preset aarch64
+ctest --preset aarch64 -j2
+
+# WebAssembly: the scene driver under node draws the same golden pictures and
+# answers the scene driver's tests as the native one.
+cmake --preset wasm >/dev/null
+cmake --build --preset wasm --target fringolab-scene
+FRINGOLAB_SCENE_COMMAND="node --no-experimental-fetch $PWD/build/wasm/tools/fringolab-scene.js" \
+  build/release/tests/app_tests --gtest_filter='Scenes/GoldenPictures.*:SceneDriver.*'
 
 # The Debian package, made from the Release build: lintian, and as root
 # install, start, remove.

@@ -1,0 +1,246 @@
+// The program's own extended type against the x87 unit: a stored table of
+// operations and results made on x86-64 (tools/extended_cases), checked on
+// every target; where long double is the x87 format, also against the live
+// unit on many more random operands.
+#include "platform/extended.h"
+#include "platform/soft_extended_math.h"
+
+#include <gtest/gtest.h>
+
+#include <cinttypes>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+
+namespace fringolab {
+namespace {
+
+SoftExtended parsed(const std::string& text)
+{
+    unsigned signAndExponent = 0;
+    std::uint64_t significand = 0;
+    std::sscanf(text.c_str(), "%x:%" SCNx64, &signAndExponent, &significand);
+    return SoftExtended::fromBits(static_cast<std::uint16_t>(signAndExponent), significand);
+}
+
+std::string text(SoftExtended x)
+{
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%04x:%016" PRIx64, x.signAndExponent(), x.significand());
+    return buffer;
+}
+
+// Finite values in order of size as consecutive integers, negative ones below
+// zero, so that neighbours differ by one.
+__int128 orderCode(SoftExtended x)
+{
+    const __int128 exponentPart = x.biasedExponent() == 0 ? 0 : static_cast<__int128>(x.biasedExponent() - 1) << 63;
+    const __int128 magnitude = exponentPart + x.significand();
+    return x.isNegative() ? -magnitude : magnitude;
+}
+
+// The same bits, NaNs alike whatever their payload.
+bool sameResult(SoftExtended actual, SoftExtended expected)
+{
+    if (expected.isNaN())
+        return actual.isNaN();
+    return actual.signAndExponent() == expected.signAndExponent() && actual.significand() == expected.significand();
+}
+
+// Within `places` last places of the expected result, which must be finite
+// or match exactly.
+bool closeResult(SoftExtended actual, SoftExtended expected, int places)
+{
+    if (expected.isNaN() || !expected.isFinite() || !actual.isFinite())
+        return sameResult(actual, expected);
+    const __int128 difference = orderCode(actual) - orderCode(expected);
+    return difference <= places && difference >= -places;
+}
+
+struct TableLine {
+    std::string operation;
+    std::string a;
+    std::string b;
+    std::string expected;
+};
+
+std::vector<TableLine> operationTable()
+{
+    std::ifstream file(std::string(FRINGOLAB_TEST_DATA) + "/extended_operations.txt");
+    std::vector<TableLine> lines;
+    std::string line;
+    while (std::getline(file, line)) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        std::istringstream fields(line);
+        TableLine entry;
+        fields >> entry.operation >> entry.a >> entry.b >> entry.expected;
+        lines.push_back(entry);
+    }
+    return lines;
+}
+
+SoftExtended arithmetic(const std::string& operation, SoftExtended a, SoftExtended b)
+{
+    if (operation == "add")
+        return a + b;
+    if (operation == "sub")
+        return a - b;
+    if (operation == "mul")
+        return a * b;
+    if (operation == "div")
+        return a / b;
+    if (operation == "sqrt")
+        return sqrt(a);
+    return SoftExtended(static_cast<double>(a)); // to_double
+}
+
+SoftExtended elementary(const std::string& operation, SoftExtended a)
+{
+    if (operation == "sin")
+        return sin(a);
+    if (operation == "cos")
+        return cos(a);
+    if (operation == "atan")
+        return atan(a);
+    return exp(a);
+}
+
+// + − × ÷, square root and the conversions round exactly as the x87 unit does:
+// random operands, halfway cases, overflow, underflow, denormals, signed zeros,
+// infinities and NaNs.
+TEST(SoftExtended, MatchesTheStoredX87ResultsOfEveryOperation)
+{
+    const std::vector<TableLine> table = operationTable();
+    ASSERT_FALSE(table.empty()) << "no table in " << FRINGOLAB_TEST_DATA;
+    for (const TableLine& line : table) {
+        const SoftExtended a = parsed(line.a);
+        if (line.operation == "to_int") {
+            EXPECT_EQ(static_cast<int>(a), std::stoi(line.expected)) << line.a;
+        } else if (line.operation == "sin" || line.operation == "cos" || line.operation == "atan" ||
+                   line.operation == "exp") {
+            continue;
+        } else {
+            const SoftExtended b = line.b == "-" ? SoftExtended{} : parsed(line.b);
+            const SoftExtended actual = arithmetic(line.operation, a, b);
+            EXPECT_TRUE(sameResult(actual, parsed(line.expected)))
+                << line.operation << " " << line.a << " " << line.b << ": " << text(actual) << ", x87 "
+                << line.expected;
+        }
+    }
+}
+
+// The elementary functions are correctly rounded; the x87 and C library
+// results they are checked against are within one last place of exact, so
+// they may differ from them by one last place, never more.
+TEST(SoftExtended, ElementaryFunctionsAreWithinOneLastPlaceOfTheStoredX87Results)
+{
+    for (const TableLine& line : operationTable()) {
+        if (line.operation != "sin" && line.operation != "cos" && line.operation != "atan" && line.operation != "exp")
+            continue;
+        const SoftExtended actual = elementary(line.operation, parsed(line.a));
+        EXPECT_TRUE(closeResult(actual, parsed(line.expected), 1))
+            << line.operation << " " << line.a << ": " << text(actual) << ", x87 " << line.expected;
+    }
+}
+
+TEST(SoftExtended, ConvertsIntegersAndDoublesExactlyAndComparesLikeNumbers)
+{
+    EXPECT_EQ(text(SoftExtended(1)), "3fff:8000000000000000");
+    EXPECT_EQ(text(SoftExtended(-3)), "c000:c000000000000000");
+    EXPECT_EQ(text(SoftExtended(~std::uint64_t{0})), "403e:ffffffffffffffff");
+    EXPECT_EQ(text(SoftExtended(std::numeric_limits<long long>::min())), "c03e:8000000000000000");
+    EXPECT_EQ(text(SoftExtended(0x1p-1074)), "3bcd:8000000000000000");
+    EXPECT_EQ(text(SoftExtended(-0.0)), "8000:0000000000000000");
+    EXPECT_EQ(static_cast<double>(SoftExtended(0.1)), 0.1);
+
+    EXPECT_TRUE(SoftExtended(-0.0) == SoftExtended(0));
+    EXPECT_TRUE(SoftExtended(-2) < SoftExtended(-1));
+    EXPECT_TRUE(SoftExtended::fromBits(0, 1) > SoftExtended(0)); // the smallest denormal
+    const SoftExtended nan = SoftExtended(0) / 0;
+    EXPECT_FALSE(nan == nan);
+    EXPECT_FALSE(nan < SoftExtended(1) || nan > SoftExtended(1));
+}
+
+TEST(ExtendedLiteral, IsExactlyTheWrittenValue)
+{
+    EXPECT_EQ(0xc.90fdaa22168c235p-2_ext, Extended(0xc90fdaa22168c235) * 0x1p-62);
+    EXPECT_EQ(0x8.f5c28f5c28f5c29p-8_ext, Extended(35) / 1000);
+    EXPECT_EQ(0x1p-1074_ext, Extended(0x1p-1074));
+    EXPECT_EQ(25_ext, Extended(25));
+}
+
+#if __LDBL_MANT_DIG__ == 64
+// Here long double is the x87 format: many more random operands, live.
+SoftExtended soft(long double x)
+{
+    std::uint64_t significand = 0;
+    std::uint16_t signAndExponent = 0;
+    std::memcpy(&significand, &x, 8);
+    std::memcpy(&signAndExponent, reinterpret_cast<const char*>(&x) + 8, 2);
+    return SoftExtended::fromBits(signAndExponent, significand);
+}
+
+long double native(SoftExtended x)
+{
+    long double value = 0;
+    const std::uint64_t significand = x.significand();
+    const std::uint16_t signAndExponent = x.signAndExponent();
+    std::memcpy(&value, &significand, 8);
+    std::memcpy(reinterpret_cast<char*>(&value) + 8, &signAndExponent, 2);
+    return value;
+}
+
+TEST(SoftExtended, MatchesTheLiveX87UnitOnRandomOperands)
+{
+    std::mt19937_64 random(7);
+    const auto operand = [&] {
+        // Mostly near each other in size, now and then anywhere, denormals
+        // included.
+        const int spread = random() % 8 == 0 ? 16383 : 70;
+        const auto exponent = static_cast<std::uint16_t>(
+            std::max<std::int64_t>(0, 16383 - spread + static_cast<std::int64_t>(random() % (2 * spread))));
+        const std::uint64_t significand = exponent == 0 ? random() >> 1 : random() | std::uint64_t{1} << 63;
+        return SoftExtended::fromBits(static_cast<std::uint16_t>(exponent | (random() & 1) << 15), significand);
+    };
+    for (int n = 0; n < 200000; ++n) {
+        const SoftExtended a = operand();
+        const SoftExtended b = operand();
+        const long double x = native(a);
+        const long double y = native(b);
+        ASSERT_TRUE(sameResult(a + b, soft(x + y))) << text(a) << " + " << text(b);
+        ASSERT_TRUE(sameResult(a - b, soft(x - y))) << text(a) << " - " << text(b);
+        ASSERT_TRUE(sameResult(a * b, soft(x * y))) << text(a) << " * " << text(b);
+        ASSERT_TRUE(sameResult(a / b, soft(x / y))) << text(a) << " / " << text(b);
+        ASSERT_TRUE(sameResult(sqrt(a), soft(std::sqrt(x)))) << "sqrt " << text(a);
+        ASSERT_TRUE(sameResult(SoftExtended(static_cast<double>(a)), soft(static_cast<double>(x)))) << text(a);
+    }
+}
+
+// Over the arguments the pictures use, the correctly rounded functions differ
+// from the C library's by one last place at most.
+TEST(SoftExtended, ElementaryFunctionsAreWithinOneLastPlaceOfTheCLibrary)
+{
+    std::mt19937_64 random(11);
+    const auto uniform = [&](long double low, long double high) {
+        return low + (high - low) * (static_cast<long double>(random() >> 1) * 0x1p-63L);
+    };
+    for (int n = 0; n < 20000; ++n) {
+        const long double phase = uniform(0, 1e4L);
+        const long double angle = uniform(-4, 4);
+        const long double ratio = uniform(0, 2);
+        const long double exponent = uniform(-12, 1);
+        ASSERT_TRUE(closeResult(sin(soft(phase)), soft(std::sin(phase)), 1)) << text(soft(phase));
+        ASSERT_TRUE(closeResult(cos(soft(angle)), soft(std::cos(angle)), 1)) << text(soft(angle));
+        ASSERT_TRUE(closeResult(atan(soft(ratio)), soft(std::atan(ratio)), 1)) << text(soft(ratio));
+        ASSERT_TRUE(closeResult(exp(soft(exponent)), soft(std::exp(exponent)), 1)) << text(soft(exponent));
+    }
+}
+#endif
+
+} // namespace
+} // namespace fringolab
