@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <vector>
 
@@ -95,9 +97,13 @@ public:
     double realNumber(std::size_t index) const
     {
         const std::string& word = words_[index];
-        double value = 0.0;
-        const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-        if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(value))
+        // strtod rather than from_chars, which the WebAssembly C++ library
+        // lacks for doubles; the driver leaves LC_NUMERIC at "C", so the
+        // decimal point is always a point.
+        char* end = nullptr;
+        const bool plainStart = !word.empty() && (std::isdigit(static_cast<unsigned char>(word[0])) || word[0] == '-' || word[0] == '.');
+        const double value = plainStart ? std::strtod(word.c_str(), &end) : 0.0;
+        if (!plainStart || end != word.c_str() + word.size() || !std::isfinite(value))
             fail("\"" + word + "\" is not a number");
         return value;
     }
