@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include "records/experiment_file.h"
+#include "records/system_encoding.h"
 
 // The "Save Options" box. While it is open the experiment controls on Panel1
 // are disabled; the Tag of Memo1 tells whether the comment was entered.
@@ -62,8 +63,16 @@ std::optional<std::string> Twedgefrm::writeExperimentFile(const std::string& pat
     const ExperimentRecord record{typenb.Tag,        thicknesssb.position(), wlsb.position(),
                                   curvecb.itemIndex(), radiussb.position(),   Memo1.Tag == 1,
                                   Memo1.shownText()};
-    if (std::optional<FileWriteError> error = writeFile(path, experimentFileBytes(record)))
+    std::size_t replaced = 0;
+    if (std::optional<FileWriteError> error = writeFile(path, experimentFileBytes(record, &replaced)))
         return "Cannot write file " + error->fileName + ":\n" + error->reason + ".";
+    // The window shows every character, the file only those of the system's
+    // character set: the user hears of the difference.
+    if (replaced > 0)
+        requests_.notes.push_back("Saved " + path + ".\n\nThe character set of this system (" + systemCharset() +
+                                  ") cannot hold " + std::to_string(replaced) +
+                                  (replaced == 1 ? " character" : " characters") +
+                                  " of the comment; the file holds \"?\" in their place.");
     return std::nullopt;
 }
 

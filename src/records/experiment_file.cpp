@@ -4,9 +4,9 @@
 
 namespace fringolab {
 
-std::string experimentFileBytes(const ExperimentRecord& record)
+std::string experimentFileBytes(const ExperimentRecord& record, std::size_t* replaced)
 {
-    return toSystemEncoding(experimentFileText(record));
+    return toSystemEncoding(experimentFileText(record), replaced);
 }
 
 std::optional<FileWriteError> saveExperimentFile(const std::string& fileName, const ExperimentRecord& record)

@@ -88,7 +88,7 @@ std::string systemCharset()
     return nl_langinfo(CODESET);
 }
 
-std::string encodeText(std::string_view utf8, const std::string& charset)
+std::string encodeText(std::string_view utf8, const std::string& charset, std::size_t* replaced)
 {
     const Converter converter(charset, "UTF-8");
     std::string output;
@@ -113,6 +113,8 @@ std::string encodeText(std::string_view utf8, const std::string& charset)
         convertInto(converter.handle(), questionMark, output);
         utf8.remove_prefix(sequenceLength(utf8));
         stretch = shortStretch;
+        if (replaced)
+            ++*replaced;
     }
     std::string_view end;
     convertInto(converter.handle(), end, output);
@@ -131,9 +133,9 @@ std::optional<std::string> decodeText(std::string_view bytes, const std::string&
     return utf8;
 }
 
-std::string toSystemEncoding(std::string_view utf8)
+std::string toSystemEncoding(std::string_view utf8, std::size_t* replaced)
 {
-    return encodeText(utf8, systemCharset());
+    return encodeText(utf8, systemCharset(), replaced);
 }
 
 } // namespace fringolab

@@ -2,11 +2,13 @@
 
 #include "support/scratch_folder.h"
 
+#include <clocale>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 #include <vector>
 
 namespace fringolab {
@@ -122,6 +124,39 @@ TEST_F(SaveBox, KeepsATypedCommentUntilTheBoxCloses)
         fresh.Savebt.click();
         EXPECT_EQ(testing::readFile(path), c.file) << c.name;
     }
+}
+
+// The box shows every character; a file in a smaller character set cannot
+// hold them all, and the user is told so once the file is saved.
+TEST_F(SaveBox, SaysWhenTheCharacterSetLacksCharactersOfTheComment)
+{
+    const std::string savedLocale = std::setlocale(LC_CTYPE, nullptr);
+    struct Case {
+        const char* locale;
+        const char* comment;
+        std::vector<std::string> notes;
+    };
+    const std::string path = scratchFile("save_box_charset.txt");
+    const Case cases[] = {
+        {"C", "Gr\u00fc\u00dfe \u03bb",
+         {"Saved " + path + ".\n\nThe character set of this system (ANSI_X3.4-1968) cannot hold 3 characters of the "
+                            "comment; the file holds \"?\" in their place."}},
+        {"C", "plain", {}},
+        {"C.UTF-8", "Gr\u00fc\u00dfe \u03bb", {}},
+    };
+    for (const Case& c : cases) {
+        if (!std::setlocale(LC_CTYPE, c.locale))
+            continue;
+        form.SaveExperiment1.click();
+        form.Memo1.enter();
+        form.Memo1.type(c.comment);
+        answerDialog(path);
+        form.Savebt.click();
+        const PlatformRequests requests = form.takeRequests();
+        EXPECT_TRUE(requests.errorMessages.empty()) << c.locale;
+        EXPECT_EQ(requests.notes, c.notes) << c.locale << " " << c.comment;
+    }
+    std::setlocale(LC_CTYPE, savedLocale.c_str());
 }
 
 TEST_F(SaveBox, StaysOpenAndKeepsTheOldFileWhenTheSaveFails)
