@@ -60,8 +60,9 @@ function nativeRenders() {
   const run = (program, filter) => {
     const path = join(folder, program);
     if (!existsSync(path)) return null;
-    const output = execFileSync(path, [`--benchmark_filter=${filter}`, '--benchmark_format=json', '--benchmark_min_time=0.2s']);
-    const benchmark = JSON.parse(output).benchmarks[0];
+    const output = execFileSync(path, [`--benchmark_filter=${filter}`, '--benchmark_format=json', '--benchmark_min_time=0.2']);
+    const benchmark = JSON.parse(output.toString() || '{"benchmarks":[]}').benchmarks[0];
+    if (!benchmark) return null;
     const perMillisecond = { ns: 1e-6, us: 1e-3, ms: 1 }[benchmark.time_unit];
     return benchmark.real_time * perMillisecond;
   };
