@@ -21,11 +21,13 @@ cmake --build --preset aarch64
 ctest --preset aarch64 -j2
 
 # WebAssembly: the scene driver under node draws the same golden pictures and
-# answers the scene driver's tests as the native one.
+# answers the scene driver's tests as the native one. Its C library knows no
+# character set but UTF-8, so the test of an 8-bit locale's save is left out.
 cmake --preset wasm >/dev/null
 cmake --build --preset wasm --target fringolab-scene
 FRINGOLAB_SCENE_COMMAND="node --no-experimental-fetch $PWD/build/wasm/tools/fringolab-scene.js" \
-  build/release/tests/app_tests --gtest_filter='Scenes/GoldenPictures.*:SceneDriver.*'
+  build/release/tests/app_tests \
+  --gtest_filter='Scenes/GoldenPictures.*:SceneDriver.*:-SceneDriver.SavesInTheCharacterSetOfItsLocale'
 
 # The Debian package, made from the Release build: lintian, and as root
 # install, start, remove.

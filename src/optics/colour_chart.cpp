@@ -92,17 +92,25 @@ void appendNumber(std::string& text, auto value)
 }
 
 #if defined(__EMSCRIPTEN__)
-// This emscripten's C++ library has no to_chars for doubles: the fewest
-// significant digits that read back as the same value, as to_chars gives.
-void appendNumber(std::string& text, double value)
+// This emscripten's C++ library has no to_chars for doubles. As to_chars
+// does, take the fewest digits that read back as the same value, and of the
+// fixed and the scientific form the shorter, the fixed one on a tie.
+std::string shortestForm(double value, const char* format, int limit)
 {
-    std::array<char, 32> digits{};
-    for (int precision = 1; precision <= 17; ++precision) {
-        std::snprintf(digits.data(), digits.size(), "%.*g", precision, value);
+    std::array<char, 512> digits{};
+    for (int precision = 0; precision <= limit; ++precision) {
+        std::snprintf(digits.data(), digits.size(), format, precision, value);
         if (std::strtod(digits.data(), nullptr) == value)
             break;
     }
-    text.append(digits.data());
+    return digits.data();
+}
+
+void appendNumber(std::string& text, double value)
+{
+    const std::string scientific = shortestForm(value, "%.*g", 17);
+    const std::string fixed = shortestForm(value, "%.*f", 340);
+    text += fixed.size() <= scientific.size() ? fixed : scientific;
 }
 #endif
 
