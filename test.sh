@@ -32,3 +32,8 @@ FRINGOLAB_SCENE_COMMAND="node --no-experimental-fetch $PWD/build/wasm/tools/frin
 # The Debian package, made from the Release build: lintian, and as root
 # install, start, remove.
 tests/install/package_test.sh build/release
+
+# The web page, compiled to WebAssembly and driven in Chromium; its pictures,
+# states and files are compared with those of the scene driver built above.
+./web.sh
+(cd tests/web && npm ci --no-audit --no-fund --silent && npm test)
