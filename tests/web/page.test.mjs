@@ -191,17 +191,57 @@ describe('the page matches the native program', () => {
     await page.close();
   });
 
-  test('with the ruler drawn by touch on the cross-section', async () => {
-    const page = await openPage(browser, url);
-    await clickControl(page, 'measurecb');
-    const from = await pixelOf(page, 'csim', 100, 50);
-    const to = await pixelOf(page, 'csim', 250, 80);
-    await page.touchscreen.touchStart(from.x, from.y);
-    await page.touchscreen.touchMove(to.x, to.y);
-    await page.touchscreen.touchEnd();
-    await assertSameAsNative(page, ['click measurecb', 'move csim 250 80', 'release csim 250 80']);
-    await page.close();
-  });
+  // A finger or a pen, unlike a mouse, arrives where it comes down without
+  // moving there first. Each pointer taps the anchor, then presses, drags and
+  // lifts, and must leave the ruler that the desktop program draws.
+  const pointers = {
+    mouse: {
+      tap: async (page, at) => { await page.mouse.move(at.x, at.y); await page.mouse.down(); await page.mouse.up(); },
+      press: (page, at) => page.mouse.move(at.x, at.y).then(() => page.mouse.down()),
+      drag: (page, at) => page.mouse.move(at.x, at.y),
+      lift: (page) => page.mouse.up(),
+    },
+    touch: {
+      tap: async (page, at) => { await page.touchscreen.touchStart(at.x, at.y); await page.touchscreen.touchEnd(); },
+      press: (page, at) => page.touchscreen.touchStart(at.x, at.y),
+      drag: (page, at) => page.touchscreen.touchMove(at.x, at.y),
+      lift: (page) => page.touchscreen.touchEnd(),
+    },
+    pen: (() => {
+      let last = null;
+      const send = async (page, type, at, buttons) => {
+        last = at;
+        const session = await page.createCDPSession();
+        await session.send('Input.dispatchMouseEvent', {
+          type, x: at.x, y: at.y, button: type === 'mouseMoved' ? 'none' : 'left', buttons, clickCount: 1, pointerType: 'pen',
+        });
+        await session.detach();
+      };
+      const pen = {
+        press: (page, at) => send(page, 'mousePressed', at, 1),
+        drag: (page, at) => send(page, 'mouseMoved', at, 1),
+        lift: (page) => send(page, 'mouseReleased', last, 0),
+        tap: async (page, at) => { await pen.press(page, at); await pen.lift(page); },
+      };
+      return pen;
+    })(),
+  };
+
+  for (const [kind, pointer] of Object.entries(pointers)) {
+    test(`with the ruler drawn by ${kind} on the cross-section`, async () => {
+      const page = await openPage(browser, url);
+      await clickControl(page, 'measurecb');
+      await pointer.tap(page, await pixelOf(page, 'csim', 100, 50));
+      await pointer.press(page, await pixelOf(page, 'csim', 180, 60));
+      await pointer.drag(page, await pixelOf(page, 'csim', 250, 80));
+      await pointer.lift(page);
+      await assertSameAsNative(page, [
+        'click measurecb', 'move csim 100 50', 'release csim 100 50',
+        'move csim 180 60', 'move csim 250 80', 'release csim 250 80',
+      ]);
+      await page.close();
+    });
+  }
 
   test('after the pointer leaves the pictures for the window', async () => {
     const page = await openPage(browser, url);

@@ -138,9 +138,14 @@ export async function centreOf(page, selector) {
   return { x: box.x + box.width / 2, y: box.y + box.height / 2 };
 }
 
-// Page coordinates of a pixel of a picture.
+// Page coordinates of a pixel of a picture (which may lie outside it): whole
+// numbers, since touches are sent rounded, as near its centre as it allows.
 export async function pixelOf(page, picture, x, y) {
   const box = await (await page.$('#' + picture)).boundingBox();
   const size = await page.$eval('#' + picture, (canvas) => [canvas.offsetWidth, canvas.offsetHeight]);
-  return { x: box.x + (x + 0.5) * box.width / size[0], y: box.y + (y + 0.5) * box.height / size[1] };
+  const within = (start, pixel, scale) => {
+    const edge = start + pixel * scale;
+    return Math.min(Math.max(Math.round(edge + scale / 2), Math.ceil(edge)), Math.ceil(edge + scale) - 1);
+  };
+  return { x: within(box.x, x, box.width / size[0]), y: within(box.y, y, box.height / size[1]) };
 }

@@ -72,7 +72,7 @@
     client.addEventListener('pointermove', (event) => {
       if (event.target !== client) return;
       const at = pointIn(client, event);
-      act('form', () => model.pointerMove('form', at.x, at.y));
+      pointerMoved('form', at.x, at.y);
     });
 
     controls = JSON.parse(model.controls());
@@ -267,11 +267,17 @@
     canvas.setAttribute('aria-label', control.name);
     canvas.addEventListener('pointermove', (event) => {
       const at = pointIn(canvas, event);
-      act(control.name, () => model.pointerMove(control.name, at.x, at.y));
+      pointerMoved(control.name, at.x, at.y);
     });
     canvas.addEventListener('pointerdown', (event) => {
-      // Touch and pen keep reporting to the picture they started on.
-      if (event.pointerType !== 'mouse') canvas.releasePointerCapture(event.pointerId);
+      // The picture keeps the pointer until it is released, as a window's
+      // control keeps the mouse while a button is down: the moves and the
+      // release reach it even outside, in its own coordinates.
+      canvas.setPointerCapture(event.pointerId);
+      // A finger or a pen comes down where the pointer never moved to; the
+      // model hears it arrive there first, as the desktop reports a touch.
+      const at = pointIn(canvas, event);
+      if (!isLastPointer(control.name, at)) pointerMoved(control.name, at.x, at.y);
     });
     canvas.addEventListener('pointerup', (event) => {
       const at = pointIn(canvas, event);
@@ -288,6 +294,16 @@
     });
     if (control.popupMenu) canvas.tabIndex = 0;
     return canvas;
+  }
+
+  // Where the model last heard the pointer: a picture or the form, and a pixel.
+  let lastPointer = null;
+  const isLastPointer = (name, at) =>
+    lastPointer && lastPointer.name === name && lastPointer.x === at.x && lastPointer.y === at.y;
+
+  function pointerMoved(name, x, y) {
+    lastPointer = { name, x, y };
+    act(name, () => model.pointerMove(name, x, y));
   }
 
   // Pixel coordinates in the element's own size, whatever the page's scale.
