@@ -1,6 +1,8 @@
-// The spectral colours against the least a render can cost: filling its
-// pictures and copying them (vs_fill_copy; aim: at most 2). The colour table
-// is built before timing, as it is once per program run.
+// The spectral colours against the least a render can cost, filling its
+// pictures and copying them (vs_fill_copy), and against the same render in the
+// classic colours (vs_classic). The three alternate on every iteration, so that
+// they share the state of the caches and the load of the machine. The colour
+// table is built before timing, as it is once per program run.
 #include "experiments/air_wedge_render.h"
 #include "experiments/newton_rings_render.h"
 #include "experiments/soap_film_render.h"
@@ -16,6 +18,36 @@
 
 namespace fringolab {
 namespace {
+
+// Times `render(true)` (spectral), `render(false)` (classic) and `baseline()`
+// in turn.
+template <typename Render, typename Baseline>
+void timeAgainstClassic(benchmark::State& state, Render render, Baseline baseline)
+{
+    ThreadClock::duration spectral{};
+    ThreadClock::duration classic{};
+    ThreadClock::duration baselines{};
+    for (auto _ : state) {
+        const auto start = ThreadClock::now();
+        render(true);
+        benchmark::ClobberMemory();
+        const auto spectralDone = ThreadClock::now();
+        render(false);
+        benchmark::ClobberMemory();
+        const auto classicDone = ThreadClock::now();
+        baseline();
+        benchmark::ClobberMemory();
+        const auto baselineDone = ThreadClock::now();
+        spectral += spectralDone - start;
+        classic += classicDone - spectralDone;
+        baselines += baselineDone - classicDone;
+        state.SetIterationTime(std::chrono::duration<double>(spectralDone - start).count());
+    }
+    reportAgainstBaseline(state, spectral, baselines);
+    using Micro = std::chrono::duration<double, std::micro>;
+    state.counters["classic_us"] = Micro(classic).count() / static_cast<double>(state.iterations());
+    state.counters["vs_classic"] = Micro(spectral).count() / Micro(classic).count();
+}
 
 FringeLight lightAtStartUp(bool whiteLight)
 {
@@ -42,11 +74,14 @@ void BM_SpectralAirWedge(benchmark::State& state)
     inputs.thicknessTable = {500.0, 1135.0, 835.0};
     inputs.light = lightAtStartUp(state.range(0) != 0);
     inputs.geometry = {5, 108, 515, 10};
-    inputs.spectral = true;
-    timeAgainstBaseline(state, pictures, [&] {
-        benchmark::DoNotOptimize(
-            renderAirWedge(inputs, pictures.csim, pictures.buim1, pictures.basecolorim, pictures.buim));
-    });
+    timeAgainstClassic(
+        state,
+        [&](bool spectral) {
+            inputs.spectral = spectral;
+            benchmark::DoNotOptimize(
+                renderAirWedge(inputs, pictures.csim, pictures.buim1, pictures.basecolorim, pictures.buim));
+        },
+        [&] { fillAndCopy(pictures); });
 }
 BENCHMARK(BM_SpectralAirWedge)->ArgName("white_light")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
@@ -59,10 +94,13 @@ void BM_SpectralNewtonRings(benchmark::State& state)
     inputs.light.light = lightAtStartUp(state.range(1) != 0);
     inputs.light.sliderPosition = 600;
     inputs.geometry = {5, 108, 515, 10};
-    inputs.spectral = true;
-    timeAgainstBaseline(state, pictures, [&] {
-        renderNewtonRings(inputs, pictures.csim, pictures.buim1, pictures.basecolorim, pictures.buim);
-    });
+    timeAgainstClassic(
+        state,
+        [&](bool spectral) {
+            inputs.spectral = spectral;
+            renderNewtonRings(inputs, pictures.csim, pictures.buim1, pictures.basecolorim, pictures.buim);
+        },
+        [&] { fillAndCopy(pictures); });
 }
 BENCHMARK(BM_SpectralNewtonRings)
     ->ArgNames({"shape", "white_light"})
@@ -83,24 +121,17 @@ void BM_SpectralSoapFilm(benchmark::State& state)
     inputs.drainCounter = 50;
     inputs.light = {state.range(0) != 0, true, wavelength, {670.0, 535.0, 340.0}, wavelengthColour(wavelength)};
     inputs.crossSectionTicked = true;
-    inputs.spectral = true;
-    ThreadClock::duration renders{};
-    ThreadClock::duration baselines{};
     const Rect whole{0, 0, 557, 301};
-    for (auto _ : state) {
-        const auto start = ThreadClock::now();
-        renderSoapFilm(inputs, 557, 301, film, cross);
-        benchmark::ClobberMemory();
-        const auto rendered = ThreadClock::now();
-        film.bitmap().fill(clWhite);
-        copy.CopyRect(whole, film, whole);
-        benchmark::ClobberMemory();
-        const auto filled = ThreadClock::now();
-        renders += rendered - start;
-        baselines += filled - rendered;
-        state.SetIterationTime(std::chrono::duration<double>(rendered - start).count());
-    }
-    reportAgainstBaseline(state, renders, baselines);
+    timeAgainstClassic(
+        state,
+        [&](bool spectral) {
+            inputs.spectral = spectral;
+            renderSoapFilm(inputs, 557, 301, film, cross);
+        },
+        [&] {
+            film.bitmap().fill(clWhite);
+            copy.CopyRect(whole, film, whole);
+        });
 }
 BENCHMARK(BM_SpectralSoapFilm)->ArgName("white_light")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
