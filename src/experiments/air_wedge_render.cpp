@@ -57,7 +57,12 @@ void drawFringeColumns(const AirWedgeInputs& inputs, int sideViewHeight, Canvas&
     const int top = 5;
     const int bottom = sideViewHeight - 5;
     drawVerticalLineSeries(basecolorim.bitmap(), geometry.originX, top, bottom, colours, basecolorim.pen.width);
-    basecolorim.pen.colour = colours.back();
+    // Under spectral colours the canvas still keeps the classic colour of the
+    // last column, so that the next classic picture after switching them off
+    // is the one it would have been.
+    basecolorim.pen.colour =
+        inputs.spectral ? wedgeColumnColour(inputs.light, thickness, wedgeGapRatio(geometry.plateLength, geometry.plateLength))
+                        : colours.back();
     basecolorim.MoveTo(geometry.originX + geometry.plateLength, bottom);
 }
 

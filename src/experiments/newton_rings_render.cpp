@@ -40,8 +40,9 @@ void drawRings(const NewtonRingsInputs& inputs, Canvas& basecolorim)
     const double plateLength = inputs.geometry.plateLength;
     const SpectralLight spectralLight = spectralLightOf(inputs.light.light);
     std::vector<EllipseCall> rings;
+    double gap = 0.0;
     for (double ring = 0.0; ring <= plateLength / Extended(2); ring = ring + 1.0) {
-        const double gap = ringGap(inputs.shape, curvature, plateLength, ring);
+        gap = ringGap(inputs.shape, curvature, plateLength, ring);
         const TColor colour = inputs.spectral
                                   ? spectralColour(spectralLight, ringGapNanometres(inputs.shape, gap))
                                   : ringColour(inputs.shape, inputs.light, gap);
@@ -50,9 +51,11 @@ void drawRings(const NewtonRingsInputs& inputs, Canvas& basecolorim)
     }
     drawEllipses(basecolorim.bitmap(), rings, basecolorim.brush);
     // The canvas is left as if each ring had set its pen on it: the innermost
-    // ring's colour, 2 pixels wide, for the next drawing to inherit.
+    // ring's colour, 2 pixels wide, for the next drawing to inherit. Under
+    // spectral colours it is the classic colour, so that the next classic
+    // picture after switching them off is the one it would have been.
     if (!rings.empty())
-        basecolorim.pen = rings.back().pen;
+        basecolorim.pen = inputs.spectral ? Pen{ringColour(inputs.shape, inputs.light, gap), 2} : rings.back().pen;
 }
 
 } // namespace

@@ -62,6 +62,30 @@ TEST(SpectralWedge, ColoursEachColumnByTheGapUnderIt)
     }
 }
 
+// A render leaves its last pen on the fringe picture, and the next render's
+// frame is drawn with it. Under spectral colours that pen stays the classic
+// one, so the classic picture after switching them off is the one that two
+// classic renders in a row give.
+TEST(SpectralWedge, LeavesTheClassicPenForTheNextPicture)
+{
+    for (bool whiteLight : {true, false}) {
+        SCOPED_TRACE(whiteLight ? "white light" : "530 nm");
+        AirWedgeInputs inputs = spectralWedge(whiteLight);
+        ExperimentCanvases classicTwice;
+        ExperimentCanvases switchedOff;
+        for (bool spectral : {false, false}) {
+            inputs.spectral = spectral;
+            renderAirWedge(inputs, classicTwice.csim, classicTwice.buim1, classicTwice.basecolorim, classicTwice.buim);
+        }
+        for (bool spectral : {false, true, false}) {
+            inputs.spectral = spectral;
+            renderAirWedge(inputs, switchedOff.csim, switchedOff.buim1, switchedOff.basecolorim, switchedOff.buim);
+        }
+        EXPECT_EQ(switchedOff.basecolorim.bitmap(), classicTwice.basecolorim.bitmap());
+        EXPECT_EQ(switchedOff.basecolorim.pen.colour, classicTwice.basecolorim.pen.colour);
+    }
+}
+
 TEST(SpectralRings, UseTheirGapInNanometres)
 {
     struct Case {
