@@ -1,20 +1,11 @@
 #pragma once
 
+#include "experiment_canvases.h"
 #include "thread_clock.h"
-
-#include "platform/canvas.h"
 
 #include <benchmark/benchmark.h>
 
 namespace fringolab {
-
-// The four pictures the wedge and rings renders draw on.
-struct ExperimentPictures {
-    Canvas csim{555, 133};
-    Canvas buim1{555, 133};
-    Canvas basecolorim{555, 133};
-    Canvas buim{555, 133};
-};
 
 // What a render cannot do with less: fill both pictures and copy each into its
 // clean copy.
