@@ -9,6 +9,7 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <bit>
 #include <clocale>
 #include <cstdint>
 #include <filesystem>
@@ -26,27 +27,35 @@ using emscripten::val;
 
 constexpr const char* filesFolder = "/files";
 
-// Pixels as a canvas takes them: red, green, blue and opaque alpha.
-void toRgba(const Bitmap& bitmap, std::vector<std::uint8_t>& rgba)
+// Pixels as a canvas takes them: red, green, blue and opaque alpha, which in
+// the module's little-endian memory is a colour with its top byte set.
+static_assert(std::endian::native == std::endian::little);
+constexpr std::uint32_t opaque = 0xFF000000;
+
+// Copies pixels into `shown` as canvas pixels; false when they were the same
+// already.
+bool copyShown(const std::vector<TColor>& pixels, std::vector<std::uint32_t>& shown)
 {
-    rgba.resize(std::size_t(bitmap.width()) * bitmap.height() * 4);
-    std::uint8_t* out = rgba.data();
-    for (TColor colour : bitmap.pixels()) {
-        *out++ = colour & 0xFF;
-        *out++ = (colour >> 8) & 0xFF;
-        *out++ = (colour >> 16) & 0xFF;
-        *out++ = 0xFF;
+    if (shown.size() != pixels.size())
+        shown.assign(pixels.size(), 0);
+    bool changed = false;
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        const std::uint32_t pixel = pixels[i] | opaque;
+        changed |= shown[i] != pixel;
+        shown[i] = pixel;
     }
+    return changed;
 }
 
 // The pixels in a view of the module's memory, valid until the next call
 // into the module.
-val pictureView(const Bitmap& bitmap, const std::vector<std::uint8_t>& rgba)
+val pictureView(int width, int height, const std::vector<std::uint32_t>& rgba)
 {
     val result = val::object();
-    result.set("width", bitmap.width());
-    result.set("height", bitmap.height());
-    result.set("pixels", val(emscripten::typed_memory_view(rgba.size(), rgba.data())));
+    result.set("width", width);
+    result.set("height", height);
+    result.set("pixels", val(emscripten::typed_memory_view(rgba.size() * 4,
+                                                          reinterpret_cast<const std::uint8_t*>(rgba.data()))));
     return result;
 }
 
@@ -74,7 +83,8 @@ public:
 
     std::string appearance() const { return describeAppearance(); }
     std::string controls() const { return describeControls(form_); }
-    std::string state() const { return describeState(form_); }
+    // The controls whose state changed since the last call; all the first time.
+    std::string stateChanges() { return states_.changes(form_); }
 
     // The user's actions, each on the control it happened on.
     void click(const std::string& name)
@@ -145,25 +155,30 @@ public:
         const Picture* picture = find<Picture>(name);
         if (!picture)
             return val::null();
-        const Bitmap bitmap = picture->snapshot();
-        toRgba(bitmap, converted_);
-        std::vector<std::uint8_t>& shown = shownPictures_[name];
-        if (converted_ == shown)
+        const Canvas* canvas = picture->canvasIfCreated();
+        std::optional<Bitmap> blank; // white at the control's size until something is drawn
+        const Bitmap& bitmap = canvas ? canvas->bitmap() : blank.emplace(picture->snapshot());
+        std::vector<std::uint32_t>& shown = shownPictures_[name];
+        if (!copyShown(bitmap.pixels(), shown))
             return val::null();
-        shown.swap(converted_);
-        return pictureView(bitmap, shown);
+        return pictureView(bitmap.width(), bitmap.height(), shown);
     }
 
+    // Null when the event asked nothing of the page, as most do.
     val takeRequests()
     {
         PlatformRequests requests = form_.takeRequests();
+        if (requests == PlatformRequests{} && !askedDialog_)
+            return val::null();
         val messages = val::array();
         for (const std::string& message : requests.errorMessages)
             messages.call<void>("push", message);
         val result = val::object();
         if (requests.clipboard)
-            toRgba(*requests.clipboard, clipboard_);
-        result.set("clipboard", requests.clipboard ? pictureView(*requests.clipboard, clipboard_) : val::null());
+            copyShown(requests.clipboard->pixels(), clipboard_);
+        result.set("clipboard", requests.clipboard ? pictureView(requests.clipboard->width(),
+                                                                 requests.clipboard->height(), clipboard_)
+                                                   : val::null());
         result.set("aboutDialogs", requests.aboutDialogs);
         result.set("closeWindow", requests.closeWindow);
         result.set("endProgram", requests.endProgram);
@@ -193,9 +208,9 @@ private:
     Twedgefrm form_;
     std::optional<std::string> dialogAnswer_;
     const char* askedDialog_ = nullptr; // "save" or "open"
-    std::map<std::string, std::vector<std::uint8_t>> shownPictures_;
-    std::vector<std::uint8_t> converted_;
-    std::vector<std::uint8_t> clipboard_;
+    ControlStates states_;
+    std::map<std::string, std::vector<std::uint32_t>> shownPictures_;
+    std::vector<std::uint32_t> clipboard_;
 };
 
 } // namespace fringolab
@@ -208,7 +223,7 @@ EMSCRIPTEN_BINDINGS(fringolab)
         .function("start", &WebWindow::start)
         .function("appearance", &WebWindow::appearance)
         .function("controls", &WebWindow::controls)
-        .function("state", &WebWindow::state)
+        .function("stateChanges", &WebWindow::stateChanges)
         .function("click", &WebWindow::click)
         .function("scroll", &WebWindow::scroll)
         .function("choose", &WebWindow::choose)

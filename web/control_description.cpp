@@ -194,11 +194,18 @@ std::string describeControls(const Twedgefrm& form)
     return json + ']';
 }
 
-std::string describeState(const Twedgefrm& form)
+std::string ControlStates::changes(const Twedgefrm& form)
 {
+    const std::vector<Control*>& controls = form.controls();
+    described_.resize(controls.size());
     JsonObject json;
-    for (const Control* control : form.controls())
-        json.addJson(control->name(), describeControlState(*control));
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        std::string state = describeControlState(*controls[i]);
+        if (state == described_[i])
+            continue;
+        json.addJson(controls[i]->name(), state);
+        described_[i] = std::move(state);
+    }
     return json.text();
 }
 

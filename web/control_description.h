@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace fringolab {
 
@@ -14,9 +15,17 @@ class Twedgefrm;
 // (kind, parent, page, colours, fonts, list items, ranges).
 std::string describeControls(const Twedgefrm& form);
 
-// An object of every control's present state by name: place, caption,
-// visibility, enabled state and its value.
-std::string describeState(const Twedgefrm& form);
+// Each control's present state (place, caption, visibility, enabled state
+// and its value), remembered from one description to the next.
+class ControlStates {
+public:
+    // An object by name of the controls whose state differs from the last
+    // call's; of every control the first time.
+    std::string changes(const Twedgefrm& form);
+
+private:
+    std::vector<std::string> described_; // in the order of the form's controls
+};
 
 // The window itself: caption, client size, colour, font and the about box.
 std::string describeAppearance();

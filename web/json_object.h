@@ -1,5 +1,7 @@
 #pragma once
 
+#include <charconv>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -10,17 +12,25 @@ namespace fringolab {
 // across the module's boundary.
 class JsonObject {
 public:
-    JsonObject& add(std::string_view key, int value) { return addJson(key, std::to_string(value)); }
+    JsonObject& add(std::string_view key, int value)
+    {
+        char digits[12];
+        const char* end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
+        return addJson(key, std::string_view(digits, std::size_t(end - digits)));
+    }
     JsonObject& add(std::string_view key, bool value) { return addJson(key, value ? "true" : "false"); }
-    JsonObject& add(std::string_view key, std::string_view value) { return addJson(key, quoted(value)); }
+    JsonObject& add(std::string_view key, std::string_view value)
+    {
+        appendKey(key);
+        appendQuoted(text_, value);
+        return *this;
+    }
     JsonObject& add(std::string_view key, const char* value) { return add(key, std::string_view(value)); }
     JsonObject& add(std::string_view key, const std::string& value) { return add(key, std::string_view(value)); }
     // A value that is JSON already: an object, an array or null.
     JsonObject& addJson(std::string_view key, std::string_view json)
     {
-        text_ += text_.size() == 1 ? "" : ",";
-        text_ += quoted(key);
-        text_ += ':';
+        appendKey(key);
         text_ += json;
         return *this;
     }
@@ -29,25 +39,42 @@ public:
 
     static std::string quoted(std::string_view text)
     {
-        std::string result = "\"";
+        std::string result;
+        appendQuoted(result, text);
+        return result;
+    }
+
+    // Written straight onto the end of `out`: the state of every control is
+    // described after every event.
+    static void appendQuoted(std::string& out, std::string_view text)
+    {
+        out += '"';
         for (const char character : text) {
             const auto code = static_cast<unsigned char>(character);
             if (character == '"' || character == '\\') {
-                result += '\\';
-                result += character;
+                out += '\\';
+                out += character;
             } else if (code < 0x20) {
                 constexpr char digits[] = "0123456789abcdef";
-                result += "\\u00";
-                result += digits[code >> 4];
-                result += digits[code & 0xF];
+                out += "\\u00";
+                out += digits[code >> 4];
+                out += digits[code & 0xF];
             } else {
-                result += character;
+                out += character;
             }
         }
-        return result + '"';
+        out += '"';
     }
 
 private:
+    void appendKey(std::string_view key)
+    {
+        if (text_.size() > 1)
+            text_ += ',';
+        appendQuoted(text_, key);
+        text_ += ':';
+    }
+
     std::string text_ = "{";
 };
 

@@ -21,6 +21,8 @@ struct PlatformRequests {
     std::optional<int> physicsGuidePage;     // open the physics guide at this experiment's page
     bool showColourChart = false;            // open (or raise) the interference colour chart
     bool showIntensityProfile = false;       // open (or raise) the intensity profile
+
+    friend bool operator==(const PlatformRequests&, const PlatformRequests&) = default;
 };
 
 } // namespace fringolab

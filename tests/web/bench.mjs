@@ -1,7 +1,8 @@
 // Fringolab's web page against its budgets, measured in the system's
-// Chromium: the time from navigation to the first pictures, each renderer's
-// time in the page beside the native benchmark's, and the bytes the page
-// loads. Prints the figures; it asserts nothing.
+// Chromium: the time from navigation to the first pictures and where it goes,
+// each render's time in the page beside the native benchmark's, alone and as
+// the whole user event the page handles, and the bytes the page loads.
+// Prints the figures; it asserts nothing.
 //
 //   node tests/web/bench.mjs        (after ./web.sh, and for the native
 //                                    figures a Release build of bench/)
@@ -21,34 +22,66 @@ function loadedBytes(files) {
   return Math.round(total / 1024);
 }
 
+// Each visit in a fresh browser context, so that nothing comes from a cache
+// of an earlier one. The stages are the page's own marks.
 async function firstPictures(browser, url) {
-  const times = [];
+  const visits = [];
   for (let i = 0; i < 7; ++i) {
-    const page = await openPage(browser, url, { doubles: false });
-    times.push(await page.evaluate(() => window.fringolab.firstPictures));
-    await page.close();
+    const context = await browser.createBrowserContext();
+    const page = await openPage(context, url, { doubles: false });
+    visits.push(await page.evaluate(async () => {
+      const at = (name) => performance.getEntriesByName(name)[0].startTime;
+      await window.fringolab.shown;
+      return {
+        module: at('fringolab-module'),
+        started: at('fringolab-model-started'),
+        drawn: at('fringolab-first-pictures'),
+        shown: at('fringolab-first-frame'),
+      };
+    }));
+    await context.close();
   }
-  return median(times).toFixed(0);
+  const stage = (name) => median(visits.map((visit) => visit[name])).toFixed(0);
+  return `${stage('shown')} ms (module ready ${stage('module')}, model started ${stage('started')}, ` +
+         `pictures drawn ${stage('drawn')}, on screen ${stage('shown')})`;
 }
 
-// Milliseconds per render in the page, the renderer clicked directly as the
-// handlers do.
+// Milliseconds per render in the page: the median of several batches, each
+// the mean of many runs. `alone` clicks the renderer's button in the model
+// directly; `event` is a user event as the page handles it, the model's
+// answer and the pictures copied into their canvases included.
 async function pageRenders(browser, url) {
   const page = await openPage(browser, url);
   const times = await page.evaluate(() => {
     const model = window.fringolab.model();
-    const time = (setUp, renderer) => {
-      setUp();
-      const runs = 200;
-      const start = performance.now();
-      for (let i = 0; i < runs; ++i) model.click(renderer);
-      return (performance.now() - start) / runs;
+    const median = (values) => values.slice().sort((a, b) => a - b)[Math.floor(values.length / 2)];
+    const time = (run, beforeBatch = () => {}) => {
+      const batches = [];
+      for (let batch = 0; batch < 9; ++batch) {
+        const runs = 40;
+        beforeBatch();
+        const start = performance.now();
+        for (let i = 0; i < runs; ++i) run(i);
+        batches.push((performance.now() - start) / runs);
+      }
+      return median(batches);
     };
-    return {
-      wedge: time(() => model.selectPage('typenb', 0), 'wedgebt'),
-      rings: time(() => model.selectPage('typenb', 1), 'newtonbt'),
-      soap: time(() => model.selectPage('typenb', 2), 'soapbt'),
+    const tab = (index) => document.querySelector(`[data-control="typenb"] [data-page="${index}"]`).click();
+    const slider = document.querySelector('[data-control="wlsb"]');
+    const slide = (i) => {
+      slider.value = 300 + (i % 2) * 600;
+      slider.dispatchEvent(new Event('input'));
     };
+    tab(0);
+    const wedge = { alone: time(() => model.click('wedgebt')), event: time(slide) };
+    tab(1);
+    const rings = { alone: time(() => model.click('newtonbt')), event: time(slide) };
+    tab(2);
+    // The film drains in fewer ticks than all batches take: each starts on a
+    // freshly dipped one.
+    const dip = () => document.querySelector('[data-control="dipbt"]').click();
+    const soap = { alone: time(() => model.click('soapbt')), event: time(() => window.testClock.tick(1), dip) };
+    return { wedge, rings, soap };
   });
   await page.close();
   return times;
@@ -67,8 +100,8 @@ function nativeRenders() {
     return benchmark.real_time * perMillisecond;
   };
   return {
-    wedge: run('air_wedge_bench', '^BM_AirWedgeRender/white_light:0/pen_width:2$'),
-    rings: run('newton_rings_bench', '^BM_NewtonRingsRender/shape:0/white_light:0'),
+    wedge: run('air_wedge_bench', '^BM_AirWedgeRender/white_light:0/pen_width:2/'),
+    rings: run('newton_rings_bench', '^BM_NewtonRingsRender/shape:0/white_light:0/'),
     soap: run('soap_film_bench', '^BM_SoapFilmRender/'),
   };
 }
@@ -79,13 +112,17 @@ try {
   const served = readdirSync(site).filter((file) => !file.includes('embedded'));
   const offline = readdirSync(site).filter((file) => !file.includes('served'));
   console.log(`loaded, gzipped: ${loadedBytes(served)} KB from a server, ${loadedBytes(offline)} KB from a folder`);
-  console.log(`first pictures after navigation (median of 7): ${await firstPictures(browser, url)} ms from a server, ` +
-              `${await firstPictures(browser, pathToFileURL(join(site, 'index.html')).href)} ms from a folder`);
+  console.log(`first pictures after navigation, median of 7 fresh visits:`);
+  console.log(`  from a server: ${await firstPictures(browser, url)}`);
+  console.log(`  from a folder: ${await firstPictures(browser, pathToFileURL(join(site, 'index.html')).href)}`);
   const page = await pageRenders(browser, url);
   const native = nativeRenders();
+  const ratio = (time, experiment) => native[experiment] ? ` = ${(time / native[experiment]).toFixed(1)}x` : '';
   for (const experiment of ['wedge', 'rings', 'soap']) {
-    const ratio = native[experiment] ? ` = ${(page[experiment] / native[experiment]).toFixed(1)}x native (${native[experiment].toFixed(3)} ms)` : '';
-    console.log(`${experiment} render in the page: ${page[experiment].toFixed(3)} ms${ratio}`);
+    const { alone, event } = page[experiment];
+    const nativeTime = native[experiment] ? `native ${native[experiment].toFixed(3)} ms; ` : '';
+    console.log(`${experiment} render: ${nativeTime}in the page ${alone.toFixed(3)} ms${ratio(alone, experiment)}, ` +
+                `as a user event ${event.toFixed(3)} ms${ratio(event, experiment)}`);
   }
 } finally {
   await browser.close();

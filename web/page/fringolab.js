@@ -513,13 +513,19 @@
     carryOutRequests();
   }
 
+  // Only the controls whose state changed are touched; every picture that
+  // shows is asked for its pixels, which the model hands over only when they
+  // changed.
   function refresh() {
     if (!model) return;
-    lastState = JSON.parse(model.state());
+    const changes = JSON.parse(model.stateChanges());
+    lastState = { ...lastState, ...changes };
     for (const control of controls) {
       const element = elementOf.get(control.name);
       if (!element) continue;
       const state = lastState[control.name];
+      if (control.kind === 'picture') refreshPicture(control, element, state);
+      if (!(control.name in changes)) continue;
       if (control.kind === 'menuitem') {
         setCaption(element, state.caption);
         setMnemonic(element, state.caption);
@@ -577,9 +583,6 @@
         // typed would move the caret.
         if (element.value !== state.text) element.value = state.text;
         break;
-      case 'picture':
-        refreshPicture(control, element, state);
-        break;
     }
   }
 
@@ -603,13 +606,18 @@
     if (!picture) return;
     if (canvas.width !== picture.width) canvas.width = picture.width;
     if (canvas.height !== picture.height) canvas.height = picture.height;
-    const image = new ImageData(picture.width, picture.height);
-    image.data.set(picture.pixels);
-    canvas.getContext('2d').putImageData(image, 0, 0);
+    canvas.getContext('2d').putImageData(imageOf(picture), 0, 0);
+  }
+
+  // The picture's pixels where the module holds them, read once by the canvas.
+  function imageOf(picture) {
+    const { width, height, pixels } = picture;
+    return new ImageData(new Uint8ClampedArray(pixels.buffer, pixels.byteOffset, pixels.length), width, height);
   }
 
   function carryOutRequests() {
     const requests = model.takeRequests();
+    if (!requests) return;
     if (requests.clipboard) copyToClipboard(requests.clipboard);
     for (const message of requests.errorMessages) showMessage(document.title, [message]);
     for (const note of requests.notes) showMessage(document.title, [note]);
@@ -625,9 +633,7 @@
     const canvas = document.createElement('canvas');
     canvas.width = picture.width;
     canvas.height = picture.height;
-    const image = new ImageData(picture.width, picture.height);
-    image.data.set(picture.pixels);
-    canvas.getContext('2d').putImageData(image, 0, 0);
+    canvas.getContext('2d').putImageData(imageOf(picture), 0, 0);
     return canvas;
   }
 
@@ -758,17 +764,26 @@
 
   let appearance = null;
 
+  // The stages of start-up are marked for the benchmark.
   async function start() {
     core = await loadCore();
+    performance.mark('fringolab-module');
     model = new core.WebWindow();
     appearance = JSON.parse(model.appearance());
     build(appearance);
+    performance.mark('fringolab-page-built');
     model.start();
+    performance.mark('fringolab-model-started');
     document.getElementById('window').hidden = false;
     afterEvent();
     fitToWidth();
+    performance.mark('fringolab-first-pictures');
+    // The frame that shows them is painted after its animation callbacks.
+    window.fringolab.shown = new Promise((shown) => requestAnimationFrame(() => setTimeout(() => {
+      performance.mark('fringolab-first-frame');
+      shown();
+    })));
     window.fringolab.ready = true;
-    window.fringolab.firstPictures = performance.now();
   }
 
   // For tests, benchmarks and the console.
