@@ -18,14 +18,32 @@
   let lastState = null;
   let scale = 1;
 
-  // The module: a separate .wasm from a web server, the embedded build when
-  // the page was opened from a folder and the browser will not fetch files.
+  // The module: from a web server its code streams in and compiles while the
+  // script that binds it loads; a page opened from a folder takes the build
+  // with the module inside, since the browser will not fetch files there.
+  const served = location.protocol !== 'file:';
+  const compiledCore = served ? compileCore('fringolab-core-served.wasm') : null;
+
+  function compileCore(file) {
+    return WebAssembly.compileStreaming(fetch(file, { credentials: 'same-origin' }))
+      // A server that does not call it WebAssembly: compiled once it is whole.
+      .catch(() => fetch(file, { credentials: 'same-origin' })
+        .then((response) => response.arrayBuffer())
+        .then((bytes) => WebAssembly.compile(bytes)));
+  }
+
   function loadCore() {
-    const embedded = location.protocol === 'file:';
     const script = document.createElement('script');
-    script.src = embedded ? 'fringolab-core-embedded.js' : 'fringolab-core-served.js';
+    script.src = served ? 'fringolab-core-served.js' : 'fringolab-core-embedded.js';
     return new Promise((resolve, reject) => {
-      script.onload = () => resolve(createFringolabCore());
+      const instantiateWasm = (imports, receive) => {
+        compiledCore
+          .then((module) => WebAssembly.instantiate(module, imports))
+          .then((instance) => receive(instance))
+          .catch(reject);
+        return {};
+      };
+      script.onload = () => createFringolabCore(served ? { instantiateWasm } : {}).then(resolve, reject);
       script.onerror = () => reject(new Error('cannot load ' + script.src));
       document.head.appendChild(script);
     });
