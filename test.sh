@@ -33,6 +33,13 @@ FRINGOLAB_SCENE_COMMAND="node --no-experimental-fetch $PWD/build/wasm/tools/frin
 # install, start, remove.
 tests/install/package_test.sh build/release
 
+# The same package for ARM64, cross-built against Debian's arm64 Qt: its
+# dependencies, its files against the native package's, lintian, and its
+# programs under qemu-user.
+cmake --preset aarch64-package >/dev/null
+cmake --build --preset aarch64-package
+tests/install/arm64_package_test.sh build/aarch64-package build/release
+
 # The web page, compiled to WebAssembly and driven in Chromium; its pictures,
 # states and files are compared with those of the scene driver built above.
 ./web.sh

@@ -7,40 +7,13 @@
 # usage: package_test.sh BUILD_DIR
 set -euo pipefail
 build=$(realpath "$1")
-passed=0
-failed=0
-
-check() { # DESCRIPTION COMMAND...
-    local description=$1
-    shift
-    if "$@"; then
-        echo "PASS: $description"
-        passed=$((passed + 1))
-    else
-        echo "FAIL: $description"
-        failed=$((failed + 1))
-    fi
-}
-
-# Runs a command, showing its output only when it fails.
-quietly() {
-    local output status=0
-    output=$("$@" 2>&1) || status=$?
-    [ "$status" -eq 0 ] || printf '%s\n' "$output"
-    return "$status"
-}
-
-finish() {
-    echo "package: $passed passed, $failed failed"
-    if [ "$failed" -eq 0 ]; then exit 0; fi
-    exit 1
-}
+source "$(dirname "$0")/checks.sh"
 
 rm -f "$build"/fringolab_*.deb
 (cd "$build" && cpack -G DEB >/dev/null)
 deb=$(echo "$build"/fringolab_*_"$(dpkg --print-architecture)".deb)
 check "cpack made $(basename "$deb")" test -f "$deb"
-[ -f "$deb" ] || finish
+[ -f "$deb" ] || finish package
 version=$(dpkg-deb -f "$deb" Version)
 
 # Errors and warnings fail. Lintian's notes stay: the binaries are built
@@ -54,7 +27,7 @@ check "lintian reports no error and no warning" test "$lintian_status" -eq 0
 
 if [ "$(id -u)" -ne 0 ]; then
     echo "SKIP: installing the package needs root"
-    finish
+    finish package
 fi
 
 export DEBIAN_FRONTEND=noninteractive
@@ -75,25 +48,9 @@ check "the installed fringolab-scene runs" \
     test "$(/usr/bin/fringolab-scene --version | head -n 1)" = "fringolab-scene $version"
 check "the manual pages are found" quietly man -w fringolab fringolab-scene
 
-window_shown() {
-    env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
-        /usr/bin/fringolab 2>/dev/null &
-        program=$!
-        shown=1
-        for attempt in $(seq 100); do
-            if xwininfo -name Fringolab 2>/dev/null | grep -q "Map State: IsViewable"; then
-                # The installed icon, found by its name in the icon theme.
-                xprop -name Fringolab _NET_WM_ICON | grep -q "Icon (" && shown=0
-                break
-            fi
-            kill -0 "$program" 2>/dev/null || break
-            sleep 0.2
-        done
-        kill "$program" 2>/dev/null
-        wait "$program" 2>/dev/null
-        exit "$shown"'
-}
-check "the installed fringolab shows its window with its icon under Xvfb" window_shown
+# The icon is the installed one, found by its name in the icon theme.
+check "the installed fringolab shows its window with its icon under Xvfb" \
+    window_shown --icon /usr/bin/fringolab
 
 check "apt-get removes the package" quietly apt-get purge -y -q -o DPkg::Lock::Timeout=300 fringolab
 
@@ -115,4 +72,4 @@ left=$(leftovers)
 check "nothing of the package is left behind" test -z "$left"
 check "no other package was added or removed" \
     test "$(dpkg-query -W -f='${Package} ${Status}\n' | sort)" = "$packages_before"
-finish
+finish package
