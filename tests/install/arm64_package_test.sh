@@ -34,18 +34,15 @@ check "Depends names the Qt libraries that the programs link" names_the_qt_libra
 check "apt resolves every dependency for arm64" \
     quietly apt-get install --simulate --no-install-recommends "$deb"
 
-native_deb=$(echo "$native_build"/fringolab_*_"$(dpkg --print-architecture)".deb)
-[ -f "$native_deb" ] || (cd "$native_build" && cpack -G DEB >/dev/null)
+native_package() { compgen -G "$native_build/fringolab_*_$(dpkg --print-architecture).deb"; }
+native_package >/dev/null || (cd "$native_build" && cpack -G DEB >/dev/null)
+native_deb=$(native_package)
 files() { dpkg-deb --fsys-tarfile "$1" | tar -t | sort; }
 same_files() { diff <(files "$native_deb") <(files "$deb"); }
 check "the package holds the same files as $(basename "$native_deb")" same_files
 
-# Errors and warnings fail, as for the native package.
-lintian_report=$(mktemp)
-lintian --fail-on error,warning "$deb" >"$lintian_report" 2>&1 && lintian_status=0 || lintian_status=$?
-sed 's/^/  lintian: /' "$lintian_report"
-rm -f "$lintian_report"
-check "lintian reports no error and no warning" test "$lintian_status" -eq 0
+# The same notes stay as for the native package.
+check "lintian reports no error and no warning" lintian_clean "$deb"
 
 unpacked=$(mktemp -d)
 trap 'rm -rf "$unpacked"' EXIT

@@ -24,6 +24,14 @@ quietly() {
     return "$status"
 }
 
+# Runs lintian on a package, showing what it reports; errors and warnings fail.
+lintian_clean() { # DEB
+    local report status=0
+    report=$(lintian --fail-on error,warning "$1" 2>&1) || status=$?
+    [ -z "$report" ] || printf '%s\n' "$report" | sed 's/^/  lintian: /'
+    return "$status"
+}
+
 finish() { # NAME
     echo "$1: $passed passed, $failed failed"
     if [ "$failed" -eq 0 ]; then exit 0; fi

@@ -19,11 +19,7 @@ version=$(dpkg-deb -f "$deb" Version)
 # Errors and warnings fail. Lintian's notes stay: the binaries are built
 # with the project's own flags (no _FORTIFY_SOURCE, lazy binding) and keep
 # their .comment section.
-lintian_report=$(mktemp)
-lintian --fail-on error,warning "$deb" >"$lintian_report" 2>&1 && lintian_status=0 || lintian_status=$?
-sed 's/^/  lintian: /' "$lintian_report"
-rm -f "$lintian_report"
-check "lintian reports no error and no warning" test "$lintian_status" -eq 0
+check "lintian reports no error and no warning" lintian_clean "$deb"
 
 if [ "$(id -u)" -ne 0 ]; then
     echo "SKIP: installing the package needs root"
