@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 namespace {
@@ -39,9 +40,12 @@ double medianMillisecondsPerRender(const fringolab_bench::RenderWorkload& worklo
 
 } // namespace
 
-int main()
+// An argument keeps only the renders whose names contain it.
+int main(int argc, char** argv)
 {
-    const std::vector<fringolab_bench::RenderWorkload> workloads = fringolab::extendedRenderWorkloads();
+    std::vector<fringolab_bench::RenderWorkload> workloads = fringolab::extendedRenderWorkloads();
+    if (argc > 1)
+        std::erase_if(workloads, [&](const auto& workload) { return workload.name.find(argv[1]) == std::string::npos; });
     // A first round of every render, so that a just-in-time compiler has
     // settled before any is timed.
     for (const fringolab_bench::RenderWorkload& workload : workloads)

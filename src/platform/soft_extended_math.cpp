@@ -10,10 +10,54 @@ namespace fringolab {
 namespace {
 
 using softfloat::u128;
+using softfloat::Words;
 
-constexpr u128 join(std::uint64_t high, std::uint64_t low)
+// Two-word arithmetic in 64-bit steps, which every target does without a
+// library call.
+constexpr bool isZero(Words a)
 {
-    return u128{high} << 64 | low;
+    return (a.high | a.low) == 0;
+}
+
+constexpr bool lessThan(Words a, Words b)
+{
+    return a.high < b.high || (a.high == b.high && a.low < b.low);
+}
+
+constexpr Words sum(Words a, Words b)
+{
+    const std::uint64_t low = a.low + b.low;
+    return {a.high + b.high + (low < a.low ? 1 : 0), low};
+}
+
+constexpr Words difference(Words a, Words b)
+{
+    return {a.high - b.high - (a.low < b.low ? 1 : 0), a.low - b.low};
+}
+
+constexpr Words shiftedLeft(Words a, int shift)
+{
+    if (shift == 0)
+        return a;
+    if (shift >= 64)
+        return {a.low << (shift - 64), 0};
+    return {a.high << shift | a.low >> (64 - shift), a.low << shift};
+}
+
+constexpr Words shiftedRight(Words a, int shift)
+{
+    if (shift == 0)
+        return a;
+    if (shift >= 128)
+        return {0, 0};
+    if (shift >= 64)
+        return {0, a.high >> (shift - 64)};
+    return {a.high >> shift, a.low >> shift | a.high << (64 - shift)};
+}
+
+constexpr int leadingZeroCount(Words a)
+{
+    return a.high != 0 ? std::countl_zero(a.high) : 64 + std::countl_zero(a.low);
 }
 
 // A working value with a 128-bit significand: significand · 2^lsbExponent,
@@ -22,20 +66,20 @@ constexpr u128 join(std::uint64_t high, std::uint64_t low)
 struct Wide {
     bool negative = false;
     int lsbExponent = 0;
-    u128 significand = 0;
+    Words significand{0, 0};
 };
 
-Wide normalizedWide(bool negative, int lsbExponent, u128 significand)
+Wide normalizedWide(bool negative, int lsbExponent, Words significand)
 {
-    if (significand == 0)
-        return {negative, 0, 0};
-    const int shift = 128 - softfloat::bitLength(significand);
-    return {negative, lsbExponent - shift, significand << shift};
+    if (isZero(significand))
+        return {negative, 0, {0, 0}};
+    const int shift = leadingZeroCount(significand);
+    return {negative, lsbExponent - shift, shiftedLeft(significand, shift)};
 }
 
 Wide wideOf(SoftExtended x)
 {
-    return normalizedWide(x.isNegative(), x.lsbExponent(), x.significand());
+    return normalizedWide(x.isNegative(), x.lsbExponent() - 64, {x.significand(), 0});
 }
 
 Wide wideOf(double x)
@@ -45,7 +89,10 @@ Wide wideOf(double x)
 
 SoftExtended rounded(const Wide& w)
 {
-    return SoftExtended::rounded(w.negative, w.lsbExponent, w.significand);
+    if (isZero(w.significand))
+        return SoftExtended::fromBits(static_cast<std::uint16_t>(w.negative << 15), 0);
+    return SoftExtended::roundedWords(w.negative, w.lsbExponent + 127 + SoftExtended::exponentBias,
+                                      w.significand.high, w.significand.low);
 }
 
 double approximately(const Wide& w)
@@ -66,15 +113,13 @@ Wide scaledByPowerOfTwo(Wide w, int exponent)
 }
 
 // The top 128 bits of the 256-bit product.
-u128 productHigh(u128 a, u128 b)
+Words productHigh(Words a, Words b)
 {
-    const std::uint64_t a1 = a >> 64, a0 = static_cast<std::uint64_t>(a);
-    const std::uint64_t b1 = b >> 64, b0 = static_cast<std::uint64_t>(b);
-    const u128 low = u128{a0} * b0;
-    const u128 cross1 = u128{a0} * b1;
-    const u128 cross2 = u128{a1} * b0;
-    const u128 middle = (low >> 64) + static_cast<std::uint64_t>(cross1) + static_cast<std::uint64_t>(cross2);
-    return u128{a1} * b1 + (cross1 >> 64) + (cross2 >> 64) + (middle >> 64);
+    const Words low = softfloat::product(a.low, b.low);
+    const Words cross1 = softfloat::product(a.low, b.high);
+    const Words cross2 = softfloat::product(a.high, b.low);
+    const Words middle = sum(sum({0, low.high}, {0, cross1.low}), {0, cross2.low});
+    return sum(sum(softfloat::product(a.high, b.high), {0, cross1.high}), sum({0, cross2.high}, {0, middle.high}));
 }
 
 Wide operator*(const Wide& a, const Wide& b)
@@ -85,18 +130,18 @@ Wide operator*(const Wide& a, const Wide& b)
 
 Wide operator+(Wide a, Wide b)
 {
-    if (b.significand == 0)
+    if (isZero(b.significand))
         return a;
-    if (a.significand == 0)
+    if (isZero(a.significand))
         return b;
-    if (a.lsbExponent < b.lsbExponent || (a.lsbExponent == b.lsbExponent && a.significand < b.significand))
+    if (a.lsbExponent < b.lsbExponent || (a.lsbExponent == b.lsbExponent && lessThan(a.significand, b.significand)))
         std::swap(a, b);
     // One bit of headroom for the carry.
-    const u128 larger = a.significand >> 1;
+    const Words larger = shiftedRight(a.significand, 1);
     const int distance = a.lsbExponent - b.lsbExponent + 1;
-    const u128 smaller = distance >= 128 ? 0 : b.significand >> distance;
-    const u128 sum = a.negative == b.negative ? larger + smaller : larger - smaller;
-    return normalizedWide(a.negative, a.lsbExponent + 1, sum);
+    const Words smaller = shiftedRight(b.significand, distance);
+    const Words total = a.negative == b.negative ? sum(larger, smaller) : difference(larger, smaller);
+    return normalizedWide(a.negative, a.lsbExponent + 1, total);
 }
 
 Wide operator-(const Wide& a, const Wide& b)
@@ -107,11 +152,13 @@ Wide operator-(const Wide& a, const Wide& b)
 Wide dividedBy(const Wide& w, std::uint64_t divisor)
 {
     // The quotient to 192 bits, of which the top 128 are kept.
-    const u128 high = w.significand / divisor;
-    const u128 low = (w.significand % divisor << 64) / divisor;
+    const u128 dividend = u128{w.significand.high} << 64 | w.significand.low;
+    const u128 high = dividend / divisor;
+    const u128 low = (dividend % divisor << 64) / divisor;
     const int shift = 128 - softfloat::bitLength(high);
     const u128 significand = shift == 0 ? high : high << shift | low >> (64 - shift);
-    return {w.negative, w.lsbExponent - shift, significand};
+    return {w.negative, w.lsbExponent - shift,
+            {static_cast<std::uint64_t>(significand >> 64), static_cast<std::uint64_t>(significand)}};
 }
 
 // The significand alone as a double in [1, 2), and the power of two it
@@ -174,8 +221,8 @@ std::array<Wide, N> inverseFactorials()
 }
 
 // pi/2 and ln 2, cut after 128 bits.
-const Wide halfPi{false, -127, join(0xc90fdaa22168c234, 0xc4c6628b80dc1cd1)};
-const Wide ln2{false, -128, join(0xb17217f7d1cf79ab, 0xc9e3b39803f2f6af)};
+const Wide halfPi{false, -127, {0xc90fdaa22168c234, 0xc4c6628b80dc1cd1}};
+const Wide ln2{false, -128, {0xb17217f7d1cf79ab, 0xc9e3b39803f2f6af}};
 
 // The Taylor series in r^2 of sin r / r and of cos r, enough terms for
 // |r| <= pi/4: the first left out is below 2^-130.
@@ -235,7 +282,7 @@ struct Reduced {
 Reduced reduced(SoftExtended x)
 {
     if (static_cast<double>(x) <= 0.78 && static_cast<double>(x) >= -0.78)
-        return {0, normalizedWide(false, x.lsbExponent(), x.significand())};
+        return {0, normalizedWide(false, x.lsbExponent() - 64, {x.significand(), 0})};
     const softfloat::Normalized m = softfloat::normalized(x);
     // x = m · 2^q, and window bit 0 (worth 2^-(q-63)) makes the product's
     // binary point fall between words 1 and 2.
@@ -244,11 +291,11 @@ Reduced reduced(SoftExtended x)
     for (int i = 0; i < 6; ++i)
         window[i] = twoOverPiBits(first + 64 * i);
     std::array<std::uint64_t, 7> product;
-    u128 carry = 0;
+    std::uint64_t carry = 0;
     for (int i = 5; i >= 0; --i) {
-        const u128 term = u128{m.significand} * window[i] + carry;
-        product[i + 1] = static_cast<std::uint64_t>(term);
-        carry = term >> 64;
+        const Words term = sum(softfloat::product(m.significand, window[i]), {0, carry});
+        product[i + 1] = term.low;
+        carry = term.high;
     }
     int quadrant = static_cast<int>(product[1] & 3);
     std::array<std::uint64_t, 5> fraction{product[2], product[3], product[4], product[5], product[6]};
@@ -276,9 +323,9 @@ Reduced reduced(SoftExtended x)
     const int shift = std::countl_zero(fraction[word]);
     leadingZeros += shift;
     // 192 bits from the first set one, of which the top 128 are used.
-    const u128 high = join(at(word), at(word + 1));
+    const Words high{at(word), at(word + 1)};
     const std::uint64_t next = at(word + 2);
-    const u128 significand = shift == 0 ? high : high << shift | next >> (64 - shift);
+    const Words significand = shift == 0 ? high : sum(shiftedLeft(high, shift), {0, next >> (64 - shift)});
     const Wide f{negative, -leadingZeros - 128, significand};
     return {quadrant & 3, f * halfPi};
 }
@@ -321,7 +368,7 @@ Wide arctangentNearZero(const Wide& t)
 
 } // namespace
 
-SoftExtended sqrt(SoftExtended value)
+SoftExtended sqrt(SoftExtended value) noexcept
 {
     if (value.isNaN())
         return softfloat::propagatedNaN(value, value);
@@ -331,26 +378,57 @@ SoftExtended sqrt(SoftExtended value)
         return SoftExtended::invalid();
     if (value.isInfinite())
         return value;
-    // value = n · 2^(2e) with n in [2^126, 2^128); the root of n has 64 bits,
-    // and n - root^2 tells whether the rest is above a half. It is never
-    // exactly a half.
+    // value = n · 2^(2e) with n in [2^126, 2^128), in two words; the root of
+    // n has 64 bits, and n - root^2 tells whether the rest is above a half.
+    // It is never exactly a half.
     const softfloat::Normalized m = softfloat::normalized(value);
-    const int shift = (m.lsbExponent - 63) % 2 == 0 ? 63 : 64;
-    const u128 n = u128{m.significand} << shift;
-    u128 root = static_cast<u128>(std::sqrt(static_cast<double>(n)));
-    root = (root + n / root) / 2;
-    if (root >> 64)
-        root = ~std::uint64_t{0};
-    while (root * root > n)
+    const bool oddExponent = (m.lsbExponent - 63) % 2 != 0;
+    const softfloat::Words n = oddExponent ? softfloat::Words{m.significand, 0}
+                                           : softfloat::Words{m.significand >> 1, m.significand << 63};
+    const int halfExponent = (m.lsbExponent - (oddExponent ? 64 : 63)) / 2;
+    // n - r^2, a sign and a size.
+    struct Excess {
+        bool negative;
+        softfloat::Words size;
+    };
+    const auto excess = [&](std::uint64_t r) {
+        const softfloat::Words square = softfloat::product(r, r);
+        if (square.high > n.high || (square.high == n.high && square.low > n.low))
+            return Excess{true, {square.high - n.high - (square.low < n.low), square.low - n.low}};
+        return Excess{false, {n.high - square.high - (n.low < square.low), n.low - square.low}};
+    };
+    // A double estimate within 2^12 of the root, and one step of Newton's
+    // iteration on it within 1.
+    const double estimate = std::sqrt(std::ldexp(static_cast<double>(n.high), 64) + static_cast<double>(n.low));
+    std::uint64_t root = estimate >= 0x1p64 ? ~std::uint64_t{0} : static_cast<std::uint64_t>(estimate);
+    Excess remainder = excess(root);
+    const double step =
+        (std::ldexp(static_cast<double>(remainder.size.high), 64) + static_cast<double>(remainder.size.low)) /
+        (2.0 * static_cast<double>(root));
+    const auto whole = static_cast<std::uint64_t>(std::round(step));
+    root = remainder.negative ? root - whole : (root > ~whole ? ~std::uint64_t{0} : root + whole);
+    remainder = excess(root);
+    while (remainder.negative) {
         --root;
-    while ((root + 1) >> 64 == 0 && (root + 1) * (root + 1) <= n)
+        remainder = excess(root);
+    }
+    // Up while (root + 1)^2 <= n, that is while n - root^2 >= 2 root + 1.
+    const auto nextFits = [&] {
+        const softfloat::Words twiceRootAndOne{root >> 63, 2 * root + 1};
+        return remainder.size.high > twiceRootAndOne.high ||
+               (remainder.size.high == twiceRootAndOne.high && remainder.size.low >= twiceRootAndOne.low);
+    };
+    while (root != ~std::uint64_t{0} && nextFits()) {
         ++root;
-    const u128 remainder = n - root * root;
-    const u128 rest = remainder == 0 ? 0 : remainder > root ? 3 : 1;
-    return SoftExtended::rounded(false, (m.lsbExponent - shift) / 2 - 2, root << 2 | rest);
+        remainder = excess(root);
+    }
+    const bool aboveHalf = remainder.size.high != 0 || remainder.size.low > root;
+    const bool inexact = (remainder.size.high | remainder.size.low) != 0;
+    const std::uint64_t rest = (aboveHalf ? std::uint64_t{1} << 63 : 0) | (inexact ? 1 : 0);
+    return SoftExtended::roundedWords(false, halfExponent + SoftExtended::exponentBias + 63, root, rest);
 }
 
-SoftExtended sin(SoftExtended x)
+SoftExtended sin(SoftExtended x) noexcept
 {
     if (!x.isFinite())
         return x.isNaN() ? softfloat::propagatedNaN(x, x) : SoftExtended::invalid();
@@ -360,14 +438,14 @@ SoftExtended sin(SoftExtended x)
     return rounded(x.isNegative() ? -value : value);
 }
 
-SoftExtended cos(SoftExtended x)
+SoftExtended cos(SoftExtended x) noexcept
 {
     if (!x.isFinite())
         return x.isNaN() ? softfloat::propagatedNaN(x, x) : SoftExtended::invalid();
     return rounded(sineOfMagnitude(magnitudeOf(x), true));
 }
 
-SoftExtended atan(SoftExtended x)
+SoftExtended atan(SoftExtended x) noexcept
 {
     if (x.isNaN())
         return softfloat::propagatedNaN(x, x);
@@ -390,7 +468,7 @@ SoftExtended atan(SoftExtended x)
     return rounded(x.isNegative() ? -angle : angle);
 }
 
-SoftExtended exp(SoftExtended x)
+SoftExtended exp(SoftExtended x) noexcept
 {
     if (x.isNaN())
         return softfloat::propagatedNaN(x, x);

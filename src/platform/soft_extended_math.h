@@ -11,10 +11,10 @@ namespace fringolab {
 // 128-bit significand and rounded once, so the result is the correctly
 // rounded one unless the exact value lies within about 2^-110 of its own size
 // from a halfway point between two extended numbers.
-SoftExtended sin(SoftExtended x);
-SoftExtended cos(SoftExtended x);
-SoftExtended atan(SoftExtended x);
-SoftExtended exp(SoftExtended x);
+SoftExtended sin(SoftExtended x) noexcept;
+SoftExtended cos(SoftExtended x) noexcept;
+SoftExtended atan(SoftExtended x) noexcept;
+SoftExtended exp(SoftExtended x) noexcept;
 
 namespace softfloat {
 

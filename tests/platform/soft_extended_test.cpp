@@ -15,6 +15,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace fringolab {
 namespace {
@@ -164,6 +165,41 @@ TEST(SoftExtended, ConvertsIntegersAndDoublesExactlyAndComparesLikeNumbers)
     const SoftExtended nan = SoftExtended(0) / 0;
     EXPECT_FALSE(nan == nan);
     EXPECT_FALSE(nan < SoftExtended(1) || nan > SoftExtended(1));
+}
+
+// The two-word steps of the operations, which WebAssembly takes without
+// unsigned __int128, against it: extreme operands and random ones.
+TEST(SoftExtendedWords, ProductsAndQuotientsMatchTheWideIntegers)
+{
+    using softfloat::u128;
+    constexpr std::uint64_t top = std::uint64_t{1} << 63;
+    constexpr std::uint64_t ones = ~std::uint64_t{0};
+    std::vector<std::uint64_t> operands{0, 1, 0xFFFFFFFF, std::uint64_t{1} << 32, top, top + 1, ones - 1, ones};
+    std::mt19937_64 random(5);
+    for (int n = 0; n < 2000; ++n)
+        operands.push_back(n % 2 == 0 ? random() : random() >> (random() % 64));
+    for (std::size_t i = 0; i < operands.size(); ++i) {
+        // Each with every extreme one and with a random one.
+        for (std::size_t j = 0; j < 9; ++j) {
+            const std::uint64_t a = operands[i];
+            const std::uint64_t b = operands[j < 8 ? j : operands.size() - 1 - i];
+            const softfloat::Words p = softfloat::productByHalves(a, b);
+            ASSERT_EQ(u128{p.high} << 64 | p.low, u128{a} * b) << std::hex << a << " * " << b;
+        }
+    }
+    // Divisors with their top bit set, numerators below divisor · 2^64.
+    for (std::size_t n = 0; n + 2 < operands.size(); ++n) {
+        const std::uint64_t divisor = operands[n] | top;
+        for (const std::uint64_t high : {std::uint64_t{0}, divisor - 1, operands[n + 1] % divisor}) {
+            const std::uint64_t low = operands[n + 2];
+            const u128 numerator = u128{high} << 64 | low;
+            const softfloat::QuotientRemainder q = softfloat::quotientOfWords(high, low, divisor);
+            ASSERT_EQ(q.quotient, static_cast<std::uint64_t>(numerator / divisor))
+                << std::hex << high << ":" << low << " / " << divisor;
+            ASSERT_EQ(q.remainder, static_cast<std::uint64_t>(numerator % divisor))
+                << std::hex << high << ":" << low << " % " << divisor;
+        }
+    }
 }
 
 TEST(ExtendedLiteral, IsExactlyTheWrittenValue)
