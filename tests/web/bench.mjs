@@ -109,8 +109,8 @@ function nativeRenders() {
 const { server, url } = await startServer();
 const browser = await launchBrowser();
 try {
-  const served = readdirSync(site).filter((file) => !file.includes('embedded'));
-  const offline = readdirSync(site).filter((file) => !file.includes('served'));
+  const served = readdirSync(site).filter((file) => file !== 'fringolab-core-wasm.js');
+  const offline = readdirSync(site).filter((file) => !file.endsWith('.wasm'));
   console.log(`loaded, gzipped: ${loadedBytes(served)} KB from a server, ${loadedBytes(offline)} KB from a folder`);
   console.log(`first pictures after navigation, median of 7 fresh visits:`);
   console.log(`  from a server: ${await firstPictures(browser, url)}`);

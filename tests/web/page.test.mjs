@@ -377,6 +377,19 @@ describe('the page as a program', () => {
     await page.close();
   });
 
+  // The browser compiles the module as it streams in only when the server
+  // calls it WebAssembly; the page then compiles it once it is whole.
+  test('starts from a server that does not call the module WebAssembly', async () => {
+    const plain = await startServer({ '.wasm': 'application/octet-stream' });
+    try {
+      const page = await openPage(browser, plain.url);
+      await assertSameAsNative(page, []);
+      await page.close();
+    } finally {
+      plain.server.close();
+    }
+  });
+
   test('shows the about box and ends on Exit', async () => {
     const page = await openPage(browser, url);
     await openMenuItem(page, 'Help1', 'About1');

@@ -16,14 +16,16 @@ const contentTypes = {
   '.wasm': 'application/wasm',
 };
 
-export async function startServer() {
+// `types` overrides content types by file extension, as some servers send.
+export async function startServer(types = {}) {
   const server = createServer(async (request, response) => {
     const path = new URL(request.url, 'http://localhost').pathname;
     const file = join(site, path === '/' ? 'index.html' : path);
     try {
       if (!file.startsWith(site)) throw new Error('outside the site');
       const body = await readFile(file);
-      response.writeHead(200, { 'Content-Type': contentTypes[extname(file)] ?? 'application/octet-stream' });
+      const type = types[extname(file)] ?? contentTypes[extname(file)] ?? 'application/octet-stream';
+      response.writeHead(200, { 'Content-Type': type });
       response.end(body);
     } catch {
       response.writeHead(404);

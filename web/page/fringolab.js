@@ -1,3 +1,7 @@
+//# allFunctionsCalledOnLoad
+// (The line above lets the browser compile this file as it arrives: nearly
+// all of it runs to build the page.)
+//
 // Fringolab's web page: builds one element for each control of the main
 // window model, forwards every user action into the model, and afterwards
 // copies the model's state back into the elements and carries out its
@@ -18,34 +22,25 @@
   let lastState = null;
   let scale = 1;
 
-  // The module: from a web server its code streams in and compiles while the
-  // script that binds it loads; a page opened from a folder takes the build
-  // with the module inside, since the browser will not fetch files there.
-  const served = location.protocol !== 'file:';
-  const compiledCore = served ? compileCore('fringolab-core-served.wasm') : null;
-
-  function compileCore(file) {
-    return WebAssembly.compileStreaming(fetch(file, { credentials: 'same-origin' }))
-      // A server that does not call it WebAssembly: compiled once it is whole.
-      .catch(() => fetch(file, { credentials: 'same-origin' })
-        .then((response) => response.arrayBuffer())
-        .then((bytes) => WebAssembly.compile(bytes)));
-  }
-
-  function loadCore() {
-    const script = document.createElement('script');
-    script.src = served ? 'fringolab-core-served.js' : 'fringolab-core-embedded.js';
+  // The module, which the page's head began to load and compile, and the
+  // script that binds it, loaded beside it.
+  async function loadCore() {
+    const module = await window.fringolabModule;
+    await scriptLoaded(document.getElementById('core-script'));
     return new Promise((resolve, reject) => {
       const instantiateWasm = (imports, receive) => {
-        compiledCore
-          .then((module) => WebAssembly.instantiate(module, imports))
-          .then((instance) => receive(instance))
-          .catch(reject);
+        WebAssembly.instantiate(module, imports).then((instance) => receive(instance)).catch(reject);
         return {};
       };
-      script.onload = () => createFringolabCore(served ? { instantiateWasm } : {}).then(resolve, reject);
-      script.onerror = () => reject(new Error('cannot load ' + script.src));
-      document.head.appendChild(script);
+      createFringolabCore({ instantiateWasm }).then(resolve, reject);
+    });
+  }
+
+  function scriptLoaded(script) {
+    if (typeof createFringolabCore === 'function') return Promise.resolve();
+    return new Promise((loaded, failed) => {
+      script.addEventListener('load', loaded);
+      script.addEventListener('error', () => failed(new Error('cannot load ' + script.src)));
     });
   }
 
@@ -624,7 +619,9 @@
     if (!picture) return;
     if (canvas.width !== picture.width) canvas.width = picture.width;
     if (canvas.height !== picture.height) canvas.height = picture.height;
-    canvas.getContext('2d').putImageData(imageOf(picture), 0, 0);
+    // Kept in memory rather than on the graphics card: the pixels are
+    // replaced whole after every render.
+    canvas.getContext('2d', { willReadFrequently: true }).putImageData(imageOf(picture), 0, 0);
   }
 
   // The picture's pixels where the module holds them, read once by the canvas.
