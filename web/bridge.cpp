@@ -9,6 +9,7 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <algorithm>
 #include <bit>
 #include <clocale>
 #include <cstdint>
@@ -33,18 +34,18 @@ static_assert(std::endian::native == std::endian::little);
 constexpr std::uint32_t opaque = 0xFF000000;
 
 // Copies pixels into `shown` as canvas pixels; false when they were the same
-// already.
+// already. Only what follows the first changed pixel is written.
 bool copyShown(const std::vector<TColor>& pixels, std::vector<std::uint32_t>& shown)
 {
+    const auto canvasPixel = [](TColor colour) { return std::uint32_t(colour | opaque); };
     if (shown.size() != pixels.size())
         shown.assign(pixels.size(), 0);
-    bool changed = false;
-    for (std::size_t i = 0; i < pixels.size(); ++i) {
-        const std::uint32_t pixel = pixels[i] | opaque;
-        changed |= shown[i] != pixel;
-        shown[i] = pixel;
-    }
-    return changed;
+    const auto [changed, into] = std::mismatch(pixels.begin(), pixels.end(), shown.begin(),
+                                               [&](TColor colour, std::uint32_t was) { return canvasPixel(colour) == was; });
+    if (changed == pixels.end())
+        return false;
+    std::transform(changed, pixels.end(), into, canvasPixel);
+    return true;
 }
 
 // The pixels in a view of the module's memory, valid until the next call

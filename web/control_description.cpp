@@ -140,9 +140,9 @@ std::string describeFixed(const Control& control)
     return json.text();
 }
 
-std::string describeControlState(const Control& control)
+std::string describeControlState(const Control& control, std::string buffer)
 {
-    JsonObject json;
+    JsonObject json(std::move(buffer));
     json.add("left", control.left)
         .add("top", control.top)
         .add("width", control.width)
@@ -181,7 +181,7 @@ std::string describeControlState(const Control& control)
     default:
         break;
     }
-    return json.text();
+    return std::move(json).text();
 }
 
 } // namespace
@@ -199,14 +199,15 @@ std::string ControlStates::changes(const Twedgefrm& form)
     const std::vector<Control*>& controls = form.controls();
     described_.resize(controls.size());
     JsonObject json;
+    std::string state;
     for (std::size_t i = 0; i < controls.size(); ++i) {
-        std::string state = describeControlState(*controls[i]);
+        state = describeControlState(*controls[i], std::move(state));
         if (state == described_[i])
             continue;
         json.addJson(controls[i]->name(), state);
-        described_[i] = std::move(state);
+        std::swap(described_[i], state);
     }
-    return json.text();
+    return std::move(json).text();
 }
 
 std::string describeAppearance()

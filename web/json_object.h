@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <charconv>
 #include <iterator>
 #include <string>
@@ -12,6 +13,13 @@ namespace fringolab {
 // across the module's boundary.
 class JsonObject {
 public:
+    JsonObject() = default;
+    // Written into `buffer`, whose contents go and whose memory is reused.
+    explicit JsonObject(std::string buffer) : text_(std::move(buffer))
+    {
+        text_.assign(1, '{');
+    }
+
     JsonObject& add(std::string_view key, int value)
     {
         char digits[12];
@@ -35,7 +43,12 @@ public:
         return *this;
     }
 
-    std::string text() const { return text_ + '}'; }
+    std::string text() const& { return text_ + '}'; }
+    std::string text() &&
+    {
+        text_ += '}';
+        return std::move(text_);
+    }
 
     static std::string quoted(std::string_view text)
     {
@@ -48,31 +61,39 @@ public:
     // described after every event.
     static void appendQuoted(std::string& out, std::string_view text)
     {
+        const auto needsEscape = [](char character) {
+            return character == '"' || character == '\\' || static_cast<unsigned char>(character) < 0x20;
+        };
         out += '"';
-        for (const char character : text) {
-            const auto code = static_cast<unsigned char>(character);
-            if (character == '"' || character == '\\') {
+        for (auto at = text.begin(); at != text.end();) {
+            const auto special = std::find_if(at, text.end(), needsEscape);
+            out.append(at, special);
+            if (special == text.end())
+                break;
+            const auto code = static_cast<unsigned char>(*special);
+            if (code >= 0x20) {
                 out += '\\';
-                out += character;
-            } else if (code < 0x20) {
+                out += *special;
+            } else {
                 constexpr char digits[] = "0123456789abcdef";
                 out += "\\u00";
                 out += digits[code >> 4];
                 out += digits[code & 0xF];
-            } else {
-                out += character;
             }
+            at = special + 1;
         }
         out += '"';
     }
 
 private:
+    // Keys are the program's own names, which need no escapes.
     void appendKey(std::string_view key)
     {
         if (text_.size() > 1)
             text_ += ',';
-        appendQuoted(text_, key);
-        text_ += ':';
+        text_ += '"';
+        text_ += key;
+        text_ += "\":";
     }
 
     std::string text_ = "{";

@@ -23,10 +23,11 @@ function loadedBytes(files) {
 }
 
 // Each visit in a fresh browser context, so that nothing comes from a cache
-// of an earlier one. The stages are the page's own marks.
+// of an earlier one. The stages are the page's own marks; the fastest visit
+// shows what the page needs when nothing else runs, the median what it took.
 async function firstPictures(browser, url) {
   const visits = [];
-  for (let i = 0; i < 7; ++i) {
+  for (let i = 0; i < 11; ++i) {
     const context = await browser.createBrowserContext();
     const page = await openPage(context, url, { doubles: false });
     visits.push(await page.evaluate(async () => {
@@ -42,29 +43,31 @@ async function firstPictures(browser, url) {
     await context.close();
   }
   const stage = (name) => median(visits.map((visit) => visit[name])).toFixed(0);
-  return `${stage('shown')} ms (module ready ${stage('module')}, model started ${stage('started')}, ` +
-         `pictures drawn ${stage('drawn')}, on screen ${stage('shown')})`;
+  const fastest = visits.reduce((best, visit) => (visit.shown < best.shown ? visit : best));
+  return `fastest ${fastest.shown.toFixed(0)} ms, median ${stage('shown')} ms (median stages: module ready ` +
+         `${stage('module')}, model started ${stage('started')}, pictures drawn ${stage('drawn')})`;
 }
 
-// Milliseconds per render in the page: the median of several batches, each
-// the mean of many runs. `alone` clicks the renderer's button in the model
-// directly; `event` is a user event as the page handles it, the model's
-// answer and the pictures copied into their canvases included.
+// Milliseconds per render in the page: the fastest of many batches, each the
+// mean of several runs, so that other work on the machine counts as little as
+// in the native benchmarks, which time the thread's own processor time.
+// `alone` clicks the renderer's button in the model directly; `event` is a
+// user event as the page handles it, the model's answer and the pictures
+// copied into their canvases included.
 async function pageRenders(browser, url) {
   const page = await openPage(browser, url);
   const times = await page.evaluate(() => {
     const model = window.fringolab.model();
-    const median = (values) => values.slice().sort((a, b) => a - b)[Math.floor(values.length / 2)];
     const time = (run, beforeBatch = () => {}) => {
       const batches = [];
-      for (let batch = 0; batch < 9; ++batch) {
-        const runs = 40;
+      for (let batch = 0; batch < 40; ++batch) {
+        const runs = 20;
         beforeBatch();
         const start = performance.now();
         for (let i = 0; i < runs; ++i) run(i);
         batches.push((performance.now() - start) / runs);
       }
-      return median(batches);
+      return Math.min(...batches);
     };
     const tab = (index) => document.querySelector(`[data-control="typenb"] [data-page="${index}"]`).click();
     const slider = document.querySelector('[data-control="wlsb"]');
@@ -112,7 +115,7 @@ try {
   const served = readdirSync(site).filter((file) => file !== 'fringolab-core-wasm.js');
   const offline = readdirSync(site).filter((file) => !file.endsWith('.wasm'));
   console.log(`loaded, gzipped: ${loadedBytes(served)} KB from a server, ${loadedBytes(offline)} KB from a folder`);
-  console.log(`first pictures after navigation, median of 7 fresh visits:`);
+  console.log('first pictures on screen after navigation, 11 fresh visits:');
   console.log(`  from a server: ${await firstPictures(browser, url)}`);
   console.log(`  from a folder: ${await firstPictures(browser, pathToFileURL(join(site, 'index.html')).href)}`);
   const page = await pageRenders(browser, url);
