@@ -127,6 +127,10 @@ try {
     console.log(`${experiment} render: ${nativeTime}in the page ${alone.toFixed(3)} ms${ratio(alone, experiment)}, ` +
                 `as a user event ${event.toFixed(3)} ms${ratio(event, experiment)}`);
   }
+  // The browser hands the page a dragged pointer's moves at most once a
+  // frame; an event handled well within one never leaves the slider behind.
+  const longest = Math.max(...Object.values(page).map((times) => times.event));
+  console.log(`longest user event: ${longest.toFixed(3)} ms, ${(longest / (1000 / 60) * 100).toFixed(0)}% of a 60 Hz frame`);
 } finally {
   await browser.close();
   server.close();
