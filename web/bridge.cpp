@@ -33,14 +33,14 @@ constexpr const char* filesFolder = "/files";
 static_assert(std::endian::native == std::endian::little);
 constexpr std::uint32_t opaque = 0xFF000000;
 
-// Copies pixels into `shown` as canvas pixels; false when they were the same
-// already. Only what follows the first changed pixel is written.
-bool copyShown(const std::vector<TColor>& pixels, std::vector<std::uint32_t>& shown)
+// Copies pixels into `canvasPixels` as a canvas takes them; false when they
+// were there already. Only what follows the first changed pixel is written.
+bool copyToCanvasPixels(const std::vector<TColor>& pixels, std::vector<std::uint32_t>& canvasPixels)
 {
     const auto canvasPixel = [](TColor colour) { return std::uint32_t(colour | opaque); };
-    if (shown.size() != pixels.size())
-        shown.assign(pixels.size(), 0);
-    const auto [changed, into] = std::mismatch(pixels.begin(), pixels.end(), shown.begin(),
+    if (canvasPixels.size() != pixels.size())
+        canvasPixels.assign(pixels.size(), 0);
+    const auto [changed, into] = std::mismatch(pixels.begin(), pixels.end(), canvasPixels.begin(),
                                                [&](TColor colour, std::uint32_t was) { return canvasPixel(colour) == was; });
     if (changed == pixels.end())
         return false;
@@ -160,7 +160,7 @@ public:
         std::optional<Bitmap> blank; // white at the control's size until something is drawn
         const Bitmap& bitmap = canvas ? canvas->bitmap() : blank.emplace(picture->snapshot());
         std::vector<std::uint32_t>& shown = shownPictures_[name];
-        if (!copyShown(bitmap.pixels(), shown))
+        if (!copyToCanvasPixels(bitmap.pixels(), shown))
             return val::null();
         return pictureView(bitmap.width(), bitmap.height(), shown);
     }
@@ -176,7 +176,7 @@ public:
             messages.call<void>("push", message);
         val result = val::object();
         if (requests.clipboard)
-            copyShown(requests.clipboard->pixels(), clipboard_);
+            copyToCanvasPixels(requests.clipboard->pixels(), clipboard_);
         result.set("clipboard", requests.clipboard ? pictureView(requests.clipboard->width(),
                                                                  requests.clipboard->height(), clipboard_)
                                                    : val::null());

@@ -283,17 +283,19 @@ describe('saving the experiment', () => {
     await page.keyboard.type(comment);
   }
 
+  // The comment's quotes, backslash and line break pass through the model's
+  // state to the page and back.
   test('offers the bytes the native program writes', async () => {
     const page = await openPage(browser, url);
     await clickTab(page, 1);
-    const comment = 'Rings of the parabolic lens, seen in the green line of a mercury lamp, measured twice';
-    await fillSaveBox(page, comment);
+    const lines = ['Rings of the parabolic lens, seen in the "green" line of a mercury lamp (C:\\lamps), measured twice', 'again'];
+    await fillSaveBox(page, lines.join('\n'));
     await page.evaluate(() => { window.saveAnswer = 'rings.txt'; });
     await clickControl(page, 'Savebt');
     await page.waitForFunction(() => window.savedFiles.length === 1);
     const saved = await page.evaluate(() => window.savedFiles[0]);
     const native = await assertSameAsNative(page, [
-      'tab 1', 'click SaveExperiment1', 'focus Memo1', `type Memo1 ${comment}`,
+      'tab 1', 'click SaveExperiment1', 'focus Memo1', `type Memo1 ${lines.join('\\n')}`,
       'savefile {scratch}/rings.txt', 'click Savebt',
     ], { files: ['rings.txt'] });
     assert.equal(saved.name, 'rings.txt');
