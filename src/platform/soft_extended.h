@@ -533,6 +533,9 @@ constexpr SoftExtended operator/(SoftExtended a, SoftExtended b) noexcept
     const std::uint64_t x = a.significand();
     const std::uint64_t y = b.significand();
     const int exponent = a.biasedExponent() - b.biasedExponent() + SoftExtended::exponentBias;
+    // A power of two (halving, above all) only moves the exponent.
+    if (y == std::uint64_t{1} << 63)
+        return SoftExtended::roundedWords(negative, exponent, x, 0);
     if (x < y) {
         // x · 2^64 / y in [2^63, 2^64); of the rest r / y only whether it
         // is at, above or below a half counts.

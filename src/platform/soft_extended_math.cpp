@@ -112,20 +112,26 @@ Wide scaledByPowerOfTwo(Wide w, int exponent)
     return w;
 }
 
-// The top 128 bits of the 256-bit product.
-Words productHigh(Words a, Words b)
+// The top 128 bits of a 256-bit product, and the 64 below them.
+struct ProductTop {
+    Words high;
+    std::uint64_t next;
+};
+
+ProductTop productTop(Words a, Words b)
 {
     const Words low = softfloat::product(a.low, b.low);
     const Words cross1 = softfloat::product(a.low, b.high);
     const Words cross2 = softfloat::product(a.high, b.low);
     const Words middle = sum(sum({0, low.high}, {0, cross1.low}), {0, cross2.low});
-    return sum(sum(softfloat::product(a.high, b.high), {0, cross1.high}), sum({0, cross2.high}, {0, middle.high}));
+    return {sum(sum(softfloat::product(a.high, b.high), {0, cross1.high}), sum({0, cross2.high}, {0, middle.high})),
+            middle.low};
 }
 
 Wide operator*(const Wide& a, const Wide& b)
 {
     return normalizedWide(a.negative != b.negative, a.lsbExponent + b.lsbExponent + 128,
-                          productHigh(a.significand, b.significand));
+                          productTop(a.significand, b.significand).high);
 }
 
 Wide operator+(Wide a, Wide b)
@@ -199,14 +205,54 @@ Wide squareRoot(const Wide& w)
     return w * inverse;
 }
 
+// A number below 4 in size with 126 bits after the point, as a sign and a
+// magnitude. The series are summed in it: every step of Horner's rule is one
+// product cut to 126 bits and one addition, with no alignment and no
+// normalization. Its absolute precision is as good as a wide value's relative
+// one for the sums near 1 that it holds; where a result needs relative
+// precision, sin r for small r, the caller multiplies by r in wide precision.
+struct Fixed {
+    bool negative = false;
+    Words magnitude{0, 0};
+};
+
+constexpr int fixedPointBits = 126;
+
+Fixed fixedOf(const Wide& w)
+{
+    return {w.negative, shiftedRight(w.significand, -fixedPointBits - w.lsbExponent)};
+}
+
+Wide wideOf(const Fixed& f)
+{
+    return normalizedWide(f.negative, -fixedPointBits, f.magnitude);
+}
+
+Fixed operator+(const Fixed& a, const Fixed& b)
+{
+    if (a.negative == b.negative)
+        return {a.negative, sum(a.magnitude, b.magnitude)};
+    if (lessThan(a.magnitude, b.magnitude))
+        return {b.negative, difference(b.magnitude, a.magnitude)};
+    return {a.negative, difference(a.magnitude, b.magnitude)};
+}
+
+Fixed operator*(const Fixed& a, const Fixed& b)
+{
+    // Bits 126 to 253 of the 256-bit product.
+    const ProductTop p = productTop(a.magnitude, b.magnitude);
+    return {a.negative != b.negative,
+            {p.high.high << 2 | p.high.low >> 62, p.high.low << 2 | p.next >> 62}};
+}
+
 // Sum of coefficients[n] · x^n by Horner's rule.
 template <std::size_t N>
-Wide polynomial(const std::array<Wide, N>& coefficients, const Wide& x)
+Fixed polynomial(const std::array<Fixed, N>& coefficients, const Fixed& x)
 {
-    Wide sum = coefficients[N - 1];
+    Fixed total = coefficients[N - 1];
     for (std::size_t n = N - 1; n-- > 0;)
-        sum = coefficients[n] + x * sum;
-    return sum;
+        total = coefficients[n] + x * total;
+    return total;
 }
 
 // 1/n! for n below N.
@@ -220,6 +266,18 @@ std::array<Wide, N> inverseFactorials()
     return values;
 }
 
+// The terms in the given order, each with the sign that `negative` gives it.
+template <std::size_t N>
+std::array<Fixed, N> fixedSeries(const auto& term, const auto& negative)
+{
+    std::array<Fixed, N> coefficients;
+    for (std::size_t n = 0; n < N; ++n) {
+        const Wide value = term(n);
+        coefficients[n] = fixedOf(negative(n) ? -value : value);
+    }
+    return coefficients;
+}
+
 // pi/2 and ln 2, cut after 128 bits.
 const Wide halfPi{false, -127, {0xc90fdaa22168c234, 0xc4c6628b80dc1cd1}};
 const Wide ln2{false, -128, {0xb17217f7d1cf79ab, 0xc9e3b39803f2f6af}};
@@ -227,32 +285,30 @@ const Wide ln2{false, -128, {0xb17217f7d1cf79ab, 0xc9e3b39803f2f6af}};
 // The Taylor series in r^2 of sin r / r and of cos r, enough terms for
 // |r| <= pi/4: the first left out is below 2^-130.
 struct SineCosineSeries {
-    std::array<Wide, 17> sine;
-    std::array<Wide, 18> cosine;
+    std::array<Fixed, 17> sine;
+    std::array<Fixed, 18> cosine;
 };
 
 const SineCosineSeries& sineCosineSeries()
 {
     static const SineCosineSeries series = [] {
         const std::array<Wide, 36> inverse = inverseFactorials<36>();
-        SineCosineSeries s;
-        for (std::size_t n = 0; n < s.sine.size(); ++n)
-            s.sine[n] = n % 2 == 0 ? inverse[2 * n + 1] : -inverse[2 * n + 1];
-        for (std::size_t n = 0; n < s.cosine.size(); ++n)
-            s.cosine[n] = n % 2 == 0 ? inverse[2 * n] : -inverse[2 * n];
-        return s;
+        const auto odd = [](std::size_t n) { return n % 2 != 0; };
+        return SineCosineSeries{
+            fixedSeries<17>([&](std::size_t n) { return inverse[2 * n + 1]; }, odd),
+            fixedSeries<18>([&](std::size_t n) { return inverse[2 * n]; }, odd)};
     }();
     return series;
 }
 
 Wide sineNearZero(const Wide& r)
 {
-    return r * polynomial(sineCosineSeries().sine, r * r);
+    return r * wideOf(polynomial(sineCosineSeries().sine, fixedOf(r * r)));
 }
 
 Wide cosineNearZero(const Wide& r)
 {
-    return polynomial(sineCosineSeries().cosine, r * r);
+    return wideOf(polynomial(sineCosineSeries().cosine, fixedOf(r * r)));
 }
 
 // 64 bits of 2/pi from bit `first` on, bit 1 being worth 1/2; the bits at and
@@ -355,15 +411,9 @@ bool roundsToItself(SoftExtended x)
 // less than 2^-130.
 Wide arctangentNearZero(const Wide& t)
 {
-    static const std::array<Wide, 20> series = [] {
-        std::array<Wide, 20> coefficients;
-        for (std::size_t n = 0; n < coefficients.size(); ++n) {
-            const Wide term = dividedBy(wideOf(1.0), 2 * n + 1);
-            coefficients[n] = n % 2 == 0 ? term : -term;
-        }
-        return coefficients;
-    }();
-    return t * polynomial(series, t * t);
+    static const std::array<Fixed, 20> series = fixedSeries<20>(
+        [](std::size_t n) { return dividedBy(wideOf(1.0), 2 * n + 1); }, [](std::size_t n) { return n % 2 != 0; });
+    return t * wideOf(polynomial(series, fixedOf(t * t)));
 }
 
 } // namespace
@@ -484,10 +534,13 @@ SoftExtended exp(SoftExtended x) noexcept
         return SoftExtended{};
     // e^x = 2^k e^r with |r| <= ln 2 / 2 (and a hair); r is within 2^-113 of
     // exact, as k ln 2 is.
-    static const std::array<Wide, 28> series = inverseFactorials<28>();
+    static const std::array<Fixed, 28> series = [] {
+        const std::array<Wide, 28> inverse = inverseFactorials<28>();
+        return fixedSeries<28>([&](std::size_t n) { return inverse[n]; }, [](std::size_t) { return false; });
+    }();
     const int k = static_cast<int>(std::round(static_cast<double>(x) / std::numbers::ln2));
     const Wide r = wideOf(x) - wideOf(static_cast<double>(k)) * ln2;
-    return rounded(scaledByPowerOfTwo(polynomial(series, r), k));
+    return rounded(scaledByPowerOfTwo(wideOf(polynomial(series, fixedOf(r))), k));
 }
 
 } // namespace fringolab

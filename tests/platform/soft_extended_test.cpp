@@ -236,11 +236,14 @@ TEST(SoftExtended, MatchesTheLiveX87UnitOnRandomOperands)
     std::mt19937_64 random(7);
     const auto operand = [&] {
         // Mostly near each other in size, now and then anywhere, denormals
-        // included.
+        // included; now and then a power of two or a short significand, as
+        // small integers have.
         const int spread = random() % 8 == 0 ? 16383 : 70;
         const auto exponent = static_cast<std::uint16_t>(
             std::max<std::int64_t>(0, 16383 - spread + static_cast<std::int64_t>(random() % (2 * spread))));
-        const std::uint64_t significand = exponent == 0 ? random() >> 1 : random() | std::uint64_t{1} << 63;
+        std::uint64_t significand = exponent == 0 ? random() >> 1 : random() | std::uint64_t{1} << 63;
+        if (exponent != 0 && random() % 8 == 0)
+            significand &= ~std::uint64_t{0} << (random() % 64);
         return SoftExtended::fromBits(static_cast<std::uint16_t>(exponent | (random() & 1) << 15), significand);
     };
     for (int n = 0; n < 200000; ++n) {
