@@ -218,8 +218,11 @@ struct Fixed {
 
 constexpr int fixedPointBits = 126;
 
+// |w| < 4: its last bit is worth 2^-126 or less, unless it is zero.
 Fixed fixedOf(const Wide& w)
 {
+    if (isZero(w.significand))
+        return {w.negative, {0, 0}};
     return {w.negative, shiftedRight(w.significand, -fixedPointBits - w.lsbExponent)};
 }
 
@@ -416,6 +419,30 @@ Wide arctangentNearZero(const Wide& t)
     return t * wideOf(polynomial(series, fixedOf(t * t)));
 }
 
+// The series of e^r, enough terms for |r| <= ln 2 / 2 (the first left out is
+// below 2^-130), and e^(j/32) for every j that reduces such an r to 1/64 or
+// less, where 15 terms are enough.
+struct ExponentialTable {
+    static constexpr int largestStep = 11;
+    std::array<Wide, 2 * largestStep + 1> powers;
+    std::array<Fixed, 15> shortSeries;
+};
+
+const ExponentialTable& exponentialTable()
+{
+    static const ExponentialTable table = [] {
+        const std::array<Wide, 28> inverse = inverseFactorials<28>();
+        const auto positive = [](std::size_t) { return false; };
+        const std::array<Fixed, 28> series = fixedSeries<28>([&](std::size_t n) { return inverse[n]; }, positive);
+        ExponentialTable t;
+        for (int j = -ExponentialTable::largestStep; j <= ExponentialTable::largestStep; ++j)
+            t.powers[j + ExponentialTable::largestStep] = wideOf(polynomial(series, fixedOf(wideOf(j / 32.0))));
+        t.shortSeries = fixedSeries<15>([&](std::size_t n) { return inverse[n]; }, positive);
+        return t;
+    }();
+    return table;
+}
+
 } // namespace
 
 SoftExtended sqrt(SoftExtended value) noexcept
@@ -532,15 +559,16 @@ SoftExtended exp(SoftExtended x) noexcept
         return SoftExtended::infinity(false);
     if (x < SoftExtended(-11500))
         return SoftExtended{};
-    // e^x = 2^k e^r with |r| <= ln 2 / 2 (and a hair); r is within 2^-113 of
-    // exact, as k ln 2 is.
-    static const std::array<Fixed, 28> series = [] {
-        const std::array<Wide, 28> inverse = inverseFactorials<28>();
-        return fixedSeries<28>([&](std::size_t n) { return inverse[n]; }, [](std::size_t) { return false; });
-    }();
+    // e^x = 2^k e^(j/32) e^s with |j| <= 11 and |s| <= 1/64 (and a hair); s is
+    // within 2^-113 of exact, as k ln 2 is.
     const int k = static_cast<int>(std::round(static_cast<double>(x) / std::numbers::ln2));
     const Wide r = wideOf(x) - wideOf(static_cast<double>(k)) * ln2;
-    return rounded(scaledByPowerOfTwo(wideOf(polynomial(series, fixedOf(r))), k));
+    const int j = static_cast<int>(std::round(approximately(r) * 32));
+    const Wide s = r - wideOf(j / 32.0);
+    const ExponentialTable& table = exponentialTable();
+    const Wide power = table.powers[j + ExponentialTable::largestStep] *
+                       wideOf(polynomial(table.shortSeries, fixedOf(s)));
+    return rounded(scaledByPowerOfTwo(power, k));
 }
 
 } // namespace fringolab
