@@ -1,5 +1,5 @@
-# What the package tests share: counted checks and starting the program's
-# window under Xvfb. Sourced, not run.
+# What the package tests share: counted checks, lintian's verdict and
+# starting the program's window under Xvfb. Sourced, not run.
 
 passed=0
 failed=0
