@@ -476,13 +476,13 @@ SoftExtended sqrt(SoftExtended value) noexcept
     };
     // A double estimate within 2^12 of the root, and one step of Newton's
     // iteration on it within 1.
-    const double estimate = std::sqrt(std::ldexp(static_cast<double>(n.high), 64) + static_cast<double>(n.low));
+    const double estimate = std::sqrt(static_cast<double>(n.high) * 0x1p64 + static_cast<double>(n.low));
     std::uint64_t root = estimate >= 0x1p64 ? ~std::uint64_t{0} : static_cast<std::uint64_t>(estimate);
     Excess remainder = excess(root);
-    const double step =
-        (std::ldexp(static_cast<double>(remainder.size.high), 64) + static_cast<double>(remainder.size.low)) /
-        (2.0 * static_cast<double>(root));
-    const auto whole = static_cast<std::uint64_t>(std::round(step));
+    const double step = (static_cast<double>(remainder.size.high) * 0x1p64 + static_cast<double>(remainder.size.low)) /
+                        (2.0 * static_cast<double>(root));
+    // Rounded to the nearest whole step; it is below 2^13.
+    const auto whole = static_cast<std::uint64_t>(step + 0.5);
     root = remainder.negative ? root - whole : (root > ~whole ? ~std::uint64_t{0} : root + whole);
     remainder = excess(root);
     while (remainder.negative) {

@@ -279,6 +279,20 @@ TEST(SoftExtended, ElementaryFunctionsAreWithinOneLastPlaceOfTheCLibrary)
         ASSERT_TRUE(closeResult(exp(soft(exponent)), soft(std::exp(exponent)), 1)) << text(soft(exponent));
     }
 }
+
+// Phases beyond 2^21 skip the quick reduction and take the sine of the whole
+// argument, reduced by the stored bits of 2/pi. The C library reduces such
+// arguments exactly too, so its results are also within one last place.
+TEST(SoftExtended, SineAndCosineOfLargeArgumentsAreWithinOneLastPlaceOfTheCLibrary)
+{
+    std::mt19937_64 random(13);
+    for (int n = 0; n < 20000; ++n) {
+        const long double x = std::ldexp(1.0L + static_cast<long double>(random() >> 1) * 0x1p-63L,
+                                         21 + static_cast<int>(random() % 43));
+        ASSERT_TRUE(closeResult(sin(soft(x)), soft(std::sin(x)), 1)) << "sin " << text(soft(x));
+        ASSERT_TRUE(closeResult(cos(soft(x)), soft(std::cos(x)), 1)) << "cos " << text(soft(x));
+    }
+}
 #endif
 
 } // namespace
