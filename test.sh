@@ -24,10 +24,12 @@ ctest --preset aarch64 -j2
 # answers the scene driver's tests as the native one. Its C library knows no
 # character set but UTF-8, so the test of an 8-bit locale's save is left out.
 cmake --preset wasm >/dev/null
-cmake --build --preset wasm --target fringolab-scene
+cmake --build --preset wasm --target fringolab-scene extended-table-check
 FRINGOLAB_SCENE_COMMAND="node --no-experimental-fetch $PWD/build/wasm/tools/fringolab-scene.js" \
   build/release/tests/app_tests \
   --gtest_filter='Scenes/GoldenPictures.*:SceneDriver.*:-SceneDriver.SavesInTheCharacterSetOfItsLocale'
+# The extended operations there against the stored x87 results.
+node --no-experimental-fetch build/wasm/tools/extended-table-check.js tests/data/extended_operations.txt
 
 # The Debian package, made from the Release build: lintian, and as root
 # install, start, remove.

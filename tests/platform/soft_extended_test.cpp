@@ -2,113 +2,27 @@
 // operations and results made on x86-64 (tools/extended_cases), checked on
 // every target; where long double is the x87 format, also against the live
 // unit on many more random operands.
+#include "extended_table.h"
+
 #include "platform/extended.h"
 #include "platform/soft_extended_math.h"
 
 #include <gtest/gtest.h>
 
-#include <cinttypes>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace fringolab {
 namespace {
 
-SoftExtended parsed(const std::string& text)
-{
-    unsigned signAndExponent = 0;
-    std::uint64_t significand = 0;
-    std::sscanf(text.c_str(), "%x:%" SCNx64, &signAndExponent, &significand);
-    return SoftExtended::fromBits(static_cast<std::uint16_t>(signAndExponent), significand);
-}
+using namespace extended_table;
 
-std::string text(SoftExtended x)
+std::vector<TableLine> storedTable()
 {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%04x:%016" PRIx64, x.signAndExponent(), x.significand());
-    return buffer;
-}
-
-// Finite values in order of size as consecutive integers, negative ones below
-// zero, so that neighbours differ by one.
-__int128 orderCode(SoftExtended x)
-{
-    const __int128 exponentPart = x.biasedExponent() == 0 ? 0 : static_cast<__int128>(x.biasedExponent() - 1) << 63;
-    const __int128 magnitude = exponentPart + x.significand();
-    return x.isNegative() ? -magnitude : magnitude;
-}
-
-// The same bits, NaNs alike whatever their payload.
-bool sameResult(SoftExtended actual, SoftExtended expected)
-{
-    if (expected.isNaN())
-        return actual.isNaN();
-    return actual.signAndExponent() == expected.signAndExponent() && actual.significand() == expected.significand();
-}
-
-// Within `places` last places of the expected result, which must be finite
-// or match exactly.
-bool closeResult(SoftExtended actual, SoftExtended expected, int places)
-{
-    if (expected.isNaN() || !expected.isFinite() || !actual.isFinite())
-        return sameResult(actual, expected);
-    const __int128 difference = orderCode(actual) - orderCode(expected);
-    return difference <= places && difference >= -places;
-}
-
-struct TableLine {
-    std::string operation;
-    std::string a;
-    std::string b;
-    std::string expected;
-};
-
-std::vector<TableLine> operationTable()
-{
-    std::ifstream file(std::string(FRINGOLAB_TEST_DATA) + "/extended_operations.txt");
-    std::vector<TableLine> lines;
-    std::string line;
-    while (std::getline(file, line)) {
-        if (line.empty() || line[0] == '#')
-            continue;
-        std::istringstream fields(line);
-        TableLine entry;
-        fields >> entry.operation >> entry.a >> entry.b >> entry.expected;
-        lines.push_back(entry);
-    }
-    return lines;
-}
-
-SoftExtended arithmetic(const std::string& operation, SoftExtended a, SoftExtended b)
-{
-    if (operation == "add")
-        return a + b;
-    if (operation == "sub")
-        return a - b;
-    if (operation == "mul")
-        return a * b;
-    if (operation == "div")
-        return a / b;
-    if (operation == "sqrt")
-        return sqrt(a);
-    return SoftExtended(static_cast<double>(a)); // to_double
-}
-
-SoftExtended elementary(const std::string& operation, SoftExtended a)
-{
-    if (operation == "sin")
-        return sin(a);
-    if (operation == "cos")
-        return cos(a);
-    if (operation == "atan")
-        return atan(a);
-    return exp(a);
+    return operationTable(std::string(FRINGOLAB_TEST_DATA) + "/extended_operations.txt");
 }
 
 // + − × ÷, square root and the conversions round exactly as the x87 unit does:
@@ -116,22 +30,12 @@ SoftExtended elementary(const std::string& operation, SoftExtended a)
 // infinities and NaNs.
 TEST(SoftExtended, MatchesTheStoredX87ResultsOfEveryOperation)
 {
-    const std::vector<TableLine> table = operationTable();
+    const std::vector<TableLine> table = storedTable();
     ASSERT_FALSE(table.empty()) << "no table in " << FRINGOLAB_TEST_DATA;
     for (const TableLine& line : table) {
-        const SoftExtended a = parsed(line.a);
-        if (line.operation == "to_int") {
-            EXPECT_EQ(static_cast<int>(a), std::stoi(line.expected)) << line.a;
-        } else if (line.operation == "sin" || line.operation == "cos" || line.operation == "atan" ||
-                   line.operation == "exp") {
+        if (isElementary(line))
             continue;
-        } else {
-            const SoftExtended b = line.b == "-" ? SoftExtended{} : parsed(line.b);
-            const SoftExtended actual = arithmetic(line.operation, a, b);
-            EXPECT_TRUE(sameResult(actual, parsed(line.expected)))
-                << line.operation << " " << line.a << " " << line.b << ": " << text(actual) << ", x87 "
-                << line.expected;
-        }
+        EXPECT_EQ(mismatch(line), std::nullopt);
     }
 }
 
@@ -140,12 +44,10 @@ TEST(SoftExtended, MatchesTheStoredX87ResultsOfEveryOperation)
 // they may differ from them by one last place, never more.
 TEST(SoftExtended, ElementaryFunctionsAreWithinOneLastPlaceOfTheStoredX87Results)
 {
-    for (const TableLine& line : operationTable()) {
-        if (line.operation != "sin" && line.operation != "cos" && line.operation != "atan" && line.operation != "exp")
+    for (const TableLine& line : storedTable()) {
+        if (!isElementary(line))
             continue;
-        const SoftExtended actual = elementary(line.operation, parsed(line.a));
-        EXPECT_TRUE(closeResult(actual, parsed(line.expected), 1))
-            << line.operation << " " << line.a << ": " << text(actual) << ", x87 " << line.expected;
+        EXPECT_EQ(mismatch(line), std::nullopt);
     }
 }
 
