@@ -5,7 +5,7 @@
 #include "experiments/air_wedge_geometry.h"
 #include "experiments/newton_rings_fringes.h"
 #include "experiments/soap_film_profile.h"
-#include "experiments/spectral_fringes.h"
+#include "experiments/true_colour_fringes.h"
 #include "optics/film_colour_function.h"
 #include "optics/srgb.h"
 

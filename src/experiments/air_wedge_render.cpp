@@ -4,7 +4,7 @@
 #include "experiments/air_wedge_geometry.h"
 #include "experiments/clean_copy.h"
 #include "experiments/side_view.h"
-#include "experiments/spectral_fringes.h"
+#include "experiments/true_colour_fringes.h"
 #include "platform/vertical_line_series.h"
 
 #include <vector>

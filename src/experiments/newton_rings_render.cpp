@@ -2,7 +2,7 @@
 
 #include "experiments/clean_copy.h"
 #include "experiments/side_view.h"
-#include "experiments/spectral_fringes.h"
+#include "experiments/true_colour_fringes.h"
 #include "platform/extended.h"
 #include "platform/shape_raster.h"
 

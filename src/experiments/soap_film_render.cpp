@@ -1,7 +1,7 @@
 #include "experiments/soap_film_render.h"
 
 #include "experiments/soap_film_profile.h"
-#include "experiments/spectral_fringes.h"
+#include "experiments/true_colour_fringes.h"
 
 namespace fringolab {
 

@@ -50,7 +50,7 @@ LinearRgb linearRgbOfXyz(const Xyz& xyz);
 
 // Reflected and transmitted colour of the gap, computed from the full
 // spectrum. The interference colour chart and the tests use this; pictures
-// use the tabulated form in spectral_colour_table.h.
+// use the tabulated form in film_colour_table.h.
 FilmColours filmColours(double gap);
 
 // The colour of light of one wavelength (nm) at full strength: the observer's

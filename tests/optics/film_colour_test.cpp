@@ -1,5 +1,5 @@
 #include "optics/film_colour_function.h"
-#include "optics/spectral_colour_table.h"
+#include "optics/film_colour_table.h"
 
 #include <gtest/gtest.h>
 

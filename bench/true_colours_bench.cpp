@@ -7,7 +7,7 @@
 #include "experiments/newton_rings_render.h"
 #include "experiments/soap_film_render.h"
 #include "optics/film_colour_function.h"
-#include "optics/spectral_colour_table.h"
+#include "optics/film_colour_table.h"
 #include "optics/wavelength.h"
 
 #include "experiment_pictures.h"

@@ -1,7 +1,7 @@
-#include "experiments/spectral_fringes.h"
+#include "experiments/true_colour_fringes.h"
 
 #include "optics/film_colour_function.h"
-#include "optics/spectral_colour_table.h"
+#include "optics/film_colour_table.h"
 #include "optics/wavelength.h"
 
 #include <cmath>

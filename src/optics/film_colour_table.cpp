@@ -1,4 +1,4 @@
-#include "optics/spectral_colour_table.h"
+#include "optics/film_colour_table.h"
 
 #include "optics/cie_tables.h"
 

@@ -3,7 +3,7 @@
 #include "experiments/newton_rings_render.h"
 #include "experiments/soap_film_profile.h"
 #include "experiments/soap_film_render.h"
-#include "experiments/spectral_fringes.h"
+#include "experiments/true_colour_fringes.h"
 #include "optics/film_colour_function.h"
 
 #include "experiment_canvases.h"
