@@ -266,7 +266,8 @@ describe('copying a picture', () => {
     await page.mouse.move(at.x, at.y);
     await page.mouse.click(at.x, at.y, { button: 'right' });
     await page.click('#popup [data-control="Copy1"]');
-    await page.waitForFunction(async () => (await navigator.clipboard.read()).length > 0);
+    // The browser may show the new item before its picture is on it.
+    await page.waitForFunction(async () => (await navigator.clipboard.read())[0]?.types.includes('image/png'));
     const types = await page.evaluate(async () => (await navigator.clipboard.read())[0].types);
     const copied = await pngInPage(page, `navigator.clipboard.read().then(([item]) => item.getType('image/png'))`);
     assert.deepEqual(types, ['image/png']);
@@ -390,6 +391,22 @@ describe('the page as a program', () => {
     } finally {
       plain.server.close();
     }
+  });
+
+  // The window is built from a description the build wrote into the page:
+  // it must be the model's own, as the model gives it once started.
+  test('is built from the description that the model gives', async () => {
+    const page = await openPage(browser, url);
+    const { written, live } = await page.evaluate(() => {
+      const model = new (Object.getPrototypeOf(window.fringolab.model()).constructor)();
+      model.start();
+      const live = { appearance: JSON.parse(model.appearance()), controls: JSON.parse(model.controls()),
+                     state: JSON.parse(model.stateChanges()) };
+      model.delete();
+      return { written: JSON.parse(document.getElementById('window-description').textContent), live };
+    });
+    assert.deepEqual(written, live);
+    await page.close();
   });
 
   test('shows the about box and ends on Exit', async () => {

@@ -88,7 +88,6 @@
       pointerMoved('form', at.x, at.y);
     });
 
-    controls = JSON.parse(model.controls());
     for (const control of controls) {
       if (!control.hasPlace) continue;
       const element = createControl(control);
@@ -522,22 +521,21 @@
   }
 
   function afterEvent() {
-    refresh();
+    if (!model) return;
+    refresh(JSON.parse(model.stateChanges()));
     carryOutRequests();
   }
 
-  // Only the controls whose state changed are touched; every picture that
-  // shows is asked for its pixels, which the model hands over only when they
-  // changed.
-  function refresh() {
-    if (!model) return;
-    const changes = JSON.parse(model.stateChanges());
+  // Only the controls whose state changed are touched; once the model runs,
+  // every picture that shows is asked for its pixels, which the model hands
+  // over only when they changed.
+  function refresh(changes) {
     lastState = { ...lastState, ...changes };
     for (const control of controls) {
       const element = elementOf.get(control.name);
       if (!element) continue;
       const state = lastState[control.name];
-      if (control.kind === 'picture') refreshPicture(control, element, state);
+      if (control.kind === 'picture' && model) refreshPicture(control, element, state);
       if (!(control.name in changes)) continue;
       if (control.kind === 'menuitem') {
         setCaption(element, state.caption);
@@ -779,19 +777,33 @@
 
   let appearance = null;
 
-  // The stages of start-up are marked for the benchmark.
+  // The window as the model describes it after start-up, which the build
+  // wrote into the page.
+  function windowDescription() {
+    return JSON.parse(document.getElementById('window-description').textContent);
+  }
+
+  // The window is built and laid out from its description while the module
+  // loads, and shows once the model has started and drawn the pictures. The
+  // stages of start-up are marked for the benchmark.
   async function start() {
+    const description = windowDescription();
+    appearance = description.appearance;
+    controls = description.controls;
+    build(appearance);
+    refresh(description.state);
+    const windowElement = document.getElementById('window');
+    windowElement.style.visibility = 'hidden';
+    windowElement.hidden = false;
+    fitToWidth();
+    performance.mark('fringolab-page-built');
     core = await loadCore();
     performance.mark('fringolab-module');
     model = new core.WebWindow();
-    appearance = JSON.parse(model.appearance());
-    build(appearance);
-    performance.mark('fringolab-page-built');
     model.start();
     performance.mark('fringolab-model-started');
-    document.getElementById('window').hidden = false;
     afterEvent();
-    fitToWidth();
+    windowElement.style.visibility = '';
     performance.mark('fringolab-first-pictures');
     // The frame that shows them is painted after its animation callbacks.
     window.fringolab.shown = new Promise((shown) => requestAnimationFrame(() => setTimeout(() => {
