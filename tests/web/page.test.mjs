@@ -393,6 +393,20 @@ describe('the page as a program', () => {
     }
   });
 
+  // The module is asked for before the page's scripts run, and the scripts
+  // take that answer rather than asking again.
+  test('fetches the module once', async () => {
+    const page = await browser.newPage();
+    const modules = [];
+    page.on('request', (request) => {
+      if (request.url().endsWith('.wasm')) modules.push(request.url());
+    });
+    await page.goto(url);
+    await page.waitForFunction(() => window.fringolab?.ready);
+    assert.deepEqual(modules, [url + 'fringolab-core.wasm']);
+    await page.close();
+  });
+
   // The window is built from a description the build wrote into the page:
   // it must be the model's own, as the model gives it once started.
   test('is built from the description that the model gives', async () => {
