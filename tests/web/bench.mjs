@@ -34,6 +34,7 @@ async function firstPictures(browser, url) {
       const at = (name) => performance.getEntriesByName(name)[0].startTime;
       await window.fringolab.shown;
       return {
+        built: at('fringolab-page-built'),
         module: at('fringolab-module'),
         started: at('fringolab-model-started'),
         drawn: at('fringolab-first-pictures'),
@@ -44,8 +45,9 @@ async function firstPictures(browser, url) {
   }
   const stage = (name) => median(visits.map((visit) => visit[name])).toFixed(0);
   const fastest = visits.reduce((best, visit) => (visit.shown < best.shown ? visit : best));
-  return `fastest ${fastest.shown.toFixed(0)} ms, median ${stage('shown')} ms (median stages: module ready ` +
-         `${stage('module')}, model started ${stage('started')}, pictures drawn ${stage('drawn')})`;
+  return `fastest ${fastest.shown.toFixed(0)} ms, median ${stage('shown')} ms (median stages: window laid out ` +
+         `${stage('built')}, module ready ${stage('module')}, model started ${stage('started')}, ` +
+         `pictures drawn ${stage('drawn')})`;
 }
 
 // Milliseconds per render in the page: the fastest of many batches, each the

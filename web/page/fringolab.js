@@ -1,6 +1,7 @@
 //# allFunctionsCalledOnLoad
-// (The line above lets the browser compile this file as it arrives: nearly
-// all of it runs to build the page.)
+// (The line above lets the browser compile all of this script at once, rather
+// than each function when first called: nearly all of it runs to build the
+// page. The build writes the script into index.html.)
 //
 // Fringolab's web page: builds one element for each control of the main
 // window model, forwards every user action into the model, and afterwards
