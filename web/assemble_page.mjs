@@ -1,7 +1,7 @@
-// Writes the page as one file: its style and script, and the main window as
-// the model describes it after start-up, go into index.html, so that the page
-// builds and lays out the window as soon as it is parsed, while the module is
-// still loading, with nothing else to fetch first.
+// Writes the page as one file: its style and script, the main window as the
+// model describes it after start-up and the pictures it shows then go into
+// index.html, so that the page shows the window as soon as it is parsed,
+// while the module is still loading, with nothing else to fetch first.
 //   node assemble_page.mjs page-folder window-description.json site/index.html
 import { readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
@@ -22,12 +22,39 @@ function replaceOnce(html, placeholder, replacement) {
 }
 
 // "</" is written "<\/" in the JSON, which means the same.
-const description = JSON.stringify(JSON.parse(readFileSync(descriptionFile, 'utf8'))).replaceAll('</', '<\\/');
+const json = (value) => JSON.stringify(value).replaceAll('</', '<\\/');
+
+// A picture's rows, each as runs of equal pixels [count, pixel, count, pixel,
+// ...], or 0 for a row the same as the one above: small enough for the page,
+// and unpacked there at once.
+function packed({ width, height, pixels }) {
+  const rows = [];
+  for (let y = 0; y < height; ++y) {
+    const row = pixels.slice(y * width, (y + 1) * width);
+    if (y > 0 && row.every((pixel, x) => pixel === pixels[(y - 1) * width + x])) {
+      rows.push(0);
+      continue;
+    }
+    const runs = [];
+    for (let x = 0; x < width;) {
+      let end = x + 1;
+      while (end < width && row[end] === row[x]) ++end;
+      runs.push(end - x, row[x]);
+      x = end;
+    }
+    rows.push(runs);
+  }
+  return { width, height, rows };
+}
+
+const { pictures, ...description } = JSON.parse(readFileSync(descriptionFile, 'utf8'));
+const startPictures = Object.fromEntries(Object.entries(pictures).map(([name, picture]) => [name, packed(picture)]));
 let html = read('index.html');
 html = replaceOnce(html, '<link rel="stylesheet" href="fringolab.css">',
                    `<style>\n${inline(read('fringolab.css'), 'fringolab.css')}</style>`);
 html = replaceOnce(html, '<script src="fringolab.js" defer></script>\n', '');
 html = replaceOnce(html, '</body>',
-                   `<script type="application/json" id="window-description">${description}</script>\n` +
+                   `<script type="application/json" id="window-description">${json(description)}</script>\n` +
+                   `<script type="application/json" id="start-pictures">${json(startPictures)}</script>\n` +
                    `<script>\n${inline(read('fringolab.js'), 'fringolab.js')}</script>\n</body>`);
 writeFileSync(output, html);

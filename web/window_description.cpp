@@ -1,14 +1,34 @@
 // Prints the main window as the page shows it once the program has started:
-// the window, its controls and their state, as the model describes them. The
-// build puts it into the page, which builds and lays out its elements from it
-// while the module is still on its way; the model itself then draws the
-// pictures and has the last word on every control.
+// the window, its controls and their state, as the model describes them, and
+// the pictures that show, as the model draws them. The build puts all of it
+// into the page, which shows the window from it while the module is still on
+// its way; the model itself then draws the pictures again and has the last
+// word on every control.
 
 #include "app/main_window.h"
 #include "control_description.h"
+#include "platform/picture.h"
 
 #include <clocale>
+#include <cstdint>
 #include <iostream>
+
+namespace {
+
+// Each pixel as a canvas takes it, red, green, blue and opaque alpha from the
+// lowest byte up, in one number.
+void printPixels(std::ostream& out, const fringolab::Bitmap& bitmap)
+{
+    out << R"({"width":)" << bitmap.width() << R"(,"height":)" << bitmap.height() << R"(,"pixels":[)";
+    const char* separator = "";
+    for (fringolab::TColor colour : bitmap.pixels()) {
+        out << separator << (std::uint32_t(colour) | 0xFF000000u);
+        separator = ",";
+    }
+    out << "]}";
+}
+
+} // namespace
 
 int main()
 {
@@ -18,5 +38,15 @@ int main()
     form.FormCreate();
     fringolab::ControlStates states;
     std::cout << R"({"appearance":)" << fringolab::describeAppearance() << R"(,"controls":)"
-              << fringolab::describeControls(form) << R"(,"state":)" << states.changes(form) << "}\n";
+              << fringolab::describeControls(form) << R"(,"state":)" << states.changes(form) << R"(,"pictures":{)";
+    const char* separator = "";
+    for (const fringolab::Control* control : form.controls()) {
+        const auto* picture = dynamic_cast<const fringolab::Picture*>(control);
+        if (!picture || !fringolab::isShowing(*picture))
+            continue;
+        std::cout << separator << '"' << picture->name() << "\":";
+        printPixels(std::cout, picture->snapshot());
+        separator = ",";
+    }
+    std::cout << "}}\n";
 }

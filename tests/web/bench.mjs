@@ -23,8 +23,11 @@ function loadedBytes(files) {
 }
 
 // Each visit in a fresh browser context, so that nothing comes from a cache
-// of an earlier one. The stages are the page's own marks; the fastest visit
-// shows what the page needs when nothing else runs, the median what it took.
+// of an earlier one. The stages are the page's own marks: the window with the
+// start-up pictures the build wrote into the page is on screen, then the
+// module is ready, the model has started, and its own pictures are on screen
+// with the window taking input. The fastest visit shows what the page needs
+// when nothing else runs, the median what it took.
 async function firstPictures(browser, url) {
   const visits = [];
   for (let i = 0; i < 11; ++i) {
@@ -33,21 +36,21 @@ async function firstPictures(browser, url) {
     visits.push(await page.evaluate(async () => {
       const at = (name) => performance.getEntriesByName(name)[0].startTime;
       await window.fringolab.shown;
+      await window.fringolab.live;
       return {
-        built: at('fringolab-page-built'),
+        shown: at('fringolab-first-frame'),
         module: at('fringolab-module'),
         started: at('fringolab-model-started'),
-        drawn: at('fringolab-first-pictures'),
-        shown: at('fringolab-first-frame'),
+        live: at('fringolab-live-frame'),
       };
     }));
     await context.close();
   }
   const stage = (name) => median(visits.map((visit) => visit[name])).toFixed(0);
-  const fastest = visits.reduce((best, visit) => (visit.shown < best.shown ? visit : best));
-  return `fastest ${fastest.shown.toFixed(0)} ms, median ${stage('shown')} ms (median stages: window laid out ` +
-         `${stage('built')}, module ready ${stage('module')}, model started ${stage('started')}, ` +
-         `pictures drawn ${stage('drawn')})`;
+  const fastest = (name) => Math.min(...visits.map((visit) => visit[name])).toFixed(0);
+  return `fastest ${fastest('shown')} ms, median ${stage('shown')} ms; then (medians) module ready ` +
+         `${stage('module')}, model started ${stage('started')}, its pictures on screen and the window ` +
+         `taking input ${stage('live')} (fastest ${fastest('live')})`;
 }
 
 // Milliseconds per render in the page: the fastest of many batches, each the

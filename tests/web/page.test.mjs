@@ -393,6 +393,15 @@ describe('the page as a program', () => {
     }
   });
 
+  // Before the module has come, the page shows the window with the pictures
+  // that the build drew with the program's own code: the native program's.
+  test('shows the start-up window while the module loads', async () => {
+    const page = await openPage(browser, url, { withoutModule: true });
+    assert.equal(await page.evaluate(() => window.fringolab.ready || !document.getElementById('window').inert), false);
+    await assertSameAsNative(page, []);
+    await page.close();
+  });
+
   // The module is asked for before the page's scripts run, and the scripts
   // take that answer rather than asking again.
   test('fetches the module once', async () => {

@@ -94,7 +94,9 @@ function testDoubles() {
   };
 }
 
-export async function openPage(browser, url, { doubles = true } = {}) {
+// `withoutModule` holds the module back for good: the page then shows what it
+// shows while the module loads.
+export async function openPage(browser, url, { doubles = true, withoutModule = false } = {}) {
   const page = await browser.newPage();
   const errors = [];
   page.on('pageerror', (error) => errors.push(error));
@@ -102,8 +104,18 @@ export async function openPage(browser, url, { doubles = true } = {}) {
     if (message.type() === 'error') errors.push(new Error(message.text()));
   });
   if (doubles) await page.evaluateOnNewDocument(testDoubles);
-  await page.goto(url);
-  await page.waitForFunction(() => window.fringolab?.ready, { timeout: 10000 });
+  if (withoutModule) {
+    await page.setRequestInterception(true);
+    page.on('request', (request) => {
+      if (!request.url().endsWith('.wasm')) request.continue();
+    });
+    await page.goto(url, { waitUntil: 'domcontentloaded' }); // the page never loads whole
+    await page.waitForFunction(() => window.fringolab?.shown !== undefined, { timeout: 10000 });
+    await page.evaluate(() => window.fringolab.shown);
+  } else {
+    await page.goto(url);
+    await page.waitForFunction(() => window.fringolab?.ready, { timeout: 10000 });
+  }
   page.errors = errors;
   return page;
 }

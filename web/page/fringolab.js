@@ -615,7 +615,24 @@
   function refreshPicture(control, canvas, state) {
     if (!state.showing) return;
     const picture = model.picture(control.name);
-    if (!picture) return;
+    if (picture && !showsAlready(control.name, picture)) paintPicture(canvas, picture);
+  }
+
+  // The start-up pictures' pixels, until the model's own have come: a canvas
+  // that shows those already is not painted again.
+  const startPictures = new Map();
+  function showsAlready(name, picture) {
+    const shown = startPictures.get(name);
+    if (!shown) return false;
+    startPictures.delete(name);
+    const { pixels } = picture;
+    const drawn = new Uint32Array(pixels.buffer, pixels.byteOffset, pixels.length / 4);
+    if (drawn.length !== shown.length) return false;
+    for (let i = 0; i < drawn.length; ++i) if (drawn[i] !== shown[i]) return false;
+    return true;
+  }
+
+  function paintPicture(canvas, picture) {
     if (canvas.width !== picture.width) canvas.width = picture.width;
     if (canvas.height !== picture.height) canvas.height = picture.height;
     // Kept in memory rather than on the graphics card: the pixels are
@@ -778,39 +795,70 @@
 
   let appearance = null;
 
-  // The window as the model describes it after start-up, which the build
-  // wrote into the page.
-  function windowDescription() {
-    return JSON.parse(document.getElementById('window-description').textContent);
+  // What the build wrote into the page with the program's own code: the
+  // window as the model describes it after start-up, and the pictures that
+  // show then, as the model draws them.
+  const written = (id) => JSON.parse(document.getElementById(id).textContent);
+
+  // The start-up pictures in their canvases. Each comes as rows of runs of
+  // equal pixels [count, pixel, count, pixel, ...], or 0 for a row the same
+  // as the one above; a pixel is red, green, blue and alpha from the lowest
+  // byte up, as the page's little-endian memory holds a canvas's pixels.
+  function paintStartPictures() {
+    for (const [name, { width, height, rows }] of Object.entries(written('start-pictures'))) {
+      const pixels = new Uint32Array(width * height);
+      rows.forEach((runs, y) => {
+        let x = y * width;
+        if (runs === 0) {
+          pixels.copyWithin(x, x - width, x);
+          return;
+        }
+        for (let i = 0; i < runs.length; i += 2) {
+          pixels.fill(runs[i + 1], x, x + runs[i]);
+          x += runs[i];
+        }
+      });
+      paintPicture(elementOf.get(name), { width, height, pixels: new Uint8Array(pixels.buffer) });
+      startPictures.set(name, pixels);
+    }
   }
 
-  // The window is built and laid out from its description while the module
-  // loads, and shows once the model has started and drawn the pictures. The
-  // stages of start-up are marked for the benchmark.
+  // Resolves after the next frame is on screen, which the browser paints after
+  // its animation callbacks, and marks when.
+  function nextFrame(mark) {
+    return new Promise((painted) => requestAnimationFrame(() => setTimeout(() => {
+      performance.mark(mark);
+      painted();
+    })));
+  }
+
+  // The window is built, laid out and shown with the start-up pictures from
+  // what the build wrote, while the module loads; it takes input once the
+  // model runs, which draws the pictures itself and has the last word on
+  // every control. The stages of start-up are marked for the benchmark.
   async function start() {
-    const description = windowDescription();
+    const description = written('window-description');
     appearance = description.appearance;
     controls = description.controls;
     build(appearance);
     refresh(description.state);
+    paintStartPictures();
     const windowElement = document.getElementById('window');
-    windowElement.style.visibility = 'hidden';
+    windowElement.inert = true;
     windowElement.hidden = false;
     fitToWidth();
-    performance.mark('fringolab-page-built');
-    core = await loadCore();
+    performance.mark('fringolab-first-pictures');
+    window.fringolab.shown = nextFrame('fringolab-first-frame');
+    // The model's first work waits for the frame that shows the window.
+    [core] = await Promise.all([loadCore(), window.fringolab.shown]);
     performance.mark('fringolab-module');
     model = new core.WebWindow();
     model.start();
     performance.mark('fringolab-model-started');
     afterEvent();
-    windowElement.style.visibility = '';
-    performance.mark('fringolab-first-pictures');
-    // The frame that shows them is painted after its animation callbacks.
-    window.fringolab.shown = new Promise((shown) => requestAnimationFrame(() => setTimeout(() => {
-      performance.mark('fringolab-first-frame');
-      shown();
-    })));
+    windowElement.inert = false;
+    performance.mark('fringolab-live');
+    window.fringolab.live = nextFrame('fringolab-live-frame');
     window.fringolab.ready = true;
   }
 
