@@ -395,9 +395,18 @@ describe('the page as a program', () => {
 
   // Before the module has come, the page shows the window with the pictures
   // that the build drew with the program's own code: the native program's.
-  test('shows the start-up window while the module loads', async () => {
+  test('shows the start-up window while the module loads, and takes no input', async () => {
     const page = await openPage(browser, url, { withoutModule: true });
-    assert.equal(await page.evaluate(() => window.fringolab.ready || !document.getElementById('window').inert), false);
+    await clickTab(page, 1);
+    await clickControl(page, 'bwcb');
+    await page.keyboard.press('Tab');
+    await page.keyboard.press('Space');
+    await page.keyboard.down('Alt');
+    await page.keyboard.press('n');
+    await page.keyboard.up('Alt');
+    assert.equal(await page.evaluate(() => window.fringolab.ready), false);
+    assert.equal(await page.$eval('[data-control="bwcb"] input', (box) => box.checked), false);
+    assert.equal(await page.evaluate(() => document.activeElement === document.body), true);
     await assertSameAsNative(page, []);
     await page.close();
   });

@@ -844,7 +844,12 @@
     refresh(description.state);
     paintStartPictures();
     const windowElement = document.getElementById('window');
-    windowElement.inert = true;
+    windowElement.classList.add('starting');
+    const holdKeys = (event) => {
+      event.preventDefault();
+      event.stopImmediatePropagation();
+    };
+    window.addEventListener('keydown', holdKeys, true);
     windowElement.hidden = false;
     fitToWidth();
     performance.mark('fringolab-first-pictures');
@@ -856,7 +861,8 @@
     model.start();
     performance.mark('fringolab-model-started');
     afterEvent();
-    windowElement.inert = false;
+    window.removeEventListener('keydown', holdKeys, true);
+    windowElement.classList.remove('starting');
     performance.mark('fringolab-live');
     window.fringolab.live = nextFrame('fringolab-live-frame');
     window.fringolab.ready = true;
