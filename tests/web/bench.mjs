@@ -23,8 +23,10 @@ function loadedBytes(files) {
 }
 
 // Each visit in a fresh browser context, so that nothing comes from a cache
-// of an earlier one. The stages are the page's own marks: the window with the
-// start-up pictures the build wrote into the page is on screen, then the
+// of an earlier one. The window with the start-up pictures that the build
+// wrote into the page is on screen at the browser's first contentful paint:
+// the page paints nothing with content before it (failing that, the frame
+// after the page drew them). The later stages are the page's own marks: the
 // module is ready, the model has started, and its own pictures are on screen
 // with the window taking input. The fastest visit shows what the page needs
 // when nothing else runs, the median what it took.
@@ -37,8 +39,9 @@ async function firstPictures(browser, url) {
       const at = (name) => performance.getEntriesByName(name)[0].startTime;
       await window.fringolab.shown;
       await window.fringolab.live;
+      const painted = performance.getEntriesByName('first-contentful-paint')[0]?.startTime ?? 0;
       return {
-        shown: at('fringolab-first-frame'),
+        shown: painted >= at('fringolab-first-pictures') ? painted : at('fringolab-first-frame'),
         module: at('fringolab-module'),
         started: at('fringolab-model-started'),
         live: at('fringolab-live-frame'),
