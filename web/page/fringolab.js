@@ -845,7 +845,9 @@
     paintStartPictures();
     const windowElement = document.getElementById('window');
     windowElement.classList.add('starting');
+    // The browser's own shortcuts still work.
     const holdKeys = (event) => {
+      if (event.ctrlKey || event.metaKey) return;
       event.preventDefault();
       event.stopImmediatePropagation();
     };
@@ -863,7 +865,6 @@
     afterEvent();
     window.removeEventListener('keydown', holdKeys, true);
     windowElement.classList.remove('starting');
-    performance.mark('fringolab-live');
     window.fringolab.live = nextFrame('fringolab-live-frame');
     window.fringolab.ready = true;
   }
