@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Fringolab in Release and starts it.
+# Installs what building and running the desktop program needs, builds it in
+# Release and starts it.
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/install-deps
-cmake --preset release >/dev/null
-cmake --build --preset release --target fringolab
-exec build/release/src/gui/fringolab "$@"
+scripts/install-deps run
+cmake --preset desktop >/dev/null
+cmake --build --preset desktop --target fringolab
+exec build/desktop/src/gui/fringolab "$@"

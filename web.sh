@@ -3,7 +3,7 @@
 # build/wasm/web/site: open index.html there, or serve the folder.
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/install-deps
+scripts/install-deps web
 
 cmake --preset wasm >/dev/null
 cmake --build --preset wasm --target fringolab-web
