@@ -55,7 +55,7 @@ webassembly_driver() {
   cmake --preset wasm >/dev/null
   cmake --build --preset wasm --target fringolab-scene extended-table-check
   FRINGOLAB_SCENE_COMMAND="node --no-experimental-fetch $PWD/build/wasm/tools/fringolab-scene.js" \
-    build/release/tests/app_tests \
+    build/release/tests/window_tests \
     --gtest_filter='Scenes/GoldenPictures.*:SceneDriver.*:-SceneDriver.SavesInTheCharacterSetOfItsLocale'
   node --no-experimental-fetch build/wasm/tools/extended-table-check.js tests/data/extended_operations.txt
 }

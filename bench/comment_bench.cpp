@@ -3,8 +3,8 @@
 // time that writing a megabyte takes, not in time that grows with the square
 // of its length. Each benchmark reports its bytes per second; the last one
 // writes the same bytes without wrapping or encoding, for comparison.
-#include "platform/memo.h"
-#include "platform/memo_layout.h"
+#include "controls/memo.h"
+#include "controls/text_wrapping.h"
 #include "records/experiment_file.h"
 #include "records/safe_file_write.h"
 #include "records/system_encoding.h"

@@ -3,8 +3,8 @@
 // diagonals and horizontals, the ruler's ticks, lines clipped from far
 // outside, the clearing rectangle, the big ring ellipse and the copy of a
 // whole picture.
-#include "platform/canvas.h"
-#include "platform/vertical_line_series.h"
+#include "raster/canvas.h"
+#include "raster/vertical_line_series.h"
 
 #include <benchmark/benchmark.h>
 

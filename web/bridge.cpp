@@ -3,7 +3,7 @@
 // controls they happened on, picture pixels and the model's requests handed
 // over. Like the Qt front end, it decides nothing itself.
 
-#include "app/main_window.h"
+#include "window/main_window.h"
 #include "control_description.h"
 
 #include <emscripten/bind.h>

@@ -1,7 +1,7 @@
 #include "control_description.h"
 
-#include "app/about_box.h"
-#include "app/main_window.h"
+#include "window/about_box.h"
+#include "window/main_window.h"
 #include "json_object.h"
 
 #include <optional>

@@ -5,9 +5,9 @@
 // its way; the model itself then draws the pictures again and has the last
 // word on every control.
 
-#include "app/main_window.h"
+#include "window/main_window.h"
 #include "control_description.h"
-#include "platform/picture.h"
+#include "controls/picture.h"
 
 #include <clocale>
 #include <cstdint>

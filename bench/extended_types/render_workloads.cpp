@@ -8,7 +8,7 @@
 #include "measure/ruler_drawing.h"
 #include "optics/colour_ramp.h"
 #include "optics/wavelength.h"
-#include "platform/canvas.h"
+#include "raster/canvas.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "experiments/air_wedge_geometry.h"
 
-#include "platform/extended.h"
+#include "numeric/extended.h"
 
 #include <cmath>
 

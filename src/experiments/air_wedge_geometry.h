@@ -1,7 +1,7 @@
 #pragma once
 
 #include "experiments/experiment_geometry.h"
-#include "platform/geometry.h"
+#include "raster/geometry.h"
 
 #include <array>
 

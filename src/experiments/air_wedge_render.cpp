@@ -5,7 +5,7 @@
 #include "experiments/clean_copy.h"
 #include "experiments/side_view.h"
 #include "experiments/true_colour_fringes.h"
-#include "platform/vertical_line_series.h"
+#include "raster/vertical_line_series.h"
 
 #include <vector>
 

@@ -2,7 +2,7 @@
 
 #include "experiments/experiment_geometry.h"
 #include "experiments/fringe_light.h"
-#include "platform/canvas.h"
+#include "raster/canvas.h"
 
 #include <array>
 

@@ -2,7 +2,7 @@
 
 #include "optics/fringe_level.h"
 #include "optics/mycolours.h"
-#include "platform/colour.h"
+#include "raster/colour.h"
 
 #include <array>
 

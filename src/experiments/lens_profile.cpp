@@ -1,6 +1,6 @@
 #include "experiments/lens_profile.h"
 
-#include "platform/extended.h"
+#include "numeric/extended.h"
 
 namespace fringolab {
 

@@ -1,6 +1,6 @@
 #include "experiments/newton_rings_fringes.h"
 
-#include "platform/extended.h"
+#include "numeric/extended.h"
 
 namespace fringolab {
 

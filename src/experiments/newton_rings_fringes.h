@@ -3,7 +3,7 @@
 #include "experiments/experiment_geometry.h"
 #include "experiments/fringe_light.h"
 #include "experiments/lens_profile.h"
-#include "platform/geometry.h"
+#include "raster/geometry.h"
 
 namespace fringolab {
 

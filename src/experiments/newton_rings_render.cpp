@@ -3,8 +3,8 @@
 #include "experiments/clean_copy.h"
 #include "experiments/side_view.h"
 #include "experiments/true_colour_fringes.h"
-#include "platform/extended.h"
-#include "platform/shape_raster.h"
+#include "numeric/extended.h"
+#include "raster/shape_raster.h"
 
 #include <vector>
 

@@ -3,7 +3,7 @@
 #include "experiments/experiment_geometry.h"
 #include "experiments/lens_profile.h"
 #include "experiments/newton_rings_fringes.h"
-#include "platform/canvas.h"
+#include "raster/canvas.h"
 
 namespace fringolab {
 

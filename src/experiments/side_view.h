@@ -1,7 +1,7 @@
 #pragma once
 
 #include "experiments/experiment_geometry.h"
-#include "platform/canvas.h"
+#include "raster/canvas.h"
 
 namespace fringolab {
 

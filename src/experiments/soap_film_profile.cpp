@@ -1,6 +1,6 @@
 #include "experiments/soap_film_profile.h"
 
-#include "platform/extended.h"
+#include "numeric/extended.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "experiments/soap_film_colour.h"
-#include "platform/canvas.h"
+#include "raster/canvas.h"
 
 namespace fringolab {
 

@@ -2,7 +2,7 @@
 
 #include "experiments/fringe_light.h"
 #include "experiments/lens_profile.h"
-#include "platform/colour.h"
+#include "raster/colour.h"
 
 namespace fringolab {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/containers.h"
+#include "controls/containers.h"
 
 #include <QWidget>
 

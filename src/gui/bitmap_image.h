@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/bitmap.h"
-#include "platform/picture.h"
+#include "raster/bitmap.h"
+#include "controls/picture.h"
 
 #include <QImage>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/colour.h"
-#include "platform/control.h"
+#include "raster/colour.h"
+#include "controls/control.h"
 
 #include <QColor>
 #include <QFont>

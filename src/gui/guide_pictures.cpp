@@ -1,6 +1,6 @@
 #include "guide_pictures.h"
 
-#include "app/main_window.h"
+#include "window/main_window.h"
 #include "bitmap_image.h"
 
 namespace fringolab {

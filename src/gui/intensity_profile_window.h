@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/intensity_profile.h"
+#include "window/intensity_profile.h"
 
 #include <QWidget>
 

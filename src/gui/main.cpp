@@ -1,4 +1,4 @@
-#include "app/program_information.h"
+#include "window/program_information.h"
 #include "control_look.h"
 #include "main_window.h"
 #include "screen_scale.h"

@@ -1,6 +1,6 @@
 #include "main_window.h"
 
-#include "app/about_box.h"
+#include "window/about_box.h"
 
 #include "bitmap_image.h"
 #include "colour_chart_window.h"

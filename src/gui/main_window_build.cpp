@@ -10,7 +10,7 @@
 #include "theme_colours.h"
 #include "window_surface.h"
 
-#include "app/slider_units.h"
+#include "window/slider_units.h"
 
 #include <QCheckBox>
 #include <QComboBox>

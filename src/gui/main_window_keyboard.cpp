@@ -1,7 +1,7 @@
 #include "main_window.h"
 
-#include "app/accessible_text.h"
-#include "app/keyboard_order.h"
+#include "window/accessible_text.h"
+#include "window/keyboard_order.h"
 #include "control_look.h"
 
 #include <QAbstractButton>

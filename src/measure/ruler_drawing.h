@@ -2,7 +2,7 @@
 
 #include "measure/ruler_scale.h"
 #include "measure/ruler_strokes.h"
-#include "platform/canvas.h"
+#include "raster/canvas.h"
 
 namespace fringolab {
 

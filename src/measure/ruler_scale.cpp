@@ -1,6 +1,6 @@
 #include "measure/ruler_scale.h"
 
-#include "platform/extended.h"
+#include "numeric/extended.h"
 
 #include <cstdlib>
 

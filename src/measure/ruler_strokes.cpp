@@ -1,6 +1,6 @@
 #include "measure/ruler_strokes.h"
 
-#include "platform/extended.h"
+#include "numeric/extended.h"
 
 #include <numbers>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "measure/ruler_scale.h"
-#include "platform/geometry.h"
+#include "raster/geometry.h"
 
 #include <optional>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "optics/srgb.h"
-#include "platform/colour.h"
+#include "raster/colour.h"
 
 #include <functional>
 

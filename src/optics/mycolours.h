@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/colour.h"
+#include "raster/colour.h"
 
 namespace fringolab {
 

@@ -1,6 +1,6 @@
 #include "optics/wavelength.h"
 
-#include "platform/extended.h"
+#include "numeric/extended.h"
 
 namespace fringolab {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/canvas.h"
+#include "raster/canvas.h"
 
 namespace fringolab {
 

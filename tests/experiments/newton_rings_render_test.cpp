@@ -3,7 +3,7 @@
 #include "experiments/newton_rings_fringes.h"
 #include "experiments/newton_rings_render.h"
 #include "optics/wavelength.h"
-#include "platform/extended.h"
+#include "numeric/extended.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "experiments/soap_film_colour.h"
 #include "experiments/soap_film_profile.h"
-#include "platform/extended.h"
+#include "numeric/extended.h"
 
 #include <gtest/gtest.h>
 

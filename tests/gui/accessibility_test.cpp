@@ -1,6 +1,6 @@
 #include "shown_window.h"
 
-#include "app/accessible_text.h"
+#include "window/accessible_text.h"
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>

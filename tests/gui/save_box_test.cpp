@@ -1,7 +1,7 @@
 #include "dialog_answerer.h"
 #include "shown_window.h"
 
-#include "platform/memo_layout.h"
+#include "controls/text_wrapping.h"
 #include "records/system_encoding.h"
 
 #include <QAction>

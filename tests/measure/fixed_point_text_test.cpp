@@ -1,6 +1,6 @@
 #include "measure/fixed_point_text.h"
 
-#include "platform/extended_values.h"
+#include "numeric/extended_values.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "optics/fringe_level.h"
 #include "optics/wavelength.h"
 
-#include "platform/extended_values.h"
+#include "numeric/extended_values.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // results where Google Test does not run, as WebAssembly under node:
 //     extended-table-check tests/data/extended_operations.txt
 // It prints every line whose result is wrong and exits with 1 if there is any.
-#include "platform/extended_table.h"
+#include "numeric/extended_table.h"
 
 #include <cstdio>
 

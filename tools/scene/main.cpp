@@ -2,8 +2,8 @@
 // window, plays the user events given as arguments, and writes every picture
 // and the state of all controls into a folder.
 
-#include "app/main_window.h"
-#include "app/program_information.h"
+#include "window/main_window.h"
+#include "window/program_information.h"
 #include "printable.h"
 #include "scene_event.h"
 #include "scene_output.h"

@@ -1,6 +1,6 @@
 #include "reachability.h"
 
-#include "app/main_window.h"
+#include "window/main_window.h"
 
 #include <algorithm>
 

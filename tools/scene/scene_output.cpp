@@ -1,7 +1,7 @@
 #include "scene_output.h"
 
-#include "app/main_window.h"
-#include "app/png_file.h"
+#include "window/main_window.h"
+#include "raster/png_file.h"
 #include "records/safe_file_write.h"
 #include "state_report.h"
 

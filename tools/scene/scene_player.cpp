@@ -1,6 +1,6 @@
 #include "scene_player.h"
 
-#include "app/main_window.h"
+#include "window/main_window.h"
 #include "optics/colour_chart.h"
 #include "printable.h"
 #include "reachability.h"

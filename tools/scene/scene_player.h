@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/platform_requests.h"
+#include "window/platform_requests.h"
 #include "records/safe_file_write.h"
 #include "scene_event.h"
 

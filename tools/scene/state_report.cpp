@@ -1,6 +1,6 @@
 #include "state_report.h"
 
-#include "app/main_window.h"
+#include "window/main_window.h"
 
 #include <cstdio>
 

@@ -1,0 +1,165 @@
+#include "window/intensity_profile.h"
+
+#include "window/main_window.h"
+#include "experiments/air_wedge_fringes.h"
+#include "experiments/air_wedge_geometry.h"
+#include "experiments/newton_rings_fringes.h"
+#include "experiments/soap_film_profile.h"
+#include "experiments/true_colour_fringes.h"
+#include "optics/film_colour_function.h"
+#include "optics/srgb.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <optional>
+
+namespace fringolab {
+
+namespace {
+
+constexpr double glassIndex = 1.5;
+constexpr double soapIndex = 1.33;
+
+// Where the film lies under a pixel: its gap in nanometres of air, and the
+// phase the picture draws it with in light of one wavelength, in wavelengths.
+struct FilmPoint {
+    double gap = 0.0;
+    double cycles = 0.0;
+};
+
+using FilmAt = std::function<std::optional<FilmPoint>(int x, int y)>;
+
+double luminance(TColor colour)
+{
+    return 0.2126 * linearOfByte(colour & 0xFF) + 0.7152 * linearOfByte((colour >> 8) & 0xFF) +
+           0.0722 * linearOfByte((colour >> 16) & 0xFF);
+}
+
+FilmAt wedgeFilm(const Twedgefrm& form)
+{
+    const SharedState& state = form.state;
+    const double thickness = fringeThickness(form.objectcb.itemIndex(), state.thicknessTable);
+    const double wavelength = state.currentWavelength;
+    return [=](int x, int) -> std::optional<FilmPoint> {
+        const int column = x - state.originX;
+        if (column < 0 || column > state.plateLength)
+            return std::nullopt;
+        const double gap = wedgeGapNanometres(thickness, wedgeGapRatio(column, state.plateLength));
+        return FilmPoint{gap, gap / wavelength};
+    };
+}
+
+FilmAt ringsFilm(const Twedgefrm& form, int pictureHeight)
+{
+    const SharedState& state = form.state;
+    const auto shape = static_cast<LensShape>(form.curvecb.Tag);
+    const double curvature = form.radiussb.position();
+    const double plateLength = state.plateLength;
+    const double wavelength = state.currentWavelength;
+    // The classic parabola and circle count wavelengths by the slider.
+    const bool bySlider = !form.spectralColours() && shape != LensShape::Cone;
+    const double sliderWavelength = 5.0 * (form.wlsb.position() + 100) / form.wlsb.maximum;
+    const double centreX = state.originX + plateLength / 2.0;
+    const double centreY = pictureHeight / 2;
+    return [=](int x, int y) -> std::optional<FilmPoint> {
+        const double radius = std::hypot(x - centreX, y - centreY);
+        if (radius > plateLength / 2.0)
+            return std::nullopt;
+        const double drop = ringGap(shape, curvature, plateLength, plateLength / 2.0 - radius);
+        const double gap = ringGapNanometres(shape, drop);
+        return FilmPoint{gap, bySlider ? std::fabs(drop) / sliderWavelength : gap / wavelength};
+    };
+}
+
+FilmAt soapFilm(const Twedgefrm& form)
+{
+    const SoapFilmGeometry geometry = soapFilmGeometry(form.Soapim.width, form.Soapim.height);
+    const int drainCounter = form.Soaptr.Tag;
+    const double wavelength = form.state.currentWavelength;
+    return [=](int, int y) -> std::optional<FilmPoint> {
+        const int row = y - 5;
+        if (row < 1 || row > geometry.rowCount)
+            return std::nullopt;
+        const double thickness = filmThickness(row, drainCounter, geometry);
+        return FilmPoint{thickness, thickness / wavelength};
+    };
+}
+
+bool rulerOnTopView(const Twedgefrm& form)
+{
+    const SharedState& state = form.state;
+    return form.measurecb.checked() && state.activeImage == &form.basecolorim && state.rulerStartX != state.rulerEndX;
+}
+
+} // namespace
+
+IntensityProfile intensityProfileOf(const Twedgefrm& form)
+{
+    const SharedState& state = form.state;
+    IntensityProfile profile;
+    const int experiment = form.typenb.Tag;
+    const Picture& picture = experiment == 2 ? form.soapbdim : form.buim;
+    profile.pictureName = experiment == 2 ? form.soapbdim.name() : form.basecolorim.name();
+    const Bitmap pixels = picture.snapshot();
+
+    FilmAt filmAt;
+    int length = 0;
+    if (experiment == 2) {
+        profile.vertical = true;
+        profile.refractiveIndex = soapIndex;
+        profile.reflection = form.reflectrb.checked();
+        profile.startX = form.Soapim.width / 2;
+        profile.startY = 0;
+        length = pixels.height();
+        filmAt = soapFilm(form);
+    } else {
+        profile.refractiveIndex = glassIndex;
+        profile.millimetresPerPixel = state.plateLength > 10 ? 3.0 / (state.plateLength - 10) : 0.0;
+        profile.alongRuler = rulerOnTopView(form);
+        if (profile.alongRuler) {
+            profile.startX = std::min(state.rulerStartX, state.rulerEndX);
+            profile.startY = state.rulerStartY;
+            length = std::abs(state.rulerEndX - state.rulerStartX) + 1;
+        } else {
+            profile.startX = 0;
+            profile.startY = pixels.height() / 2;
+            length = pixels.width();
+        }
+        filmAt = experiment == 0 ? wedgeFilm(form) : ringsFilm(form, pixels.height());
+    }
+
+    const bool whiteLight = form.wcb.checked();
+    const double fullLight = whiteLight ? 1.0 : luminance(form.swatchColour());
+    const double airyPeak = airyPeakReflectance(profile.refractiveIndex);
+    const double index = profile.refractiveIndex;
+    for (int offset = 0; offset < length; ++offset) {
+        const int x = profile.vertical ? profile.startX : profile.startX + offset;
+        const int y = profile.vertical ? profile.startY + offset : profile.startY;
+        if (x < 0 || y < 0 || x >= pixels.width() || y >= pixels.height())
+            continue;
+        const std::optional<FilmPoint> film = filmAt(x, y);
+        if (!film)
+            continue;
+        double twoBeam = 0.0;
+        double airy = 0.0;
+        if (whiteLight) {
+            twoBeam = reflectedXyz(film->gap).y;
+            airy = daylightLuminance([&](double lambda) { return airyReflectance(film->gap / lambda, index); });
+        } else {
+            twoBeam = filmReflectance(film->cycles, 1.0);
+            airy = airyReflectance(film->cycles, index);
+        }
+        airy /= airyPeak;
+        if (!profile.reflection) {
+            // What the film does not reflect it passes on.
+            twoBeam = 1.0 - twoBeam;
+            airy = 1.0 - airy * airyPeak;
+        }
+        const double shown = fullLight > 0.0 ? luminance(pixels.pixel(x, y)) / fullLight : 0.0;
+        profile.samples.push_back({offset, shown, twoBeam, airy});
+    }
+    return profile;
+}
+
+} // namespace fringolab

@@ -1,0 +1,55 @@
+#include "window/main_window.h"
+
+#include "records/experiment_file_reader.h"
+
+#include <variant>
+
+// "Open Experiment": the settings of an experiment file go back into the
+// controls, and its comment into the save box, ready to be saved again. A file
+// that cannot be read or checked changes nothing.
+
+namespace fringolab {
+
+void Twedgefrm::OpenExperiment1Click()
+{
+    if (!openexp.execute())
+        return;
+    const std::variant<ExperimentRecord, FileReadError> reading = readExperimentFile(openexp.fileName);
+    if (const auto* error = std::get_if<FileReadError>(&reading)) {
+        requests_.errorMessages.push_back("Cannot open file " + error->fileName + ":\n" + error->problem + ".");
+        return;
+    }
+    const auto& record = std::get<ExperimentRecord>(reading);
+    // The save box was about to save the experiment that this one replaces.
+    if (Savegb.visible)
+        CancelbtClick();
+    restoreExperiment(record);
+    state.openedComment.reset();
+    if (record.commentEntered)
+        state.openedComment = record.comment;
+    if (record.commentEntered && !record.comment.empty())
+        requests_.notes.push_back("The comment saved with " + openexp.fileName + ":\n\n" + record.comment);
+}
+
+void Twedgefrm::restoreExperiment(const ExperimentRecord& record)
+{
+    // As the user would set them: the lens on its page (the soap film's file
+    // holds the lens too), the experiment's page, the spacer on it, then the
+    // light. Each change runs its handler, so the pictures end up drawn from
+    // every setting, just as the user's own changes leave them.
+    if (record.typenbTag != 0) {
+        if (curvecb.itemIndex() != record.curvecbIndex)
+            curvecb.userSelect(record.curvecbIndex);
+        radiussb.setPosition(record.radiussbPosition);
+    }
+    typenb.selectPage(record.typenbTag);
+    if (record.typenbTag == 0) {
+        // The file's thickness is the user-defined spacer's.
+        if (objectcb.itemIndex() != 0)
+            objectcb.userSelect(0);
+        thicknesssb.setPosition(record.thicknesssbPosition);
+    }
+    wlsb.setPosition(record.wlsbPosition);
+}
+
+} // namespace fringolab

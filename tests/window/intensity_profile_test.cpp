@@ -1,0 +1,101 @@
+#include "started_window.h"
+
+#include "window/intensity_profile.h"
+#include "experiments/soap_film_profile.h"
+#include "optics/film_colour_function.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace fringolab {
+namespace {
+
+using IntensityProfileOf = StartedWindow;
+
+double sineSquared(double cycles)
+{
+    const double sine = std::sin(2.0 * std::numbers::pi * cycles);
+    return sine * sine;
+}
+
+// Along a ruler on the wedge's top view: one sample per pixel of the ruler, the
+// theory from the wedge's own gap, and in spectral colours a picture that
+// shows that very intensity.
+TEST_F(IntensityProfileOf, FollowsTheRulerOnTheWedgeWithTheTheoryOfEachColumn)
+{
+    form.SpectralColours1.click();
+    form.measurecb.userClick();
+    form.basecolorim.mouseMove(100, 60);
+    form.basecolorim.mouseUp(100, 60);
+    form.basecolorim.mouseMove(300, 90);
+    // Drawn again with the 1-pixel pen the ruler leaves, each pixel shows the
+    // column of its own x.
+    form.wedgebtClick();
+
+    const IntensityProfile profile = intensityProfileOf(form);
+    EXPECT_EQ(profile.pictureName, "basecolorim");
+    EXPECT_TRUE(profile.alongRuler);
+    EXPECT_EQ(profile.startX, 100);
+    EXPECT_EQ(profile.startY, 60);
+    EXPECT_DOUBLE_EQ(profile.millimetresPerPixel, 3.0 / 505);
+    ASSERT_EQ(profile.samples.size(), 201u);
+
+    const double wavelength = form.state.currentWavelength;
+    // Glass faces of n = 1.5: r² = 0.04, F = 0.16 / 0.9216.
+    const double finesse = 0.16 / 0.9216;
+    for (const IntensityProfile::Sample& sample : profile.samples) {
+        const int column = 100 + sample.offset - 5;
+        const double cycles = 500.0 * (20.0 * column / 505) / wavelength;
+        const double twoBeam = sineSquared(cycles);
+        EXPECT_NEAR(sample.twoBeam, twoBeam, 1e-9) << sample.offset;
+        const double airy = finesse * twoBeam / (1 + finesse * twoBeam) / (finesse / (1 + finesse));
+        EXPECT_NEAR(sample.multipleReflections, airy, 1e-9) << sample.offset;
+        EXPECT_NEAR(sample.picture, twoBeam, 0.02) << sample.offset;
+    }
+}
+
+TEST_F(IntensityProfileOf, CrossesTheRingsThroughTheirMiddleWithoutARuler)
+{
+    form.typenb.selectPage(1);
+    const IntensityProfile profile = intensityProfileOf(form);
+    EXPECT_FALSE(profile.alongRuler);
+    EXPECT_EQ(profile.startY, 66);
+    // The plate spans x = 5 to 520; the corners outside the outermost ring
+    // have no film.
+    ASSERT_FALSE(profile.samples.empty());
+    EXPECT_EQ(profile.samples.front().offset, 5);
+    EXPECT_EQ(profile.samples.back().offset, 520);
+    // Where the lens touches, the classic picture is dark and so is the theory.
+    for (const IntensityProfile::Sample& sample : profile.samples) {
+        if (sample.offset == 262 || sample.offset == 263) {
+            EXPECT_LT(sample.twoBeam, 0.01);
+            EXPECT_LT(sample.picture, 0.01);
+        }
+    }
+}
+
+// The soap film's bands run across it: its profile runs down the middle
+// column, and in transmitted white light the theory is what the film passes.
+TEST_F(IntensityProfileOf, RunsDownTheSoapFilmInTransmittedLight)
+{
+    form.typenb.selectPage(2);
+    form.refractrb.select();
+    form.wcb.userClick();
+    const IntensityProfile profile = intensityProfileOf(form);
+    EXPECT_TRUE(profile.vertical);
+    EXPECT_FALSE(profile.reflection);
+    EXPECT_DOUBLE_EQ(profile.millimetresPerPixel, 0.0);
+    EXPECT_DOUBLE_EQ(profile.refractiveIndex, 1.33);
+    ASSERT_EQ(profile.samples.size(), 290u);
+    const SoapFilmGeometry geometry = soapFilmGeometry(557, 301);
+    for (const IntensityProfile::Sample& sample : profile.samples) {
+        const int row = sample.offset - 5;
+        const double thickness = filmThickness(row, form.Soaptr.Tag, geometry);
+        EXPECT_NEAR(sample.twoBeam, transmittedXyz(thickness).y, 1e-12) << row;
+        EXPECT_GE(sample.multipleReflections, 0.5) << row;
+        EXPECT_LE(sample.multipleReflections, 1.0) << row;
+    }
+}
+
+} // namespace
+} // namespace fringolab

@@ -1,0 +1,310 @@
+#include "window/scene_process.h"
+#include "support/scratch_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fringolab {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::readFile;
+
+class SceneDriver : public ::testing::Test {
+protected:
+    fs::path out() const { return scratch_.path() / "out"; }
+    const fs::path& scratchFolder() const { return scratch_.path(); }
+    std::string scratch(const std::string& name) const { return scratch_ / name; }
+
+    // Runs the driver with --out and the events; returns its exit code.
+    int run(const std::vector<std::string>& events, bool withOut = true, const std::string& locale = "C")
+    {
+        const testing::SceneRun result =
+            testing::runScene(withOut ? std::optional(out()) : std::nullopt, events, scratch_.path(), locale);
+        errors_ = result.errors;
+        return result.exitCode;
+    }
+
+    std::map<std::string, std::string> state() const
+    {
+        std::map<std::string, std::string> facts;
+        std::istringstream lines(readFile(out() / "state.txt"));
+        for (std::string line; std::getline(lines, line);) {
+            const auto equals = line.find('=');
+            facts[line.substr(0, equals)] = line.substr(equals + 1);
+        }
+        return facts;
+    }
+
+    const std::string& errors() const { return errors_; }
+
+private:
+    testing::ScratchFolder scratch_;
+    std::string errors_;
+};
+
+struct BadScene {
+    const char* why;
+    std::vector<std::string> events;
+    std::string culprit; // the event the message must name
+};
+
+const BadScene badScenes[] = {
+    {"unknown event", {"frobnicate wlsb"}, "frobnicate wlsb"},
+    {"unknown control", {"scroll nosuchbar 5"}, "scroll nosuchbar 5"},
+    {"control of the wrong kind", {"scroll wcb 5"}, "scroll wcb 5"},
+    {"clicking a scroll bar", {"click thicknesssb"}, "click thicknesssb"},
+    {"missing number", {"scroll wlsb"}, "scroll wlsb"},
+    {"non-numeric number", {"scroll wlsb five"}, "scroll wlsb five"},
+    {"extra word", {"click wcb now"}, "click wcb now"},
+    {"no such list item", {"select objectcb 3"}, "select objectcb 3"},
+    {"no such page", {"tab 3"}, "tab 3"},
+    {"negative tick count", {"tick -1"}, "tick -1"},
+    {"point outside the picture", {"move csim 555 0"}, "move csim 555 0"},
+    {"a bad event after good ones is found before anything runs", {"tab 1", "scroll wlsb x"}, "scroll wlsb x"},
+    {"hidden button", {"click wedgebt"}, "click wedgebt"},
+    {"control on a page not shown", {"click Stopbt"}, "click Stopbt"},
+    {"list on a page left", {"tab 1", "select objectcb 0"}, "select objectcb 0"},
+    {"control inside the disabled panel", {"click SaveExperiment1", "scroll wlsb 10"}, "scroll wlsb 10"},
+    {"picture under the soap film box", {"tab 2", "move basecolorim 5 5"}, "move basecolorim 5 5"},
+    {"film under the cross-section", {"tab 2", "click Crosscb", "move soapbdim 500 100"}, "move soapbdim 500 100"},
+    {"clean copy under its picture", {"move buim 5 5"}, "move buim 5 5"},
+    {"window background covered by a group box", {"move form 20 20"}, "move form 20 20"},
+    {"typing into a hidden box", {"type Memo1 hello"}, "type Memo1 hello"},
+    {"typing without the focus", {"click SaveExperiment1", "type Memo1 hello"}, "type Memo1 hello"},
+    {"save dialog with no answer", {"click SaveExperiment1", "click Savebt"}, "click Savebt"},
+    {"open dialog with no answer", {"click OpenExperiment1"}, "click OpenExperiment1"},
+    {"open dialog given a save answer", {"savefile x", "click OpenExperiment1"}, "click OpenExperiment1"},
+    {"open answer without a file name", {"openfile"}, "openfile"},
+    {"events after leaving", {"click exitbt", "tick 1"}, "tick 1"},
+    {"chart without rows", {"chart 0 1500 0"}, "chart 0 1500 0"},
+    {"chart gap that is no number", {"chart 0 far 10"}, "chart 0 far 10"},
+    {"chart without its row count", {"chart 0 1500"}, "chart 0 1500"},
+    {"a menu's title", {"click File1"}, "click File1"},
+    {"a separator line", {"click N1"}, "click N1"},
+};
+
+TEST_F(SceneDriver, StopsAtABadOrUnreachableEventAndWritesNothing)
+{
+    for (const BadScene& scene : badScenes) {
+        SCOPED_TRACE(scene.why);
+        EXPECT_EQ(run(scene.events), 2);
+        EXPECT_NE(errors().find("\"" + scene.culprit + "\""), std::string::npos) << errors();
+        EXPECT_FALSE(fs::exists(out()));
+    }
+}
+
+// The events run in turn, but a save takes effect only once the whole scene
+// has played: a scene that stops leaves no saved file, nor a trace of one.
+TEST_F(SceneDriver, SavesNothingWhenALaterEventIsRefused)
+{
+    const std::string saved = scratch("experiment.txt");
+    EXPECT_EQ(run({"click SaveExperiment1", "savefile " + saved, "click Savebt", "click wedgebt"}), 2);
+    EXPECT_NE(errors().find("\"click wedgebt\""), std::string::npos) << errors();
+    EXPECT_FALSE(fs::exists(out()));
+    EXPECT_EQ(testing::folderContents(scratchFolder()), (std::vector<std::string>{"stderr", "stdout"}));
+}
+
+TEST_F(SceneDriver, OpensAFileSavedEarlierInTheScene)
+{
+    const std::string saved = scratch("experiment.txt");
+    ASSERT_EQ(run({"click SaveExperiment1", "focus Memo1", "type Memo1 kept", "savefile " + saved, "click Savebt",
+                   "openfile " + saved, "click OpenExperiment1"}),
+              0)
+        << errors();
+    EXPECT_NE(errors().find("information box: The comment saved with " + saved + ":\\x0A\\x0Akept"),
+              std::string::npos)
+        << errors();
+}
+
+TEST_F(SceneDriver, EscapesControlCharactersInItsMessages)
+{
+    EXPECT_EQ(run({"frob\x1b[2J\r\x7f"}), 2);
+    EXPECT_NE(errors().find("\"frob\\x1B[2J\\x0D\\x7F\""), std::string::npos) << errors();
+    EXPECT_EQ(errors().find_first_of("\x1b\r\x7f"), std::string::npos);
+}
+
+// The saved file takes the character set of the locale the driver runs in.
+TEST_F(SceneDriver, SavesInTheCharacterSetOfItsLocale)
+{
+    const std::vector<std::string> scene = {"click SaveExperiment1", "focus Memo1", "type Memo1 Gr\u00fc\u00dfe \u03a9",
+                                            "savefile " + scratch("comment.txt"), "click Savebt"};
+    ASSERT_EQ(run(scene, true, "C.UTF-8"), 0) << errors();
+    EXPECT_EQ(readFile(scratch("comment.txt")), "Gr\u00fc\u00dfe \u03a9\r\nStart Data\r\n0 500 600");
+    ASSERT_EQ(run(scene, true, "C"), 0) << errors();
+    EXPECT_EQ(readFile(scratch("comment.txt")), "Gr??e ?\r\nStart Data\r\n0 500 600");
+}
+
+// Each run's files are all new or all as they were: a run that cannot write
+// one of them writes none, and a file that a run does not make is not left
+// from an earlier run.
+TEST_F(SceneDriver, WritesItsOutputWholeOrNotAtAll)
+{
+    ASSERT_EQ(run({"move basecolorim 10 10", "click Copy1"}), 0) << errors();
+    const std::string firstState = readFile(out() / "state.txt");
+    const std::string firstPicture = readFile(out() / "basecolorim.png");
+    ASSERT_EQ(run({"scroll wlsb 5000"}), 0) << errors();
+    EXPECT_FALSE(fs::exists(out() / "clipboard.png"));
+    EXPECT_NE(readFile(out() / "basecolorim.png"), firstPicture);
+
+    fs::remove_all(out());
+    ASSERT_EQ(run({"move basecolorim 10 10", "click Copy1"}), 0) << errors();
+    const std::vector<std::string> written = testing::folderContents(out());
+    fs::remove(out() / "state.txt");
+    fs::create_directory(out() / "state.txt");
+    EXPECT_EQ(run({"scroll wlsb 5000"}), 1);
+    EXPECT_NE(errors().find("state.txt"), std::string::npos) << errors();
+    EXPECT_EQ(testing::folderContents(out()), written);
+    EXPECT_EQ(readFile(out() / "basecolorim.png"), firstPicture);
+    EXPECT_TRUE(fs::exists(out() / "clipboard.png"));
+}
+
+TEST_F(SceneDriver, RefusesToRunWithoutAnOutputFolder)
+{
+    EXPECT_EQ(run({"tab 1"}, false), 2);
+    EXPECT_NE(errors().find("usage"), std::string::npos);
+}
+
+TEST_F(SceneDriver, WritesEveryPictureAndTheSortedState)
+{
+    ASSERT_EQ(run({"scroll wlsb 5000", "tab 1"}), 0) << errors();
+    for (const char* picture : {"csim", "buim1", "basecolorim", "buim", "soapbdim", "crossim", "colourim"})
+        EXPECT_TRUE(fs::exists(out() / (std::string(picture) + ".png"))) << picture;
+    EXPECT_FALSE(fs::exists(out() / "clipboard.png"));
+
+    const std::string text = readFile(out() / "state.txt");
+    std::vector<std::string> keys;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);)
+        keys.push_back(line.substr(0, line.find('=')));
+    EXPECT_TRUE(std::is_sorted(keys.begin(), keys.end()));
+
+    const std::map<std::string, std::string> facts = state();
+    const std::map<std::string, std::string> expected{
+        {"wlsb.position", "1536"},
+        {"Wavelengthlb.caption", "Wavelength= 696 nm"},
+        {"currentWavelength", "696.66666666666663"},
+        {"swatch", "0x000000"},
+        {"typenb.page", "1"},
+        {"typenb.tag", "1"},
+        {"soapbg.visible", "0"},
+        {"colourim.visible", "0"},
+        {"Soaptr.interval", "100"},
+        {"Soaptr.enabled", "1"},
+        {"Thicknesslb.caption", "Thickness (T): 500 \u00B5m"},
+        {"bwcb.caption", " &Black and white"},
+        {"activeImage", "none"},
+        {"renders.wedgebtClick", "6"},
+        {"renders.newtonbtClick", "2"},
+        {"renders.soapbtClick", "0"},
+        {"renders.probtClick", "0"},
+    };
+    for (const auto& [key, value] : expected) {
+        ASSERT_TRUE(facts.count(key)) << key;
+        EXPECT_EQ(facts.at(key), value) << key;
+    }
+}
+
+TEST_F(SceneDriver, DrainsTheFilmOnlyWhileTheTimerRuns)
+{
+    ASSERT_EQ(run({"tick 200"}), 0) << errors();
+    const std::map<std::string, std::string> facts = state();
+    EXPECT_EQ(facts.at("Soaptr.tag"), "1");
+    EXPECT_EQ(facts.at("Soaptr.enabled"), "0");
+    EXPECT_EQ(facts.at("Stopbt.visible"), "0");
+    EXPECT_EQ(facts.at("renders.soapbtClick"), "99");
+}
+
+TEST_F(SceneDriver, CopiesThePictureLastUnderThePointer)
+{
+    ASSERT_EQ(run({"move basecolorim 10 10", "click Copy1", "click About1"}), 0) << errors();
+    EXPECT_TRUE(fs::exists(out() / "clipboard.png"));
+    const std::map<std::string, std::string> facts = state();
+    EXPECT_EQ(facts.at("activeImage"), "basecolorim");
+    EXPECT_EQ(facts.at("aboutShown"), "1");
+    EXPECT_EQ(readFile(out() / "clipboard.png"), readFile(out() / "basecolorim.png"));
+}
+
+TEST_F(SceneDriver, AnswersTheSaveDialogInTurn)
+{
+    const std::string saved = (out().parent_path() / "experiment.txt").string();
+    ASSERT_EQ(run({"click SaveExperiment1", "focus Memo1", "type Memo1 a\\nb", "canceldialog", "click Savebt"}), 0)
+        << errors();
+    std::map<std::string, std::string> facts = state();
+    EXPECT_EQ(facts.at("Savegb.visible"), "1");
+    EXPECT_EQ(facts.at("Panel1.enabled"), "0");
+    EXPECT_EQ(facts.at("Memo1.tag"), "1");
+
+    fs::remove_all(out());
+    ASSERT_EQ(run({"click SaveExperiment1", "focus Memo1", "savefile " + saved, "click Savebt"}), 0) << errors();
+    facts = state();
+    EXPECT_EQ(facts.at("Savegb.visible"), "0");
+    EXPECT_EQ(facts.at("Panel1.enabled"), "1");
+    EXPECT_EQ(facts.at("Memo1.tag"), "0");
+}
+
+TEST_F(SceneDriver, OpensAnExperimentFile)
+{
+    const fs::path file = out().parent_path() / "rings experiment.exp";
+    std::ofstream(file, std::ios::binary) << "Start Data\r\n1 2 72 900";
+    ASSERT_EQ(run({"canceldialog", "click OpenExperiment1", "openfile " + file.string(), "click OpenExperiment1",
+                   "click PhysicsGuide1"}),
+              0)
+        << errors();
+    const std::map<std::string, std::string> facts = state();
+    EXPECT_EQ(facts.at("typenb.page"), "1");
+    EXPECT_EQ(facts.at("curvecb.itemindex"), "2");
+    EXPECT_EQ(facts.at("curvecb.tag"), "2");
+    EXPECT_EQ(facts.at("radiussb.position"), "72");
+    EXPECT_EQ(facts.at("wlsb.position"), "900");
+    EXPECT_EQ(facts.at("physicsGuidePage"), "1");
+}
+
+// The rows run evenly from D0 to D1, both included; the colours are the
+// reflected then the transmitted one, as worked out independently in the
+// colour function's tests.
+TEST_F(SceneDriver, WritesTheColourChartRowByRow)
+{
+    ASSERT_EQ(run({"chart 100 200 3"}), 0) << errors();
+    EXPECT_EQ(readFile(out() / "chart.txt"), "100 216 236 253 152 111 37\n"
+                                             "150 255 253 222 0 39 142\n"
+                                             "200 243 194 82 92 181 245\n");
+    fs::remove_all(out());
+    ASSERT_EQ(run({"chart 0 1 1", "click SpectralColours1", "chart 0.5 1500 4"}), 0) << errors();
+    const std::string chart = readFile(out() / "chart.txt");
+    EXPECT_EQ(chart.substr(0, chart.find(' ')), "0.5");
+    EXPECT_EQ(std::count(chart.begin(), chart.end(), '\n'), 4);
+    EXPECT_NE(chart.find("\n1000.1666666666666 "), std::string::npos) << chart;
+    EXPECT_EQ(state().at("SpectralColours1.checked"), "1");
+
+    fs::remove_all(out());
+    ASSERT_EQ(run({"tab 1"}), 0) << errors();
+    EXPECT_FALSE(fs::exists(out() / "chart.txt"));
+}
+
+TEST_F(SceneDriver, MeasuresAndEndsTheMeasurementOnTheBackground)
+{
+    ASSERT_EQ(run({"click measurecb", "move csim 40 50", "release csim 40 50", "move csim 90 10"}), 0) << errors();
+    std::map<std::string, std::string> facts = state();
+    EXPECT_EQ(facts.at("rulerPhase"), "1");
+    EXPECT_EQ(facts.at("rulerStartX"), "40");
+    EXPECT_EQ(facts.at("rulerEndX"), "90");
+    EXPECT_EQ(facts.at("rulerEndY"), "50");
+    EXPECT_EQ(facts.at("renders.probtClick"), "2");
+
+    fs::remove_all(out());
+    ASSERT_EQ(run({"click measurecb", "release csim 40 50", "move form 5 170"}), 0) << errors();
+    facts = state();
+    EXPECT_EQ(facts.at("rulerPhase"), "0");
+    EXPECT_EQ(facts.at("renders.wedgebtClick"), "7"); // start-up, the measure box, the background
+}
+
+} // namespace
+} // namespace fringolab

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "window/main_window.h"
+
+#include <string>
+#include <vector>
+
+namespace fringolab::testing {
+
+// Where two windows differ in what the user sees or the handlers keep: every
+// control's state, the pictures with their canvases' pens and brushes, and the
+// shared state. One line per difference, naming the control and the property;
+// empty when the windows are alike.
+std::vector<std::string> windowDifferences(const Twedgefrm& expected, const Twedgefrm& actual);
+
+} // namespace fringolab::testing
