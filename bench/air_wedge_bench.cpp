@@ -27,12 +27,12 @@ AirWedgeInputs startUpInputs()
 void BM_AirWedgeRender(benchmark::State& state)
 {
     ExperimentPictures pictures;
-    pictures.basecolorim.pen.width = static_cast<int>(state.range(1));
+    pictures.topView.pen.width = static_cast<int>(state.range(1));
     AirWedgeInputs inputs = startUpInputs();
     inputs.light.whiteLight = state.range(0) != 0;
     timeAgainstBaseline(state, pictures, [&] {
         benchmark::DoNotOptimize(
-            renderAirWedge(inputs, pictures.csim, pictures.buim1, pictures.basecolorim, pictures.buim));
+            renderAirWedge(inputs, pictures.sideView, pictures.sideViewCleanCopy, pictures.topView, pictures.topViewCleanCopy));
     });
 }
 BENCHMARK(BM_AirWedgeRender)
@@ -46,7 +46,7 @@ BENCHMARK(BM_AirWedgeRender)
 void BM_AirWedgeWavelengthDrag(benchmark::State& state)
 {
     ExperimentPictures pictures;
-    pictures.basecolorim.pen.width = 2;
+    pictures.topView.pen.width = 2;
     AirWedgeInputs inputs = startUpInputs();
     ThreadClock::duration renders{};
     ThreadClock::duration baselines{};
@@ -57,7 +57,7 @@ void BM_AirWedgeWavelengthDrag(benchmark::State& state)
             inputs.light.currentWavelength = wavelengthAtPosition(position);
             inputs.light.swatchColour = rampColour(position);
             benchmark::DoNotOptimize(
-                renderAirWedge(inputs, pictures.csim, pictures.buim1, pictures.basecolorim, pictures.buim));
+                renderAirWedge(inputs, pictures.sideView, pictures.sideViewCleanCopy, pictures.topView, pictures.topViewCleanCopy));
             const auto rendered = ThreadClock::now();
             fillAndCopy(pictures);
             baselines += ThreadClock::now() - rendered;

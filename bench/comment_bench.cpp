@@ -57,7 +57,7 @@ private:
 void wrapText(benchmark::State& state, const std::string& text)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(wrapMemoText(text, boxWidth));
+        benchmark::DoNotOptimize(fringolab::wrapText(text, boxWidth));
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK_CAPTURE(wrapText, digits, digits)->Unit(benchmark::kMillisecond);

@@ -6,10 +6,10 @@ namespace fringolab {
 
 // The four pictures the wedge and rings renders draw on.
 struct ExperimentPictures {
-    Canvas csim{555, 133};
-    Canvas buim1{555, 133};
-    Canvas basecolorim{555, 133};
-    Canvas buim{555, 133};
+    Canvas sideView{555, 133};
+    Canvas sideViewCleanCopy{555, 133};
+    Canvas topView{555, 133};
+    Canvas topViewCleanCopy{555, 133};
 };
 
 } // namespace fringolab

@@ -11,11 +11,11 @@ namespace fringolab {
 // clean copy.
 inline void fillAndCopy(ExperimentPictures& pictures)
 {
-    pictures.csim.bitmap().fill(clWhite);
-    pictures.basecolorim.bitmap().fill(clWhite);
+    pictures.sideView.bitmap().fill(whiteColour);
+    pictures.topView.bitmap().fill(whiteColour);
     const Rect whole{0, 0, 555, 133};
-    pictures.buim1.CopyRect(whole, pictures.csim, whole);
-    pictures.buim.CopyRect(whole, pictures.basecolorim, whole);
+    pictures.sideViewCleanCopy.copyRect(whole, pictures.sideView, whole);
+    pictures.topViewCleanCopy.copyRect(whole, pictures.topView, whole);
     benchmark::ClobberMemory();
 }
 

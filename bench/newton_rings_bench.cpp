@@ -25,7 +25,7 @@ void BM_NewtonRingsRender(benchmark::State& state)
     inputs.geometry = {5, 108, 515, 10};
 
     timeAgainstBaseline(state, pictures, [&] {
-        renderNewtonRings(inputs, pictures.csim, pictures.buim1, pictures.basecolorim, pictures.buim);
+        renderNewtonRings(inputs, pictures.sideView, pictures.sideViewCleanCopy, pictures.topView, pictures.topViewCleanCopy);
     });
 }
 BENCHMARK(BM_NewtonRingsRender)

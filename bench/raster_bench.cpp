@@ -28,9 +28,9 @@ void BM_VerticalTwoPixelLines(benchmark::State& state)
     canvas.pen.width = 2;
     for (auto _ : state) {
         for (int i = 0; i < 516; ++i) {
-            canvas.pen.colour = static_cast<TColor>(i * 0x010203);
-            canvas.MoveTo(20 + i, 5);
-            canvas.LineTo(20 + i, 128);
+            canvas.pen.colour = static_cast<Colour>(i * 0x010203);
+            canvas.moveTo(20 + i, 5);
+            canvas.lineTo(20 + i, 128);
         }
         keep(canvas);
     }
@@ -42,9 +42,9 @@ BENCHMARK(BM_VerticalTwoPixelLines);
 void BM_VerticalTwoPixelLineSeries(benchmark::State& state)
 {
     Canvas canvas(pictureWidth, pictureHeight);
-    std::vector<TColor> colours;
+    std::vector<Colour> colours;
     for (int i = 0; i < 516; ++i)
-        colours.push_back(static_cast<TColor>(i * 0x010203));
+        colours.push_back(static_cast<Colour>(i * 0x010203));
     for (auto _ : state) {
         drawVerticalLineSeries(canvas.bitmap(), 20, 5, 128, colours, 2);
         keep(canvas);
@@ -58,8 +58,8 @@ void BM_HorizontalThinLines(benchmark::State& state)
     Canvas canvas(pictureWidth, pictureHeight);
     for (auto _ : state) {
         for (int y = 0; y < pictureHeight; ++y) {
-            canvas.MoveTo(3, y);
-            canvas.LineTo(pictureWidth - 3, y);
+            canvas.moveTo(3, y);
+            canvas.lineTo(pictureWidth - 3, y);
         }
         keep(canvas);
     }
@@ -72,10 +72,10 @@ void BM_DiagonalThinLines(benchmark::State& state)
     Canvas canvas(pictureWidth, pictureHeight);
     for (auto _ : state) {
         for (int k = 0; k < 64; ++k) {
-            canvas.MoveTo(0, 2 * k);
-            canvas.LineTo(pictureWidth - 1, pictureHeight - 1 - 2 * k);
-            canvas.MoveTo(8 * k, 0);
-            canvas.LineTo(pictureWidth - 1 - 8 * k, pictureHeight - 1);
+            canvas.moveTo(0, 2 * k);
+            canvas.lineTo(pictureWidth - 1, pictureHeight - 1 - 2 * k);
+            canvas.moveTo(8 * k, 0);
+            canvas.lineTo(pictureWidth - 1 - 8 * k, pictureHeight - 1);
         }
         keep(canvas);
     }
@@ -90,10 +90,10 @@ void BM_FarClippedLines(benchmark::State& state)
     canvas.pen.width = static_cast<int>(state.range(0));
     for (auto _ : state) {
         for (int k = 0; k < 32; ++k) {
-            canvas.MoveTo(-100000, -100000 + 37 * k);
-            canvas.LineTo(100000, 100000 - 41 * k);
-            canvas.MoveTo(-100000 + 53 * k, 100000);
-            canvas.LineTo(100000 - 29 * k, -100000);
+            canvas.moveTo(-100000, -100000 + 37 * k);
+            canvas.lineTo(100000, 100000 - 41 * k);
+            canvas.moveTo(-100000 + 53 * k, 100000);
+            canvas.lineTo(100000 - 29 * k, -100000);
         }
         keep(canvas);
     }
@@ -106,12 +106,12 @@ BENCHMARK(BM_FarClippedLines)->Arg(1)->Arg(2);
 void BM_RulerTicks(benchmark::State& state)
 {
     Canvas canvas(pictureWidth, pictureHeight);
-    canvas.pen.colour = clRed;
+    canvas.pen.colour = redColour;
     for (auto _ : state) {
         for (int i = 1; i <= 80; ++i) {
             canvas.pen.width = i % 5 == 0 ? 3 : 1;
-            canvas.MoveTo(40 + 6 * i, 70);
-            canvas.LineTo(40 + 6 * i - 1, 61);
+            canvas.moveTo(40 + 6 * i, 70);
+            canvas.lineTo(40 + 6 * i - 1, 61);
         }
         keep(canvas);
     }
@@ -123,7 +123,7 @@ void BM_FullPictureRectangle(benchmark::State& state)
 {
     Canvas canvas(pictureWidth, pictureHeight);
     for (auto _ : state) {
-        canvas.Rectangle(0, 0, pictureWidth, pictureHeight);
+        canvas.rectangle(0, 0, pictureWidth, pictureHeight);
         keep(canvas);
     }
     state.SetItemsProcessed(state.iterations());
@@ -133,10 +133,10 @@ BENCHMARK(BM_FullPictureRectangle);
 void BM_FilledEllipseTwoPixelPen(benchmark::State& state)
 {
     Canvas canvas(pictureWidth, pictureHeight);
-    canvas.pen = {clRed, 2};
+    canvas.pen = {redColour, 2};
     canvas.brush = {0x00FF00, BrushStyle::Solid};
     for (auto _ : state) {
-        canvas.Ellipse(5, -191, 520, 323);
+        canvas.ellipse(5, -191, 520, 323);
         keep(canvas);
     }
     state.SetItemsProcessed(state.iterations());
@@ -149,7 +149,7 @@ void BM_CopyWholePicture(benchmark::State& state)
     Canvas canvas(pictureWidth, pictureHeight);
     const Rect whole{0, 0, pictureWidth, pictureHeight};
     for (auto _ : state) {
-        canvas.CopyRect(whole, source, whole);
+        canvas.copyRect(whole, source, whole);
         keep(canvas);
     }
     state.SetItemsProcessed(state.iterations());

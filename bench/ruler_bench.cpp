@@ -38,7 +38,7 @@ RulerPosition rulerAt(int move)
 void copyWholePicture(Canvas& picture, const Canvas& clean)
 {
     const Rect whole{0, 0, clean.width(), clean.height()};
-    picture.CopyRect(whole, clean, whole);
+    picture.copyRect(whole, clean, whole);
 }
 
 void plainCopy(benchmark::State& state)

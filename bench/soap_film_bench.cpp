@@ -20,8 +20,8 @@ const SoapFilmInputs whiteLightWithProfile{
 // and one copy of it, as a renderer that keeps a clean copy would make.
 void fillAndCopy(Canvas& picture, Canvas& copy)
 {
-    picture.bitmap().fill(clWhite);
-    copy.CopyRect({0, 0, filmWidth, filmHeight}, picture, {0, 0, filmWidth, filmHeight});
+    picture.bitmap().fill(whiteColour);
+    copy.copyRect({0, 0, filmWidth, filmHeight}, picture, {0, 0, filmWidth, filmHeight});
 }
 
 // One film render with its cross-section, timed against the baseline in the

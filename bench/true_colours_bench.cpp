@@ -68,7 +68,7 @@ void BM_SpectralAirWedge(benchmark::State& state)
 {
     SpectralColourTable::instance();
     ExperimentPictures pictures;
-    pictures.basecolorim.pen.width = 2;
+    pictures.topView.pen.width = 2;
     AirWedgeInputs inputs;
     inputs.materialIndex = 0;
     inputs.thicknessTable = {500.0, 1135.0, 835.0};
@@ -79,7 +79,7 @@ void BM_SpectralAirWedge(benchmark::State& state)
         [&](bool spectral) {
             inputs.spectral = spectral;
             benchmark::DoNotOptimize(
-                renderAirWedge(inputs, pictures.csim, pictures.buim1, pictures.basecolorim, pictures.buim));
+                renderAirWedge(inputs, pictures.sideView, pictures.sideViewCleanCopy, pictures.topView, pictures.topViewCleanCopy));
         },
         [&] { fillAndCopy(pictures); });
 }
@@ -98,7 +98,7 @@ void BM_SpectralNewtonRings(benchmark::State& state)
         state,
         [&](bool spectral) {
             inputs.spectral = spectral;
-            renderNewtonRings(inputs, pictures.csim, pictures.buim1, pictures.basecolorim, pictures.buim);
+            renderNewtonRings(inputs, pictures.sideView, pictures.sideViewCleanCopy, pictures.topView, pictures.topViewCleanCopy);
         },
         [&] { fillAndCopy(pictures); });
 }
@@ -129,8 +129,8 @@ void BM_SpectralSoapFilm(benchmark::State& state)
             renderSoapFilm(inputs, 557, 301, film, cross);
         },
         [&] {
-            film.bitmap().fill(clWhite);
-            copy.CopyRect(whole, film, whole);
+            film.bitmap().fill(whiteColour);
+            copy.copyRect(whole, film, whole);
         });
 }
 BENCHMARK(BM_SpectralSoapFilm)->ArgName("white_light")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);

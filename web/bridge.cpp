@@ -3,7 +3,7 @@
 // controls they happened on, picture pixels and the model's requests handed
 // over. Like the Qt front end, it decides nothing itself.
 
-#include "window/main_window.h"
+#include "window/main_window_model.h"
 #include "control_description.h"
 
 #include <emscripten/bind.h>
@@ -35,13 +35,13 @@ constexpr std::uint32_t opaque = 0xFF000000;
 
 // Copies pixels into `canvasPixels` as a canvas takes them; false when they
 // were there already. Only what follows the first changed pixel is written.
-bool copyToCanvasPixels(const std::vector<TColor>& pixels, std::vector<std::uint32_t>& canvasPixels)
+bool copyToCanvasPixels(const std::vector<Colour>& pixels, std::vector<std::uint32_t>& canvasPixels)
 {
-    const auto canvasPixel = [](TColor colour) { return std::uint32_t(colour | opaque); };
+    const auto canvasPixel = [](Colour colour) { return std::uint32_t(colour | opaque); };
     if (canvasPixels.size() != pixels.size())
         canvasPixels.assign(pixels.size(), 0);
     const auto [changed, into] = std::mismatch(pixels.begin(), pixels.end(), canvasPixels.begin(),
-                                               [&](TColor colour, std::uint32_t was) { return canvasPixel(colour) == was; });
+                                               [&](Colour colour, std::uint32_t was) { return canvasPixel(colour) == was; });
     if (changed == pixels.end())
         return false;
     std::transform(changed, pixels.end(), into, canvasPixel);
@@ -80,7 +80,7 @@ public:
             }
     }
 
-    void start() { form_.FormCreate(); }
+    void start() { form_.startUp(); }
 
     std::string appearance() const { return describeAppearance(); }
     std::string controls() const { return describeControls(form_); }
@@ -128,7 +128,7 @@ public:
     void pointerMove(const std::string& name, int x, int y)
     {
         if (name == "form")
-            form_.FormMouseMove(x, y);
+            form_.backgroundPointerMoved(x, y);
         else if (auto* picture = find<Picture>(name))
             picture->mouseMove(x, y);
     }
@@ -206,7 +206,7 @@ private:
         return dynamic_cast<Kind*>(form_.findControl(name));
     }
 
-    Twedgefrm form_;
+    MainWindowModel form_;
     std::optional<std::string> dialogAnswer_;
     const char* askedDialog_ = nullptr; // "save" or "open"
     ControlStates states_;

@@ -1,7 +1,7 @@
 #include "control_description.h"
 
 #include "window/about_box.h"
-#include "window/main_window.h"
+#include "window/main_window_model.h"
 #include "json_object.h"
 
 #include <optional>
@@ -47,7 +47,7 @@ const char* bevelName(Bevel bevel)
 }
 
 // As CSS writes colours, #rrggbb.
-std::string cssColour(TColor colour)
+std::string cssColour(Colour colour)
 {
     constexpr char digits[] = "0123456789abcdef";
     std::string text = "#";
@@ -140,7 +140,7 @@ std::string describeFixed(const Control& control)
     return json.text();
 }
 
-std::string describeControlState(const Control& control, std::string buffer)
+std::string describeControlState(const MainWindowModel& window, const Control& control, std::string buffer)
 {
     JsonObject json(std::move(buffer));
     json.add("left", control.left)
@@ -152,7 +152,7 @@ std::string describeControlState(const Control& control, std::string buffer)
         .add("enabled", control.enabled)
         .add("showing", isShowing(control))
         .add("usable", isEnabledWithParents(control))
-        .add("tag", control.Tag);
+        .add("tag", window.tagOf(control));
 
     switch (control.kind()) {
     case ControlKind::CheckBox:
@@ -186,22 +186,22 @@ std::string describeControlState(const Control& control, std::string buffer)
 
 } // namespace
 
-std::string describeControls(const Twedgefrm& form)
+std::string describeControls(const MainWindowModel& window)
 {
     std::string json = "[";
-    for (const Control* control : form.controls())
+    for (const Control* control : window.controls())
         json += (json.size() == 1 ? "" : ",") + describeFixed(*control);
     return json + ']';
 }
 
-std::string ControlStates::changes(const Twedgefrm& form)
+std::string ControlStates::changes(const MainWindowModel& window)
 {
-    const std::vector<Control*>& controls = form.controls();
+    const std::vector<Control*>& controls = window.controls();
     described_.resize(controls.size());
     JsonObject json;
     std::string state;
     for (std::size_t i = 0; i < controls.size(); ++i) {
-        state = describeControlState(*controls[i], std::move(state));
+        state = describeControlState(window, *controls[i], std::move(state));
         if (state == described_[i])
             continue;
         json.addJson(controls[i]->name(), state);
@@ -212,7 +212,7 @@ std::string ControlStates::changes(const Twedgefrm& form)
 
 std::string describeAppearance()
 {
-    const FormAppearance& look = Twedgefrm::appearance;
+    const WindowAppearance& look = MainWindowModel::appearance;
     return JsonObject()
         .add("caption", look.caption)
         .add("clientWidth", look.clientWidth)

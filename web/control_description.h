@@ -6,14 +6,14 @@
 namespace fringolab {
 
 class Control;
-class Twedgefrm;
+class MainWindowModel;
 
 // The main window's controls as the web page builds and refreshes them, as
 // JSON text.
 
 // An array of every control and component, parents first: what never changes
 // (kind, parent, page, colours, fonts, list items, ranges).
-std::string describeControls(const Twedgefrm& form);
+std::string describeControls(const MainWindowModel& window);
 
 // Each control's present state (place, caption, visibility, enabled state
 // and its value), remembered from one description to the next.
@@ -21,7 +21,7 @@ class ControlStates {
 public:
     // An object by name of the controls whose state differs from the last
     // call's; of every control the first time.
-    std::string changes(const Twedgefrm& form);
+    std::string changes(const MainWindowModel& window);
 
 private:
     std::vector<std::string> described_; // in the order of the form's controls

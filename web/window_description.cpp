@@ -5,7 +5,7 @@
 // its way; the model itself then draws the pictures again and has the last
 // word on every control.
 
-#include "window/main_window.h"
+#include "window/main_window_model.h"
 #include "control_description.h"
 #include "controls/picture.h"
 
@@ -21,7 +21,7 @@ void printPixels(std::ostream& out, const fringolab::Bitmap& bitmap)
 {
     out << R"({"width":)" << bitmap.width() << R"(,"height":)" << bitmap.height() << R"(,"pixels":[)";
     const char* separator = "";
-    for (fringolab::TColor colour : bitmap.pixels()) {
+    for (fringolab::Colour colour : bitmap.pixels()) {
         out << separator << (std::uint32_t(colour) | 0xFF000000u);
         separator = ",";
     }
@@ -34,13 +34,13 @@ int main()
 {
     // As in the page's module.
     std::setlocale(LC_ALL, "C.UTF-8");
-    fringolab::Twedgefrm form;
-    form.FormCreate();
+    fringolab::MainWindowModel window;
+    window.startUp();
     fringolab::ControlStates states;
     std::cout << R"({"appearance":)" << fringolab::describeAppearance() << R"(,"controls":)"
-              << fringolab::describeControls(form) << R"(,"state":)" << states.changes(form) << R"(,"pictures":{)";
+              << fringolab::describeControls(window) << R"(,"state":)" << states.changes(window) << R"(,"pictures":{)";
     const char* separator = "";
-    for (const fringolab::Control* control : form.controls()) {
+    for (const fringolab::Control* control : window.controls()) {
         const auto* picture = dynamic_cast<const fringolab::Picture*>(control);
         if (!picture || !fringolab::isShowing(*picture))
             continue;

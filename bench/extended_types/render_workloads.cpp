@@ -33,14 +33,14 @@ RenderWorkload airWedge(bool whiteLight)
 {
     auto pictures = std::make_shared<ExperimentPictures>();
     // As after a rings render, in ordinary use.
-    pictures->basecolorim.pen.width = 2;
+    pictures->topView.pen.width = 2;
     AirWedgeInputs inputs;
     inputs.materialIndex = 0;
     inputs.thicknessTable = {500.0, 1135.0, 835.0};
     inputs.light = lightAt(whiteLight);
     inputs.geometry = {5, 108, 515, 10};
     return {std::string("air_wedge/") + (whiteLight ? "white" : "single"), [pictures, inputs] {
-                renderAirWedge(inputs, pictures->csim, pictures->buim1, pictures->basecolorim, pictures->buim);
+                renderAirWedge(inputs, pictures->sideView, pictures->sideViewCleanCopy, pictures->topView, pictures->topViewCleanCopy);
             }};
 }
 
@@ -54,7 +54,7 @@ RenderWorkload newtonRings(LensShape shape, const char* shapeName, bool whiteLig
     inputs.light.sliderPosition = wavelengthPosition;
     inputs.geometry = {5, 108, 515, 10};
     return {std::string("newton_rings/") + shapeName + (whiteLight ? "/white" : "/single"), [pictures, inputs] {
-                renderNewtonRings(inputs, pictures->csim, pictures->buim1, pictures->basecolorim, pictures->buim);
+                renderNewtonRings(inputs, pictures->sideView, pictures->sideViewCleanCopy, pictures->topView, pictures->topViewCleanCopy);
             }};
 }
 

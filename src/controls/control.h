@@ -39,7 +39,7 @@ struct Font {
 };
 
 // What every control and component of a window has. The handlers keep part of
-// their state in these properties (captions, visibility, Tag), so they are
+// their state in these properties (captions, visibility), so they are
 // plain public fields; behaviour that runs handlers lives in the subclasses.
 class Control {
 public:
@@ -63,8 +63,7 @@ public:
     std::string caption;
     bool visible = true;
     bool enabled = true;
-    int Tag = 0;
-    std::optional<TColor> colour; // unset: the parent's colour
+    std::optional<Colour> colour; // unset: the parent's colour
     std::optional<Font> font;     // unset: the window's font
 
 private:

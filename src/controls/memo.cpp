@@ -9,7 +9,7 @@ std::string Memo::shownText() const
     if (!wordWrap)
         return text_;
     std::string shown;
-    for (const std::string& line : wrapMemoText(text_, wrapWidth))
+    for (const std::string& line : wrapText(text_, wrapWidth))
         shown += line + '\n';
     shown.pop_back(); // there is always at least one line
     return shown;

@@ -11,7 +11,7 @@ Canvas& Picture::canvas()
 
 Bitmap Picture::snapshot() const
 {
-    return canvas_ ? canvas_->bitmap() : Bitmap(width, height, clWhite);
+    return canvas_ ? canvas_->bitmap() : Bitmap(width, height, whiteColour);
 }
 
 } // namespace fringolab

@@ -426,7 +426,7 @@ private:
 
 } // namespace
 
-std::vector<std::string> wrapMemoText(std::string_view text, int widthPixels)
+std::vector<std::string> wrapText(std::string_view text, int widthPixels)
 {
     std::vector<std::string> lines;
     for (std::size_t start = 0;;) {

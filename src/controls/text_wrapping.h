@@ -17,6 +17,6 @@ namespace fringolab {
 // breaking classes allow, but not inside a number; it takes pieces while they
 // fit, spaces hanging past the edge, and a line still too wide is filled
 // character by character. Pasted tabs are taken as letters.
-std::vector<std::string> wrapMemoText(std::string_view text, int widthPixels);
+std::vector<std::string> wrapText(std::string_view text, int widthPixels);
 
 } // namespace fringolab

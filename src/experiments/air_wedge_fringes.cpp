@@ -19,7 +19,7 @@ int wedgeColumnLevel(double spacerThickness, double gapRatio, double wavelength)
     return cycleLevel(phase);
 }
 
-TColor wedgeColumnColour(const FringeLight& light, double spacerThickness, double gapRatio)
+Colour wedgeColumnColour(const FringeLight& light, double spacerThickness, double gapRatio)
 {
     const auto levelAt = [&](double wavelength) { return wedgeColumnLevel(spacerThickness, gapRatio, wavelength); };
     return fringeColour(light, [&] { return levelAt(light.currentWavelength); }, levelAt);

@@ -12,6 +12,6 @@ double wedgeGapRatio(int column, int plateLength);
 // The brightness of a column, 0 dark to 255 bright, in light of one wavelength.
 int wedgeColumnLevel(double spacerThickness, double gapRatio, double wavelength);
 
-TColor wedgeColumnColour(const FringeLight& light, double spacerThickness, double gapRatio);
+Colour wedgeColumnColour(const FringeLight& light, double spacerThickness, double gapRatio);
 
 } // namespace fringolab

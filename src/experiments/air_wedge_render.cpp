@@ -13,30 +13,30 @@ namespace fringolab {
 
 namespace {
 
-void drawSideView(const AirWedgeInputs& inputs, double angle, Canvas& csim)
+void drawSideView(const AirWedgeInputs& inputs, double angle, Canvas& sideView)
 {
     const ExperimentGeometry& geometry = inputs.geometry;
-    drawFramedPlate(csim, geometry);
+    drawFramedPlate(sideView, geometry);
 
-    csim.brush.colour = clGray;
-    csim.pen.colour = clGray;
+    sideView.brush.colour = greyColour;
+    sideView.pen.colour = greyColour;
     const Rect spacer =
-        spacerBlock(geometry, drawnSpacerThickness(inputs.materialIndex, inputs.thicknessTable), csim.width());
-    csim.Rectangle(spacer.left, spacer.top, spacer.right, spacer.bottom);
+        spacerBlock(geometry, drawnSpacerThickness(inputs.materialIndex, inputs.thicknessTable), sideView.width());
+    sideView.rectangle(spacer.left, spacer.top, spacer.right, spacer.bottom);
 
-    csim.pen.colour = clBlack;
+    sideView.pen.colour = blackColour;
     const std::array<Point, 4> plate = wedgePlatePoints(geometry, angle);
-    csim.MoveTo(plate[0].x, plate[0].y);
-    csim.LineTo(plate[1].x, plate[1].y);
-    csim.LineTo(plate[2].x, plate[2].y);
-    csim.LineTo(plate[3].x, plate[3].y);
-    csim.LineTo(plate[0].x, plate[0].y);
+    sideView.moveTo(plate[0].x, plate[0].y);
+    sideView.lineTo(plate[1].x, plate[1].y);
+    sideView.lineTo(plate[2].x, plate[2].y);
+    sideView.lineTo(plate[3].x, plate[3].y);
+    sideView.lineTo(plate[0].x, plate[0].y);
 }
 
-void drawFringeColumns(const AirWedgeInputs& inputs, int sideViewHeight, Canvas& basecolorim)
+void drawFringeColumns(const AirWedgeInputs& inputs, int sideViewHeight, Canvas& topView)
 {
     const ExperimentGeometry& geometry = inputs.geometry;
-    basecolorim.Rectangle(0, 0, inputs.mainWindow.outerWidth, inputs.mainWindow.outerHeight);
+    topView.rectangle(0, 0, inputs.mainWindow.outerWidth, inputs.mainWindow.outerHeight);
     if (geometry.plateLength < 0)
         return;
 
@@ -46,7 +46,7 @@ void drawFringeColumns(const AirWedgeInputs& inputs, int sideViewHeight, Canvas&
     // MoveTo and LineTo calls would leave it: in the last column's pen colour,
     // with the current position at the end of that column's line.
     const double thickness = fringeThickness(inputs.materialIndex, inputs.thicknessTable);
-    std::vector<TColor> colours(static_cast<std::size_t>(geometry.plateLength) + 1);
+    std::vector<Colour> colours(static_cast<std::size_t>(geometry.plateLength) + 1);
     const SpectralLight spectralLight = spectralLightOf(inputs.light);
     for (int column = 0; column <= geometry.plateLength; ++column) {
         const double gapRatio = wedgeGapRatio(column, geometry.plateLength);
@@ -56,30 +56,30 @@ void drawFringeColumns(const AirWedgeInputs& inputs, int sideViewHeight, Canvas&
     }
     const int top = 5;
     const int bottom = sideViewHeight - 5;
-    drawVerticalLineSeries(basecolorim.bitmap(), geometry.originX, top, bottom, colours, basecolorim.pen.width);
+    drawVerticalLineSeries(topView.bitmap(), geometry.originX, top, bottom, colours, topView.pen.width);
     // Under spectral colours the canvas still keeps the classic colour of the
     // last column, so that the next classic picture after switching them off
     // is the one it would have been.
-    basecolorim.pen.colour =
+    topView.pen.colour =
         inputs.spectral ? wedgeColumnColour(inputs.light, thickness, wedgeGapRatio(geometry.plateLength, geometry.plateLength))
                         : colours.back();
-    basecolorim.MoveTo(geometry.originX + geometry.plateLength, bottom);
+    topView.moveTo(geometry.originX + geometry.plateLength, bottom);
 }
 
 } // namespace
 
-double renderAirWedge(const AirWedgeInputs& inputs, Canvas& csim, Canvas& buim1, Canvas& basecolorim, Canvas& buim)
+double renderAirWedge(const AirWedgeInputs& inputs, Canvas& sideView, Canvas& sideViewCleanCopy, Canvas& topView, Canvas& topViewCleanCopy)
 {
     // The fringe columns take their length from the side view, whose height
     // the fringe picture shares.
-    const int sideViewHeight = csim.height();
+    const int sideViewHeight = sideView.height();
     const double angle =
         wedgeAngle(drawnSpacerThickness(inputs.materialIndex, inputs.thicknessTable), inputs.geometry.plateLength);
 
-    drawSideView(inputs, angle, csim);
-    copyToCleanCopy(buim1, csim);
-    drawFringeColumns(inputs, sideViewHeight, basecolorim);
-    copyToCleanCopy(buim, basecolorim);
+    drawSideView(inputs, angle, sideView);
+    copyToCleanCopy(sideViewCleanCopy, sideView);
+    drawFringeColumns(inputs, sideViewHeight, topView);
+    copyToCleanCopy(topViewCleanCopy, topView);
     return angle;
 }
 

@@ -21,12 +21,12 @@ struct AirWedgeInputs {
     bool spectral = false;
 };
 
-// Draws the side view on csim and the fringe columns on basecolorim, leaving a
-// copy of each in buim1 and buim, and returns the wedge angle to store.
+// Draws the side view on sideView and the fringe columns on topView, leaving a
+// copy of each in sideViewCleanCopy and topViewCleanCopy, and returns the wedge angle to store.
 //
-// On csim every colour is set here. On basecolorim only the pen colour is: the
+// On sideView every colour is set here. On topView only the pen colour is: the
 // clearing outline takes the pen the last drawing left, and the columns are as
 // wide as that pen (2 pixels after a rings render), which the picture relies on.
-double renderAirWedge(const AirWedgeInputs& inputs, Canvas& csim, Canvas& buim1, Canvas& basecolorim, Canvas& buim);
+double renderAirWedge(const AirWedgeInputs& inputs, Canvas& sideView, Canvas& sideViewCleanCopy, Canvas& topView, Canvas& topViewCleanCopy);
 
 } // namespace fringolab

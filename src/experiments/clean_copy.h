@@ -9,7 +9,7 @@ namespace fringolab {
 inline void copyToCleanCopy(Canvas& cleanCopy, const Canvas& picture)
 {
     const Rect whole{0, 0, cleanCopy.width(), cleanCopy.height()};
-    cleanCopy.CopyRect(whole, picture, whole);
+    cleanCopy.copyRect(whole, picture, whole);
 }
 
 } // namespace fringolab

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "optics/fringe_level.h"
-#include "optics/mycolours.h"
+#include "optics/colour_shading.h"
 #include "raster/colour.h"
 
 #include <array>
@@ -12,7 +12,7 @@ namespace fringolab {
 struct FringeLight {
     bool whiteLight = false;
     // Colour of monochromatic light: the brush colour of the swatch picture.
-    TColor swatchColour = clWhite;
+    Colour swatchColour = whiteColour;
     double currentWavelength = 0.0;
     // Red, green and blue channels of white light, in nm.
     std::array<double, 3> whiteLightWavelengths{670.0, 535.0, 340.0};
@@ -22,10 +22,10 @@ struct FringeLight {
 // light each channel has a level of its own, computed at that channel's
 // wavelength, and the swatch plays no part.
 template <class MonochromeLevel, class ChannelLevel>
-TColor fringeColour(const FringeLight& light, MonochromeLevel monochromeLevel, ChannelLevel channelLevel)
+Colour fringeColour(const FringeLight& light, MonochromeLevel monochromeLevel, ChannelLevel channelLevel)
 {
     if (!light.whiteLight)
-        return ShadeColour(light.swatchColour, monochromeLevel() - 255);
+        return shadeColour(light.swatchColour, monochromeLevel() - 255);
     const int red = channelLevel(light.whiteLightWavelengths[0]);
     const int green = channelLevel(light.whiteLightWavelengths[1]);
     const int blue = channelLevel(light.whiteLightWavelengths[2]);

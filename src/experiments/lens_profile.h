@@ -2,7 +2,7 @@
 
 namespace fringolab {
 
-// The shape of the lens face, as the shape list's Tag holds it.
+// The shape of the lens face, as the window keeps it (state.lensShape).
 enum class LensShape { Parabola = 0, Circle = 1, Cone = 2 };
 
 // Height of the lens face above the plate in the side view, in pixels (negative

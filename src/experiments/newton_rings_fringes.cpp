@@ -47,7 +47,7 @@ int coneRingLevel(double gap, double wavelength)
     return cycleLevel(cycles);
 }
 
-TColor ringColour(LensShape shape, const RingLight& ringLight, double gap)
+Colour ringColour(LensShape shape, const RingLight& ringLight, double gap)
 {
     if (shape == LensShape::Cone) {
         const auto levelAt = [&](double wavelength) { return coneRingLevel(gap, wavelength); };

@@ -30,7 +30,7 @@ struct RingLight {
     int sliderMaximum = 1536;
 };
 
-TColor ringColour(LensShape shape, const RingLight& light, double gap);
+Colour ringColour(LensShape shape, const RingLight& light, double gap);
 
 // The Ellipse arguments of ring r: nested boxes one pixel apart, each one pixel
 // wider than high, about the middle of the plate and of the picture.

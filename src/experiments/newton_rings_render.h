@@ -19,12 +19,12 @@ struct NewtonRingsInputs {
     bool spectral = false;
 };
 
-// Draws the lens and plate on csim and the rings on basecolorim, leaving a copy
-// of each in buim1 and buim.
+// Draws the lens and plate on sideView and the rings on topView, leaving a copy
+// of each in sideViewCleanCopy and topViewCleanCopy.
 //
-// On basecolorim the clearing outline takes the pen the last drawing left, and
+// On topView the clearing outline takes the pen the last drawing left, and
 // every ring sets the pen colour and a width of 2, which stay set afterwards:
 // the air wedge, which never sets the width, then draws 2-pixel columns.
-void renderNewtonRings(const NewtonRingsInputs& inputs, Canvas& csim, Canvas& buim1, Canvas& basecolorim, Canvas& buim);
+void renderNewtonRings(const NewtonRingsInputs& inputs, Canvas& sideView, Canvas& sideViewCleanCopy, Canvas& topView, Canvas& topViewCleanCopy);
 
 } // namespace fringolab

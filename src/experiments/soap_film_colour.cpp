@@ -1,7 +1,7 @@
 #include "experiments/soap_film_colour.h"
 
 #include "optics/fringe_level.h"
-#include "optics/mycolours.h"
+#include "optics/colour_shading.h"
 
 namespace fringolab {
 
@@ -17,7 +17,7 @@ int levelAt(double thickness, double wavelength)
 
 } // namespace
 
-TColor filmColour(double thickness, const SoapLight& light)
+Colour filmColour(double thickness, const SoapLight& light)
 {
     if (light.whiteLight) {
         const int red = levelAt(thickness, light.whiteLightWavelengths[0]);
@@ -28,7 +28,7 @@ TColor filmColour(double thickness, const SoapLight& light)
         return packColour(255 - red, 255 - green, 255 - blue);
     }
     const int level = levelAt(thickness, light.currentWavelength);
-    return ShadeColour(light.swatchColour, light.reflection ? level - 255 : -level);
+    return shadeColour(light.swatchColour, light.reflection ? level - 255 : -level);
 }
 
 } // namespace fringolab

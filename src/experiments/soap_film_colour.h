@@ -9,19 +9,19 @@ namespace fringolab {
 // The light the soap film is seen in.
 struct SoapLight {
     bool whiteLight = false;
-    // Reflection while `reflectrb` is selected, transmission otherwise.
+    // Reflection while `reflectedRadio` is selected, transmission otherwise.
     bool reflection = true;
     double currentWavelength = 600.0;
     // Red, green and blue channel, in nm.
     std::array<double, 3> whiteLightWavelengths{670.0, 535.0, 340.0};
     // The colour of the single wavelength; white in black-and-white mode.
-    TColor swatchColour = clWhite;
+    Colour swatchColour = whiteColour;
 };
 
 // The colour of a film of this thickness (nm). Reflection is dark where the
 // film is a whole number of half wavelengths thick; transmission is the
 // complement: 255 minus each level in white light, the swatch darkened by the
 // level in a single wavelength.
-TColor filmColour(double thickness, const SoapLight& light);
+Colour filmColour(double thickness, const SoapLight& light);
 
 } // namespace fringolab

@@ -12,9 +12,9 @@ void drawFilm(const SoapFilmInputs& inputs, int width, int height, Canvas& canva
     const SoapFilmGeometry geometry = soapFilmGeometry(width, height);
     // The pen is still the black 1-pixel one every run leaves behind, so this
     // whitens the picture inside a black border.
-    canvas.brush.colour = clWhite;
-    canvas.Rectangle(0, 0, width, height);
-    canvas.pen.colour = clBlack;
+    canvas.brush.colour = whiteColour;
+    canvas.rectangle(0, 0, width, height);
+    canvas.pen.colour = blackColour;
     canvas.pen.width = 1;
     const SoapLight& light = inputs.light;
     const SpectralLight spectralLight{light.whiteLight, light.swatchColour, light.currentWavelength};
@@ -23,14 +23,14 @@ void drawFilm(const SoapFilmInputs& inputs, int width, int height, Canvas& canva
         const double thickness = filmThickness(i, inputs.drainCounter, geometry);
         canvas.pen.colour = inputs.spectral ? spectralColour(spectralLight, thickness, light.reflection)
                                             : filmColour(thickness, light);
-        canvas.MoveTo(row.left, row.y);
-        canvas.LineTo(row.right, row.y);
+        canvas.moveTo(row.left, row.y);
+        canvas.lineTo(row.right, row.y);
     }
     // The wire frame goes on last and hides the ragged ends of the rows.
     canvas.pen.width = 3;
-    canvas.pen.colour = clBlack;
+    canvas.pen.colour = blackColour;
     canvas.brush.style = BrushStyle::Clear;
-    canvas.Ellipse(geometry.centreX - geometry.halfHeight + 5, 5, geometry.centreX + geometry.halfHeight - 5,
+    canvas.ellipse(geometry.centreX - geometry.halfHeight + 5, 5, geometry.centreX + geometry.halfHeight - 5,
                    height - 5);
     canvas.brush.style = BrushStyle::Solid;
     canvas.pen.width = 1;
@@ -39,10 +39,10 @@ void drawFilm(const SoapFilmInputs& inputs, int width, int height, Canvas& canva
 void drawCrossSection(int drainCounter, Canvas& canvas)
 {
     const SoapCrossSectionGeometry geometry = soapCrossSectionGeometry(canvas.width(), canvas.height());
-    canvas.brush.colour = clWhite;
-    canvas.pen.colour = clBlack;
+    canvas.brush.colour = whiteColour;
+    canvas.pen.colour = blackColour;
     canvas.pen.width = 3;
-    canvas.Rectangle(0, 0, canvas.width(), canvas.height());
+    canvas.rectangle(0, 0, canvas.width(), canvas.height());
     canvas.pen.width = 1;
     if (geometry.lastStep < 0)
         return;
@@ -50,10 +50,10 @@ void drawCrossSection(int drainCounter, Canvas& canvas)
     int above = crossSectionOffset(-1, drainCounter, geometry);
     for (int k = 0; k <= geometry.lastStep; ++k) {
         const int below = crossSectionOffset(k, drainCounter, geometry);
-        canvas.MoveTo(geometry.centreX - above, k + 4);
-        canvas.LineTo(geometry.centreX - below, k + 5);
-        canvas.MoveTo(geometry.centreX + above, k + 4);
-        canvas.LineTo(geometry.centreX + below, k + 5);
+        canvas.moveTo(geometry.centreX - above, k + 4);
+        canvas.lineTo(geometry.centreX - below, k + 5);
+        canvas.moveTo(geometry.centreX + above, k + 4);
+        canvas.lineTo(geometry.centreX + below, k + 5);
         above = below;
     }
 }

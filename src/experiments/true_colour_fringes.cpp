@@ -27,7 +27,7 @@ double ringGapNanometres(LensShape shape, double gap)
     return shape == LensShape::Cone ? 1000.0 * drop : nanometresPerRingPixel * drop;
 }
 
-TColor spectralColour(const SpectralLight& light, double gap, bool reflection)
+Colour spectralColour(const SpectralLight& light, double gap, bool reflection)
 {
     if (light.whiteLight) {
         const FilmColours colours = SpectralColourTable::instance().at(gap);

@@ -11,7 +11,7 @@ namespace fringolab {
 // black-and-white mode) at the strength the interference leaves.
 struct SpectralLight {
     bool whiteLight = false;
-    TColor swatchColour = clWhite;
+    Colour swatchColour = whiteColour;
     double wavelength = 0.0; // nm
 };
 
@@ -32,6 +32,6 @@ double wedgeGapNanometres(double spacerThickness, double gapRatio);
 double ringGapNanometres(LensShape shape, double gap);
 
 // The colour of a point whose gap is `gap` nm, reflected or transmitted.
-TColor spectralColour(const SpectralLight& light, double gap, bool reflection = true);
+Colour spectralColour(const SpectralLight& light, double gap, bool reflection = true);
 
 } // namespace fringolab

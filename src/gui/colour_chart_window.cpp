@@ -21,7 +21,7 @@ constexpr int orderBand = 28;     // above the strips: order numbers
 constexpr int stripHeight = 48;   // each strip
 constexpr int axisBand = 36;      // below the strips: nm
 
-QColor toQColor(TColor colour)
+QColor toQColor(Colour colour)
 {
     return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
 }

@@ -2,7 +2,7 @@
 
 namespace fringolab {
 
-QColor toQColor(TColor colour)
+QColor toQColor(Colour colour)
 {
     return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
 }

@@ -18,7 +18,7 @@ inline QString toQString(const std::string& text)
 }
 
 // Our colours keep red in the low byte (0x00BBGGRR).
-QColor toQColor(TColor colour);
+QColor toQColor(Colour colour);
 
 // A font as the controls describe it: the character height is Qt's pixel size.
 // A family the system lacks, such as Arial, comes from fontconfig's metric twin.

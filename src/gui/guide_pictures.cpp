@@ -1,6 +1,6 @@
 #include "guide_pictures.h"
 
-#include "window/main_window.h"
+#include "window/main_window_model.h"
 #include "bitmap_image.h"
 
 namespace fringolab {
@@ -9,21 +9,21 @@ QImage guidePicture(const QString& name)
 {
     // A window of its own, never shown: the guide's pictures do not depend on
     // what the user has set in the real one.
-    Twedgefrm form;
-    form.FormCreate();
+    MainWindowModel model;
+    model.startUp();
     if (name == QLatin1String("wedge-top"))
-        return toImage(form.basecolorim);
+        return toImage(model.topView);
     if (name == QLatin1String("rings-top")) {
-        form.typenb.selectPage(1);
-        return toImage(form.basecolorim);
+        model.experimentNotebook.selectPage(1);
+        return toImage(model.topView);
     }
     if (name == QLatin1String("soap-film")) {
         // Half drained, in white light: the colours of a soap bubble.
-        form.typenb.selectPage(2);
-        form.wcb.userClick();
+        model.experimentNotebook.selectPage(2);
+        model.whiteLightCheckBox.userClick();
         for (int tick = 0; tick < 50; ++tick)
-            form.Soaptr.tick();
-        return toImage(form.soapbdim);
+            model.drainTimer.tick();
+        return toImage(model.soapFilmView);
     }
     return {};
 }

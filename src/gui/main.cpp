@@ -40,7 +40,7 @@ int main(int argc, char* argv[])
         std::cerr << "fringolab: unexpected argument \"" << argv[1] << "\"\n" << usage;
         return 2;
     }
-    const QString title = fringolab::toQString(fringolab::Twedgefrm::appearance.applicationTitle);
+    const QString title = fringolab::toQString(fringolab::MainWindowModel::appearance.applicationTitle);
     QApplication::setApplicationName(title);
     QApplication::setApplicationDisplayName(title);
     QApplication::setApplicationVersion(QString::fromLatin1(fringolab::projectVersion()));

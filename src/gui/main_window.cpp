@@ -24,7 +24,7 @@ MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
-    setWindowTitle(toQString(Twedgefrm::appearance.caption));
+    setWindowTitle(toQString(MainWindowModel::appearance.caption));
     createMenus();
     createSurface();
     createControls();
@@ -35,7 +35,7 @@ MainWindow::MainWindow(QWidget* parent)
     // The menu bar and the client area decide the size; the user cannot change it.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    form_.FormCreate();
+    model_.startUp();
     afterEvent();
 }
 
@@ -128,7 +128,7 @@ void MainWindow::pictureMenuRequested(const Picture& picture, const QPoint& glob
 
 void MainWindow::pointerMovedOverBackground(int x, int y)
 {
-    form_.FormMouseMove(x, y);
+    model_.backgroundPointerMoved(x, y);
     afterEvent();
 }
 
@@ -141,12 +141,12 @@ void MainWindow::timerTicked(Timer& timer)
 void MainWindow::afterEvent()
 {
     const QPointer<QWidget> focused = focusWidget();
-    const bool saveBoxWasShown = widgetOf_.at(&form_.Savegb)->isVisibleTo(this);
+    const bool saveBoxWasShown = widgetOf_.at(&model_.saveBox)->isVisibleTo(this);
     refresh();
     refreshPresentation();
     // The profile follows every change of the controls while it is open.
     if (intensityProfile_ && intensityProfile_->isVisible())
-        intensityProfile_->show(intensityProfileOf(form_));
+        intensityProfile_->show(intensityProfileOf(model_));
     refreshAccessibleTexts();
     moveFocusAfterEvent(focused, saveBoxWasShown);
     carryOutRequests();
@@ -179,7 +179,7 @@ void MainWindow::showPhysicsGuide(int experiment)
 
 void MainWindow::carryOutRequests()
 {
-    const PlatformRequests requests = form_.takeRequests();
+    const PlatformRequests requests = model_.takeRequests();
     if (requests.clipboard)
         QGuiApplication::clipboard()->setImage(toImage(*requests.clipboard));
     for (const std::string& message : requests.errorMessages)
@@ -200,7 +200,7 @@ void MainWindow::carryOutRequests()
     if (requests.showIntensityProfile) {
         if (!intensityProfile_)
             intensityProfile_ = new IntensityProfileWindow(this);
-        intensityProfile_->show(intensityProfileOf(form_));
+        intensityProfile_->show(intensityProfileOf(model_));
         intensityProfile_->raise();
         intensityProfile_->activateWindow();
     }

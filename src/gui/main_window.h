@@ -1,6 +1,6 @@
 #pragma once
 
-#include "window/main_window.h"
+#include "window/main_window_model.h"
 
 #include <QMainWindow>
 #include <QMessageBox>
@@ -33,7 +33,7 @@ public:
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    Twedgefrm& form() { return form_; }
+    MainWindowModel& model() { return model_; }
 
     // The View menu's own windows, made when first asked for.
     ColourChartWindow* colourChart() const { return colourChart_; }
@@ -110,7 +110,7 @@ private:
     void showAbout();
     void showPhysicsGuide(int experiment);
 
-    Twedgefrm form_;
+    MainWindowModel model_;
     WindowSurface* surface_ = nullptr;
     PhysicsGuide* guide_ = nullptr; // made when first asked for
     // In the order of the model's controls: parents first, bottom to top.

@@ -50,9 +50,9 @@ void applyLook(QWidget* widget, const Control& control)
 
 void MainWindow::createMenus()
 {
-    for (Control* control : form_.controls()) {
+    for (Control* control : model_.controls()) {
         if (control->kind() == ControlKind::MainMenu) {
-            for (Control* entry : form_.controls())
+            for (Control* entry : model_.controls())
                 if (entry->parent == control && entry->kind() == ControlKind::MenuItem)
                     addMenuItems(menuBar()->addMenu(toQString(entry->caption)), *entry);
         } else if (control->kind() == ControlKind::PopupMenu) {
@@ -66,7 +66,7 @@ void MainWindow::createMenus()
 
 void MainWindow::addMenuItems(QMenu* menu, const Control& parent)
 {
-    for (Control* control : form_.controls()) {
+    for (Control* control : model_.controls()) {
         if (control->parent != &parent || control->kind() != ControlKind::MenuItem)
             continue;
         auto& item = static_cast<MenuItem&>(*control);
@@ -84,7 +84,7 @@ void MainWindow::addMenuItems(QMenu* menu, const Control& parent)
 
 void MainWindow::createSurface()
 {
-    const FormAppearance& look = Twedgefrm::appearance;
+    const WindowAppearance& look = MainWindowModel::appearance;
     surface_ = new WindowSurface(this);
     surface_->setFixedSize(look.clientWidth, look.clientHeight);
     QPalette palette = surface_->palette();
@@ -101,7 +101,7 @@ void MainWindow::createControls()
 {
     // Parents come before their children and siblings from the bottom up, so
     // creating them in this order also stacks them as the model does.
-    for (Control* control : form_.controls()) {
+    for (Control* control : model_.controls()) {
         if (!hasPlace(control->kind()))
             continue;
         QWidget* widget = createControl(*control, parentWidgetOf(*control));
@@ -235,7 +235,7 @@ QWidget* MainWindow::createScrollBar(ScrollBar& bar, QWidget* parent)
     connect(widget, &QScrollBar::valueChanged, this,
             [this, &bar](int position) { scrollBarMoved(bar, position); });
     connect(widget, &SliderBar::wholeUnitStepRequested, this, [this, &bar](int direction) {
-        scrollBarMoved(bar, positionOfNextWholeUnit(form_, bar, direction));
+        scrollBarMoved(bar, positionOfNextWholeUnit(model_, bar, direction));
     });
     return widget;
 }
@@ -267,7 +267,7 @@ QWidget* MainWindow::createPicture(Picture& picture, QWidget* parent)
 
 void MainWindow::createTimers()
 {
-    for (Control* control : form_.controls()) {
+    for (Control* control : model_.controls()) {
         if (control->kind() != ControlKind::Timer)
             continue;
         auto& timer = static_cast<Timer&>(*control);
@@ -281,7 +281,7 @@ void MainWindow::createTimers()
 
 void MainWindow::createFileDialogs()
 {
-    for (Control* control : form_.controls()) {
+    for (Control* control : model_.controls()) {
         const bool saving = control->kind() == ControlKind::SaveDialog;
         if (!saving && control->kind() != ControlKind::OpenDialog)
             continue;

@@ -34,7 +34,7 @@ void setAccessibleTexts(QWidget* widget, const QString& name, const QString& des
 
 void MainWindow::createKeyboardAccess()
 {
-    const std::vector<const Control*> order = keyboardOrder(form_);
+    const std::vector<const Control*> order = keyboardOrder(model_);
     for (std::size_t i = 1; i < order.size(); ++i)
         setTabOrder(widgetOf_.at(order[i - 1]), widgetOf_.at(order[i]));
     // The window takes its first focus from the order too, not from where
@@ -50,7 +50,7 @@ void MainWindow::createKeyboardAccess()
     }
 
     for (const auto& [control, widget] : widgets_)
-        if (const Control* label = nameLabelOf(form_, *control))
+        if (const Control* label = nameLabelOf(model_, *control))
             static_cast<QLabel*>(widgetOf_.at(label))->setBuddy(widget);
 
     // A shortcut belongs to its button: it works only while the button is shown and enabled.
@@ -65,9 +65,9 @@ void MainWindow::createKeyboardAccess()
 void MainWindow::refreshAccessibleTexts()
 {
     for (const auto& [control, widget] : widgets_) {
-        setAccessibleTexts(widget, toQString(fringolab::accessibleName(form_, *control)),
-                           toQString(fringolab::accessibleDescription(form_, *control)),
-                           toQString(fringolab::toolTip(form_, *control)));
+        setAccessibleTexts(widget, toQString(fringolab::accessibleName(model_, *control)),
+                           toQString(fringolab::accessibleDescription(model_, *control)),
+                           toQString(fringolab::toolTip(model_, *control)));
         if (control->kind() != ControlKind::Notebook)
             continue;
         const auto& notebook = static_cast<const Notebook&>(*control);
@@ -82,7 +82,7 @@ void MainWindow::moveFocusAfterEvent(QWidget* focusedBefore, bool saveBoxWasShow
     // Opening the save box takes the focus into it, as a dialog does; a control
     // that the event hid or disabled hands the focus on to the first one the
     // keyboard can reach.
-    const bool saveBoxOpened = !saveBoxWasShown && widgetOf_.at(&form_.Savegb)->isVisibleTo(this);
+    const bool saveBoxOpened = !saveBoxWasShown && widgetOf_.at(&model_.saveBox)->isVisibleTo(this);
     const bool focusLost = focusedBefore && !(focusedBefore->isVisibleTo(this) && focusedBefore->isEnabled());
     if (saveBoxOpened || focusLost)
         focusFirstReachable();
@@ -90,7 +90,7 @@ void MainWindow::moveFocusAfterEvent(QWidget* focusedBefore, bool saveBoxWasShow
 
 void MainWindow::focusFirstReachable()
 {
-    for (const Control* control : keyboardOrder(form_)) {
+    for (const Control* control : keyboardOrder(model_)) {
         QWidget* widget = widgetOf_.at(control);
         if (widget->isVisibleTo(this) && widget->isEnabled()) {
             widget->setFocus(Qt::OtherFocusReason);

@@ -6,7 +6,7 @@
 
 namespace fringolab {
 
-// The text of `lengthlb` for a measured length: centimetres with one decimal on
+// The text of `lengthLabel` for a measured length: centimetres with one decimal on
 // the cross-section, millimetres with three on the top view.
 std::string lengthLabelText(RulerPicture picture, Extended length);
 

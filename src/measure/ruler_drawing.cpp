@@ -2,9 +2,9 @@
 
 namespace fringolab {
 
-TColor rulerColour(RulerPicture picture, bool blackAndWhite)
+Colour rulerColour(RulerPicture picture, bool blackAndWhite)
 {
-    return blackAndWhite || picture == RulerPicture::CrossSection ? clRed : clWhite;
+    return blackAndWhite || picture == RulerPicture::CrossSection ? redColour : whiteColour;
 }
 
 void drawRuler(Canvas& canvas, RulerPicture picture, int plateLength, bool blackAndWhite,
@@ -14,8 +14,8 @@ void drawRuler(Canvas& canvas, RulerPicture picture, int plateLength, bool black
     for (const RulerStroke& stroke : rulerStrokes(position, rulerScale(picture, plateLength))) {
         if (stroke.penWidth)
             canvas.pen.width = *stroke.penWidth;
-        canvas.MoveTo(stroke.from.x, stroke.from.y);
-        canvas.LineTo(stroke.to.x, stroke.to.y);
+        canvas.moveTo(stroke.from.x, stroke.from.y);
+        canvas.lineTo(stroke.to.x, stroke.to.y);
     }
     canvas.pen.width = 1;
 }
@@ -24,7 +24,7 @@ void restoreAndDrawRuler(Canvas& canvas, const Canvas& cleanCopy, RulerPicture p
                          bool blackAndWhite, const RulerPosition& position)
 {
     const Rect whole{0, 0, cleanCopy.width(), cleanCopy.height()};
-    canvas.CopyRect(whole, cleanCopy, whole);
+    canvas.copyRect(whole, cleanCopy, whole);
     drawRuler(canvas, picture, plateLength, blackAndWhite, position);
 }
 

@@ -4,8 +4,8 @@
 
 namespace fringolab {
 
-// The two pictures the ruler measures on: the cross-section `csim` in
-// centimetres and the zoomed-in top view `basecolorim` in millimetres.
+// The two pictures the ruler measures on: the cross-section `sideView` in
+// centimetres and the zoomed-in top view `topView` in millimetres.
 enum class RulerPicture { CrossSection, TopView };
 
 struct RulerScale {

@@ -114,7 +114,7 @@ void appendNumber(std::string& text, double value)
 }
 #endif
 
-int channel(TColor colour, int index)
+int channel(Colour colour, int index)
 {
     return (colour >> (8 * index)) & 0xFF;
 }
@@ -137,7 +137,7 @@ std::string formatChartRows(const std::vector<ChartRow>& rows)
     std::string text;
     for (const ChartRow& row : rows) {
         appendNumber(text, row.gap);
-        for (TColor colour : {row.colours.reflected, row.colours.transmitted})
+        for (Colour colour : {row.colours.reflected, row.colours.transmitted})
             for (int index = 0; index < 3; ++index) {
                 text += ' ';
                 appendNumber(text, channel(colour, index));

@@ -2,7 +2,7 @@
 
 namespace fringolab {
 
-TColor rampColour(int p)
+Colour rampColour(int p)
 {
     if (p > 1280)
         return packColour(1536 - p, 0, 0);
@@ -16,7 +16,7 @@ TColor rampColour(int p)
         return packColour(0, p - 257, 255);
     if (p > 0)
         return packColour(0, 0, p - 1);
-    return clBlack;
+    return blackColour;
 }
 
 } // namespace fringolab

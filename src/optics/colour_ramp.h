@@ -7,6 +7,6 @@ namespace fringolab {
 // The spectral colour of a wavelength slider position (0 to 1536): black,
 // blue, cyan, green, yellow, red and black again, in segments of 256 positions,
 // each corner colour at two neighbouring positions.
-TColor rampColour(int position);
+Colour rampColour(int position);
 
 } // namespace fringolab

@@ -132,7 +132,7 @@ FilmColours filmColours(double gap)
     return {colourOfLinear(linearRgbOfXyz(reflectedXyz(gap))), colourOfLinear(linearRgbOfXyz(transmittedXyz(gap)))};
 }
 
-TColor wavelengthColour(double wavelength)
+Colour wavelengthColour(double wavelength)
 {
     static const double brightest = brightestSpectralChannel();
     const LinearRgb rgb = gamutPart(linearRgbOfXyz(observerResponse(wavelength)));

@@ -17,8 +17,8 @@ struct Xyz {
 
 // The colours of a thin film in white light, as sRGB.
 struct FilmColours {
-    TColor reflected = clBlack;
-    TColor transmitted = clWhite;
+    Colour reflected = blackColour;
+    Colour transmitted = whiteColour;
 
     friend bool operator==(const FilmColours&, const FilmColours&) = default;
 };
@@ -57,6 +57,6 @@ FilmColours filmColours(double gap);
 // response, brought into the sRGB gamut by dropping negative channels, on one
 // scale for all wavelengths so that the brightest channel of any of them is 1.
 // Outside 360–830 nm it is black, and it fades toward both ends.
-TColor wavelengthColour(double wavelength);
+Colour wavelengthColour(double wavelength);
 
 } // namespace fringolab

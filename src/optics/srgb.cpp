@@ -49,9 +49,9 @@ std::array<std::uint8_t, slices> makeSliceStarts()
 
 const std::array<std::uint8_t, slices> sliceStarts = makeSliceStarts();
 
-int redOf(TColor colour) { return colour & 0xFF; }
-int greenOf(TColor colour) { return (colour >> 8) & 0xFF; }
-int blueOf(TColor colour) { return (colour >> 16) & 0xFF; }
+int redOf(Colour colour) { return colour & 0xFF; }
+int greenOf(Colour colour) { return (colour >> 8) & 0xFF; }
+int blueOf(Colour colour) { return (colour >> 16) & 0xFF; }
 
 } // namespace
 
@@ -87,12 +87,12 @@ double linearOfByte(int byte)
     return byteValues[byte];
 }
 
-TColor colourOfLinear(const LinearRgb& rgb)
+Colour colourOfLinear(const LinearRgb& rgb)
 {
     return packColour(srgbByte(rgb.red), srgbByte(rgb.green), srgbByte(rgb.blue));
 }
 
-TColor scaleLight(TColor colour, double intensity)
+Colour scaleLight(Colour colour, double intensity)
 {
     return colourOfLinear({intensity * linearOfByte(redOf(colour)), intensity * linearOfByte(greenOf(colour)),
                            intensity * linearOfByte(blueOf(colour))});

@@ -22,10 +22,10 @@ int srgbByte(double linear);
 // The linear value of a stored channel, 0 to 255.
 double linearOfByte(int byte);
 
-TColor colourOfLinear(const LinearRgb& rgb);
+Colour colourOfLinear(const LinearRgb& rgb);
 
 // The colour with its light scaled by `intensity` (0 to 1) in linear light,
 // as a beam of that relative strength would look.
-TColor scaleLight(TColor colour, double intensity);
+Colour scaleLight(Colour colour, double intensity);
 
 } // namespace fringolab

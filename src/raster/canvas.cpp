@@ -7,28 +7,28 @@
 
 namespace fringolab {
 
-void Canvas::MoveTo(int x, int y)
+void Canvas::moveTo(int x, int y)
 {
     penPos_ = {x, y};
 }
 
-void Canvas::LineTo(int x, int y)
+void Canvas::lineTo(int x, int y)
 {
     drawLine(bitmap_, penPos_, {x, y}, pen);
     penPos_ = {x, y};
 }
 
-void Canvas::Rectangle(int x1, int y1, int x2, int y2)
+void Canvas::rectangle(int x1, int y1, int x2, int y2)
 {
     drawRectangle(bitmap_, {x1, y1, x2, y2}, pen, brush);
 }
 
-void Canvas::Ellipse(int x1, int y1, int x2, int y2)
+void Canvas::ellipse(int x1, int y1, int x2, int y2)
 {
     drawEllipse(bitmap_, {x1, y1, x2, y2}, pen, brush);
 }
 
-void Canvas::CopyRect(Rect destination, const Canvas& source, Rect sourceRect)
+void Canvas::copyRect(Rect destination, const Canvas& source, Rect sourceRect)
 {
     const Bitmap& from = source.bitmap_;
     // Work in 64 bits: rectangles may lie arbitrarily far out.
@@ -48,7 +48,7 @@ void Canvas::CopyRect(Rect destination, const Canvas& source, Rect sourceRect)
     if (left >= right)
         return;
     for (long long y = top; y < bottom; ++y) {
-        const TColor* in = from.row(static_cast<int>(y)) + left;
+        const Colour* in = from.row(static_cast<int>(y)) + left;
         std::copy(in, in + (right - left), bitmap_.row(static_cast<int>(y + dy)) + (left + dx));
     }
 }

@@ -21,14 +21,14 @@ public:
     int height() const { return bitmap_.height(); }
     Point penPos() const { return penPos_; }
 
-    void MoveTo(int x, int y);
-    void LineTo(int x, int y);
-    void Rectangle(int x1, int y1, int x2, int y2);
-    void Ellipse(int x1, int y1, int x2, int y2);
+    void moveTo(int x, int y);
+    void lineTo(int x, int y);
+    void rectangle(int x1, int y1, int x2, int y2);
+    void ellipse(int x1, int y1, int x2, int y2);
     // A plain pixel copy (SRCCOPY) between rectangles of the same size. Parts of
     // the destination outside this bitmap, or whose source lies outside the
     // source bitmap, are left as they are.
-    void CopyRect(Rect destination, const Canvas& source, Rect sourceRect);
+    void copyRect(Rect destination, const Canvas& source, Rect sourceRect);
 
 private:
     Bitmap bitmap_;

@@ -17,10 +17,10 @@ EllipseOwners::EllipseOwners(int width, int height, std::span<const EllipseCall>
     // The owners are painted as colours would be, by the same painter, so that
     // they follow the same rule of who covers a pixel last.
     LastCoverPainter painter(owners_);
-    const Brush brushOwner{static_cast<TColor>(calls.size()), brushStyle};
+    const Brush brushOwner{static_cast<Colour>(calls.size()), brushStyle};
     for (std::size_t call = calls.size(); call-- > 0;) {
         const Shape& shape = shapes_[call];
-        painter.paintBehind(ellipseRows(shape.box, shape.penWidth, owners_.height()), static_cast<TColor>(call),
+        painter.paintBehind(ellipseRows(shape.box, shape.penWidth, owners_.height()), static_cast<Colour>(call),
                             brushOwner);
     }
 
@@ -41,17 +41,17 @@ bool EllipseOwners::describes(const Bitmap& bitmap, std::span<const EllipseCall>
 
 void EllipseOwners::paint(Bitmap& bitmap, std::span<const EllipseCall> calls, const Brush& brush) const
 {
-    std::vector<TColor> colourOf;
+    std::vector<Colour> colourOf;
     colourOf.reserve(calls.size() + 1);
     for (const EllipseCall& call : calls)
         colourOf.push_back(call.pen.colour);
     colourOf.push_back(brush.colour);
 
-    const TColor* const colours = colourOf.data();
+    const Colour* const colours = colourOf.data();
     for (const OwnedStretch& stretch : stretches_) {
-        const TColor* owner = owners_.row(stretch.y) + stretch.first;
-        TColor* pixel = bitmap.row(stretch.y) + stretch.first;
-        TColor* const end = pixel + (stretch.last - stretch.first + 1);
+        const Colour* owner = owners_.row(stretch.y) + stretch.first;
+        Colour* pixel = bitmap.row(stretch.y) + stretch.first;
+        Colour* const end = pixel + (stretch.last - stretch.first + 1);
         for (; pixel != end; ++pixel, ++owner)
             *pixel = colours[*owner];
     }

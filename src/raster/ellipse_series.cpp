@@ -9,7 +9,7 @@ LastCoverPainter::LastCoverPainter(Bitmap& bitmap)
 {
 }
 
-void LastCoverPainter::paintBehind(std::span<const ShapeRow> rows, TColor pen, const Brush& brush)
+void LastCoverPainter::paintBehind(std::span<const ShapeRow> rows, Colour pen, const Brush& brush)
 {
     const bool fills = brush.style == BrushStyle::Solid;
     for (const ShapeRow& row : rows) {
@@ -31,7 +31,7 @@ void LastCoverPainter::paintRun(std::int64_t y, PixelRun run, const RunColours& 
     if (columns.empty())
         return;
     std::vector<PixelRun>& painted = painted_[static_cast<std::size_t>(y)];
-    TColor* row = bitmap_.row(static_cast<int>(y));
+    Colour* row = bitmap_.row(static_cast<int>(y));
 
     // The usual case in a series of nested shapes: this run holds all that was
     // painted on the row before.
@@ -72,9 +72,9 @@ void LastCoverPainter::paintRun(std::int64_t y, PixelRun run, const RunColours& 
     }
 }
 
-void LastCoverPainter::write(TColor* row, PixelRun columns, const RunColours& colours) const
+void LastCoverPainter::write(Colour* row, PixelRun columns, const RunColours& colours) const
 {
-    const auto fill = [row](std::int64_t first, std::int64_t last, TColor colour) {
+    const auto fill = [row](std::int64_t first, std::int64_t last, Colour colour) {
         if (first <= last)
             std::fill(row + first, row + last + 1, colour);
     };

@@ -17,7 +17,7 @@ public:
     explicit LastCoverPainter(Bitmap& bitmap);
 
     // The rows of a shape drawn before every shape painted so far.
-    void paintBehind(std::span<const ShapeRow> rows, TColor pen, const Brush& brush);
+    void paintBehind(std::span<const ShapeRow> rows, Colour pen, const Brush& brush);
 
     // The columns painted so far on row y: sorted runs that neither overlap
     // nor touch.
@@ -26,13 +26,13 @@ public:
 private:
     // The colours of one run: the brush on its brush part, the pen elsewhere.
     struct RunColours {
-        TColor pen;
-        TColor brush;
+        Colour pen;
+        Colour brush;
         PixelRun brushPart;
     };
 
     void paintRun(std::int64_t y, PixelRun run, const RunColours& colours);
-    void write(TColor* row, PixelRun columns, const RunColours& colours) const;
+    void write(Colour* row, PixelRun columns, const RunColours& colours) const;
 
     Bitmap& bitmap_;
     // The columns painted so far, per bitmap row.

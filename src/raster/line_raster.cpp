@@ -36,9 +36,9 @@ struct LineWalk {
     long long remainder;
 };
 
-void walkLine(Bitmap& bitmap, LineWalk walk, TColor colour)
+void walkLine(Bitmap& bitmap, LineWalk walk, Colour colour)
 {
-    TColor* const pixels = bitmap.row(0);
+    Colour* const pixels = bitmap.row(0);
     for (long long step = 0; step <= walk.count; ++step, walk.index += walk.majorStep) {
         pixels[walk.index] = colour;
         walk.remainder += 2 * walk.slope;
@@ -52,7 +52,7 @@ void walkLine(Bitmap& bitmap, LineWalk walk, TColor colour)
     }
 }
 
-void drawThinLine(Bitmap& bitmap, const Point& from, const Point& to, TColor colour)
+void drawThinLine(Bitmap& bitmap, const Point& from, const Point& to, Colour colour)
 {
     const long long dx = static_cast<long long>(to.x) - from.x;
     const long long dy = static_cast<long long>(to.y) - from.y;
@@ -98,7 +98,7 @@ void drawThinLine(Bitmap& bitmap, const Point& from, const Point& to, TColor col
     }
     if (slope == 0 && xMajor) {
         // The horizontal lines of the pictures: one span.
-        TColor* pixels = bitmap.row(static_cast<int>(v1));
+        Colour* pixels = bitmap.row(static_cast<int>(v1));
         std::fill(pixels + static_cast<long long>(u1 + first), pixels + static_cast<long long>(u1 + last) + 1, colour);
         return;
     }

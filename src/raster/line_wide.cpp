@@ -35,31 +35,31 @@ struct Vertex {
     long long y;
 };
 
-void fillClippedSpan(Bitmap& bitmap, long long y, long long left, long long right, TColor colour)
+void fillClippedSpan(Bitmap& bitmap, long long y, long long left, long long right, Colour colour)
 {
     if (y < 0 || y >= bitmap.height())
         return;
     left = std::max(left, 0LL);
     right = std::min<long long>(right, bitmap.width() - 1LL);
     if (left <= right) {
-        TColor* pixels = bitmap.row(static_cast<int>(y));
+        Colour* pixels = bitmap.row(static_cast<int>(y));
         std::fill(pixels + left, pixels + right + 1, colour);
     }
 }
 
-void drawDot(Bitmap& bitmap, Vertex at, int width, TColor colour)
+void drawDot(Bitmap& bitmap, Vertex at, int width, Colour colour)
 {
     for (const DotRow& row : penDot(width))
         fillClippedSpan(bitmap, at.y + row.dy, at.x + row.left, at.x + row.right, colour);
 }
 
-void drawHorizontal(Bitmap& bitmap, long long y, long long left, long long right, int width, TColor colour)
+void drawHorizontal(Bitmap& bitmap, long long y, long long left, long long right, int width, Colour colour)
 {
     for (const DotRow& row : penDot(width))
         fillClippedSpan(bitmap, y + row.dy, left + row.left, right + row.right, colour);
 }
 
-void drawVertical(Bitmap& bitmap, long long x, long long top, long long bottom, int width, TColor colour)
+void drawVertical(Bitmap& bitmap, long long x, long long top, long long bottom, int width, Colour colour)
 {
     const std::span<const DotRow> dot = penDot(width);
     int widestLeft = 0;
@@ -77,7 +77,7 @@ void drawVertical(Bitmap& bitmap, long long x, long long top, long long bottom, 
     for (long long y = first; y <= last; ++y) {
         if (y - dot.front().dy <= bottom && y - dot.back().dy >= top) {
             // Every dot row reaches this row: the dot's widest span.
-            TColor* pixels = bitmap.row(static_cast<int>(y));
+            Colour* pixels = bitmap.row(static_cast<int>(y));
             std::fill(pixels + left, pixels + right + 1, colour);
             continue;
         }
@@ -212,7 +212,7 @@ private:
 // parallelogram is where the band between its sides meets the band between
 // its ends, so each row runs from the inner of the two left crossings to the
 // inner of the two right ones.
-void fillParallelogram(Bitmap& bitmap, Vertex corner, Vertex side, Vertex end, TColor colour)
+void fillParallelogram(Bitmap& bitmap, Vertex corner, Vertex side, Vertex end, Colour colour)
 {
     const Vertex sideCorner{corner.x + side.x, corner.y + side.y};
     const Vertex endCorner{corner.x + end.x, corner.y + end.y};
@@ -232,7 +232,7 @@ void fillParallelogram(Bitmap& bitmap, Vertex corner, Vertex side, Vertex end, T
     }
 }
 
-void drawSlantedBody(Bitmap& bitmap, Vertex from, Vertex to, int width, TColor colour)
+void drawSlantedBody(Bitmap& bitmap, Vertex from, Vertex to, int width, Colour colour)
 {
     const long long dx = to.x - from.x;
     const long long dy = to.y - from.y;
@@ -248,7 +248,7 @@ void drawSlantedBody(Bitmap& bitmap, Vertex from, Vertex to, int width, TColor c
 
 } // namespace
 
-void drawWideLine(Bitmap& bitmap, const Point& from, const Point& to, int width, TColor colour)
+void drawWideLine(Bitmap& bitmap, const Point& from, const Point& to, int width, Colour colour)
 {
     const Vertex start{from.x, from.y};
     const Vertex end{to.x, to.y};

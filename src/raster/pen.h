@@ -6,14 +6,14 @@ namespace fringolab {
 
 // A solid pen, as CreatePen(PS_SOLID, width, colour) makes it.
 struct Pen {
-    TColor colour = clBlack;
+    Colour colour = blackColour;
     int width = 1;
 };
 
 enum class BrushStyle { Solid, Clear };
 
 struct Brush {
-    TColor colour = clWhite;
+    Colour colour = whiteColour;
     BrushStyle style = BrushStyle::Solid;
 };
 

@@ -156,7 +156,7 @@ std::vector<std::uint8_t> scanlines(const Bitmap& bitmap)
     raw.reserve(static_cast<std::size_t>(bitmap.height()) * rowBytes(bitmap.width()));
     for (int y = 0; y < bitmap.height(); ++y) {
         raw.push_back(0);
-        const TColor* row = bitmap.row(y);
+        const Colour* row = bitmap.row(y);
         for (int x = 0; x < bitmap.width(); ++x) {
             raw.push_back(static_cast<std::uint8_t>(row[x]));
             raw.push_back(static_cast<std::uint8_t>(row[x] >> 8));

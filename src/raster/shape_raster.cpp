@@ -8,7 +8,7 @@ namespace fringolab {
 
 namespace {
 
-void paintRun(Bitmap& bitmap, std::int64_t y, PixelRun run, TColor colour)
+void paintRun(Bitmap& bitmap, std::int64_t y, PixelRun run, Colour colour)
 {
     const PixelRun columns = clipToWidth(run, bitmap.width());
     if (!columns.empty())

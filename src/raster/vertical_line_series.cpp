@@ -21,18 +21,18 @@ struct RowReach {
     int right;
 };
 
-void paintRow(Bitmap& bitmap, long long y, long long firstX, std::span<const TColor> colours, RowReach reach)
+void paintRow(Bitmap& bitmap, long long y, long long firstX, std::span<const Colour> colours, RowReach reach)
 {
     if (y < 0 || y >= bitmap.height())
         return;
-    TColor* pixels = bitmap.row(static_cast<int>(y));
+    Colour* pixels = bitmap.row(static_cast<int>(y));
     const long long lastX = firstX + static_cast<long long>(colours.size()) - 1;
     // Column p shows the rightmost line that covers it, the line at x = p - reach.left.
     const long long shiftedFirst = std::max(firstX + reach.left, 0LL);
     const long long shiftedLast = std::min(lastX + reach.left, bitmap.width() - 1LL);
     if (shiftedFirst <= shiftedLast)
         std::memcpy(pixels + shiftedFirst, colours.data() + (shiftedFirst - reach.left - firstX),
-                    static_cast<std::size_t>(shiftedLast - shiftedFirst + 1) * sizeof(TColor));
+                    static_cast<std::size_t>(shiftedLast - shiftedFirst + 1) * sizeof(Colour));
     // Right of that only the last line still reaches.
     const long long tailFirst = std::max(lastX + reach.left + 1, 0LL);
     const long long tailLast = std::min(lastX + reach.right, bitmap.width() - 1LL);
@@ -41,7 +41,7 @@ void paintRow(Bitmap& bitmap, long long y, long long firstX, std::span<const TCo
 }
 
 // A 1-pixel line leaves out its end pixel.
-void drawThinSeries(Bitmap& bitmap, int firstX, int fromY, int toY, std::span<const TColor> colours)
+void drawThinSeries(Bitmap& bitmap, int firstX, int fromY, int toY, std::span<const Colour> colours)
 {
     if (fromY == toY)
         return;
@@ -56,7 +56,7 @@ void drawThinSeries(Bitmap& bitmap, int firstX, int fromY, int toY, std::span<co
 // A wide line is its pen's dot put down at every point from one end to the
 // other, so a row takes those dot rows whose point lies on the line. In the
 // rows between the caps that is every dot row; near the ends only some.
-void drawWideSeries(Bitmap& bitmap, int firstX, int fromY, int toY, std::span<const TColor> colours, int width)
+void drawWideSeries(Bitmap& bitmap, int firstX, int fromY, int toY, std::span<const Colour> colours, int width)
 {
     const std::span<const DotRow> dot = penDot(width);
     const long long top = std::min(fromY, toY);
@@ -77,7 +77,7 @@ void drawWideSeries(Bitmap& bitmap, int firstX, int fromY, int toY, std::span<co
 
 } // namespace
 
-void drawVerticalLineSeries(Bitmap& bitmap, int firstX, int fromY, int toY, std::span<const TColor> colours,
+void drawVerticalLineSeries(Bitmap& bitmap, int firstX, int fromY, int toY, std::span<const Colour> colours,
                             int penWidth)
 {
     if (colours.empty())

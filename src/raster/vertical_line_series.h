@@ -13,7 +13,7 @@ namespace fringolab {
 // right. Where a wide pen makes neighbours overlap, the line to the right wins,
 // as it was drawn later. Widths 1 or less draw 1-pixel lines, wider than 6 draw
 // as 6, as LineTo does.
-void drawVerticalLineSeries(Bitmap& bitmap, int firstX, int fromY, int toY, std::span<const TColor> colours,
+void drawVerticalLineSeries(Bitmap& bitmap, int firstX, int fromY, int toY, std::span<const Colour> colours,
                             int penWidth);
 
 } // namespace fringolab

@@ -22,10 +22,10 @@ struct Setting {
     int ExperimentRecord::*field;
 };
 
-constexpr Setting thickness{"thickness", 0, 3000, &ExperimentRecord::thicknesssbPosition};
-constexpr Setting wavelength{"wavelength", 0, 1536, &ExperimentRecord::wlsbPosition};
-constexpr Setting lensShape{"lens shape", 0, 2, &ExperimentRecord::curvecbIndex};
-constexpr Setting curvature{"curvature", 10, 200, &ExperimentRecord::radiussbPosition};
+constexpr Setting thickness{"thickness", 0, 3000, &ExperimentRecord::spacerThickness};
+constexpr Setting wavelength{"wavelength", 0, 1536, &ExperimentRecord::wavelengthPosition};
+constexpr Setting lensShape{"lens shape", 0, 2, &ExperimentRecord::lensShapeIndex};
+constexpr Setting curvature{"curvature", 10, 200, &ExperimentRecord::curvature};
 
 const std::vector<Setting>& settingsOf(int experiment)
 {
@@ -146,12 +146,12 @@ std::variant<ExperimentRecord, std::string> settingsFrom(std::string_view line)
                " is unknown: 0 is the air wedge, 1 Newton's rings and 2 the soap film";
 
     ExperimentRecord record;
-    record.typenbTag = static_cast<int>(experiment);
-    const std::vector<Setting>& settings = settingsOf(record.typenbTag);
+    record.experiment = static_cast<int>(experiment);
+    const std::vector<Setting>& settings = settingsOf(record.experiment);
     const std::size_t given = numbers->size() - 1;
     if (given != settings.size())
         return std::string(given < settings.size() ? "The settings end too early: " : "There are too many settings: ") +
-               experimentName(record.typenbTag) + " has " + countOf(settings.size()) +
+               experimentName(record.experiment) + " has " + countOf(settings.size()) +
                " after the experiment number, the file " + countOf(given);
     for (std::size_t i = 0; i < settings.size(); ++i) {
         const Setting& setting = settings[i];

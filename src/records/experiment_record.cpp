@@ -28,13 +28,13 @@ std::string experimentFileText(const ExperimentRecord& record)
     if (record.commentEntered)
         appendCommentLines(text, record.comment);
     text += "Start Data\r\n";
-    text += std::to_string(record.typenbTag) + ' ';
+    text += std::to_string(record.experiment) + ' ';
     // The soap film has no settings of its own in the file: it stores the lens fields.
-    if (record.typenbTag == 0)
-        text += std::to_string(record.thicknesssbPosition);
+    if (record.experiment == 0)
+        text += std::to_string(record.spacerThickness);
     else
-        text += std::to_string(record.curvecbIndex) + ' ' + std::to_string(record.radiussbPosition);
-    text += ' ' + std::to_string(record.wlsbPosition);
+        text += std::to_string(record.lensShapeIndex) + ' ' + std::to_string(record.curvature);
+    text += ' ' + std::to_string(record.wavelengthPosition);
     return text;
 }
 

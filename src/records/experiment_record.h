@@ -7,14 +7,14 @@ namespace fringolab {
 // What an experiment file stores: the raw positions of the controls, not the
 // physical values they stand for, and the comment of the save box.
 struct ExperimentRecord {
-    int typenbTag = 0; // 0 air wedge, 1 Newton's rings, 2 soap film
-    int thicknesssbPosition = 0;
-    int wlsbPosition = 0;
-    int curvecbIndex = 0;
-    int radiussbPosition = 0;
-    // The Tag of Memo1: the comment is written only once the box was entered.
+    int experiment = 0; // 0 air wedge, 1 Newton's rings, 2 soap film
+    int spacerThickness = 0;
+    int wavelengthPosition = 0;
+    int lensShapeIndex = 0;
+    int curvature = 0;
+    // Whether the comment box was entered: the comment is written only then.
     bool commentEntered = false;
-    // The lines of Memo1 as the box shows them, wrapped lines included, one
+    // The lines of commentBox as the box shows them, wrapped lines included, one
     // '\n' between two lines; UTF-8.
     std::string comment;
 };

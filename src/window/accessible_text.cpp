@@ -1,6 +1,6 @@
 #include "window/accessible_text.h"
 
-#include "window/main_window.h"
+#include "window/main_window_model.h"
 #include "window/slider_units.h"
 #include "numeric/extended.h"
 
@@ -18,58 +18,58 @@ std::string lowerCase(std::string text)
     return text;
 }
 
-std::string lightText(const Twedgefrm& form)
+std::string lightText(const MainWindowModel& window)
 {
-    if (form.wcb.checked())
+    if (window.whiteLightCheckBox.checked())
         return "white light";
-    const std::string wavelength = std::to_string(shownValueAt(form, form.wlsb, form.wlsb.position())) + " nm";
-    return form.bwcb.checked() ? wavelength + " in black and white" : wavelength;
+    const std::string wavelength = std::to_string(shownValueAt(window, window.wavelengthSlider, window.wavelengthSlider.position())) + " nm";
+    return window.blackAndWhiteCheckBox.checked() ? wavelength + " in black and white" : wavelength;
 }
 
 // The set-up that the wedge and rings pictures show, by the current experiment.
-std::string setUpText(const Twedgefrm& form)
+std::string setUpText(const MainWindowModel& window)
 {
-    if (form.typenb.Tag == 0) {
-        const int material = std::max(form.objectcb.itemIndex(), 0);
+    if (window.state.currentExperiment == 0) {
+        const int material = std::max(window.spacerMaterialList.itemIndex(), 0);
         std::string text =
-            "air wedge, spacer " + std::to_string(truncToward0(form.state.thicknessTable[material])) + " \u00B5m";
+            "air wedge, spacer " + std::to_string(truncToward0(window.state.thicknessTable[material])) + " \u00B5m";
         if (material > 0)
-            text += " of " + form.objectcb.items[material];
+            text += " of " + window.spacerMaterialList.items[material];
         return text;
     }
-    return "Newton's rings, " + lowerCase(form.curvecb.items.at(form.curvecb.Tag)) + ", curvature " +
-           std::to_string(form.radiussb.position());
+    return "Newton's rings, " + lowerCase(window.lensShapeList.items.at(window.state.lensShape)) + ", curvature " +
+           std::to_string(window.curvatureSlider.position());
 }
 
-std::string soapFilmText(const Twedgefrm& form)
+std::string soapFilmText(const MainWindowModel& window)
 {
-    const char* light = form.reflectrb.checked() ? "reflected " : "transmitted ";
-    const char* state = form.Soaptr.enabled ? "draining" : form.Soaptr.Tag > 1 ? "paused" : "drained";
-    return std::string("Soap film, ") + light + (form.wcb.checked() ? "white light, " : "light, ") + state;
+    const char* light = window.reflectedRadio.checked() ? "reflected " : "transmitted ";
+    const char* state = window.drainTimer.enabled ? "draining" : window.state.drainStep > 1 ? "paused" : "drained";
+    return std::string("Soap film, ") + light + (window.whiteLightCheckBox.checked() ? "white light, " : "light, ") + state;
 }
 
-std::string pictureName(const Twedgefrm& form, const Control& picture)
+std::string pictureName(const MainWindowModel& window, const Control& picture)
 {
     // While the soap film is shown, the wedge and rings pictures lie under it
     // as they were last drawn.
-    const bool wedgeOrRings = form.typenb.Tag == 0 || form.typenb.Tag == 1;
-    if (&picture == &form.csim)
-        return wedgeOrRings ? "Cross section: " + setUpText(form) : "Cross section";
-    if (&picture == &form.basecolorim)
-        return wedgeOrRings ? "Top view: " + setUpText(form) + ", " + lightText(form) : "Top view";
-    if (&picture == &form.soapbdim)
-        return soapFilmText(form);
-    if (&picture == &form.crossim)
+    const bool wedgeOrRings = window.state.currentExperiment == 0 || window.state.currentExperiment == 1;
+    if (&picture == &window.sideView)
+        return wedgeOrRings ? "Cross section: " + setUpText(window) : "Cross section";
+    if (&picture == &window.topView)
+        return wedgeOrRings ? "Top view: " + setUpText(window) + ", " + lightText(window) : "Top view";
+    if (&picture == &window.soapFilmView)
+        return soapFilmText(window);
+    if (&picture == &window.soapFilmCrossSection)
         return "Cross section of the soap film";
     return {};
 }
 
-std::string sliderDescription(const Twedgefrm& form, const ScrollBar& bar, const char* purpose)
+std::string sliderDescription(const MainWindowModel& window, const ScrollBar& bar, const char* purpose)
 {
-    std::string text = std::string(purpose) + ", " + sliderRangeText(form, bar) +
+    std::string text = std::string(purpose) + ", " + sliderRangeText(window, bar) +
                        ". Left and Up lower it, Right and Down raise it";
     // On the other sliders a position is already a whole unit.
-    if (&bar == &form.wlsb)
+    if (&bar == &window.wavelengthSlider)
         text += "; with Ctrl or Shift by 1 nm";
     return text + ". Home and End go to the ends.";
 }
@@ -90,25 +90,25 @@ std::string plainCaption(std::string_view caption)
     return plain.substr(first, plain.find_last_not_of(' ') - first + 1);
 }
 
-std::string accessibleName(const Twedgefrm& form, const Control& control)
+std::string accessibleName(const MainWindowModel& window, const Control& control)
 {
-    if (&control == &form.exitbt)
+    if (&control == &window.exitButton)
         return "Exit";
-    if (&control == &form.typenb)
+    if (&control == &window.experimentNotebook)
         return "Experiment";
-    if (&control == &form.objectcb)
+    if (&control == &window.spacerMaterialList)
         return "Spacer";
-    if (const Control* label = nameLabelOf(form, control))
+    if (const Control* label = nameLabelOf(window, control))
         return plainCaption(label->caption);
-    if (&control == &form.Showcb)
+    if (&control == &window.fileContentsList)
         return "Show";
-    if (&control == &form.Memo1)
+    if (&control == &window.commentBox)
         return "Comment";
     switch (control.kind()) {
     case ControlKind::ScrollBar:
-        return sliderValueText(form, static_cast<const ScrollBar&>(control));
+        return sliderValueText(window, static_cast<const ScrollBar&>(control));
     case ControlKind::Picture:
-        return pictureName(form, control);
+        return pictureName(window, control);
     case ControlKind::GroupBox:
     case ControlKind::Label:
     case ControlKind::Button:
@@ -120,20 +120,20 @@ std::string accessibleName(const Twedgefrm& form, const Control& control)
     }
 }
 
-const Control* nameLabelOf(const Twedgefrm& form, const Control& control)
+const Control* nameLabelOf(const MainWindowModel& window, const Control& control)
 {
-    return &control == &form.curvecb ? &form.Label1 : nullptr;
+    return &control == &window.lensShapeList ? &window.lensTypeLabel : nullptr;
 }
 
-std::string accessibleDescription(const Twedgefrm& form, const Control& control)
+std::string accessibleDescription(const MainWindowModel& window, const Control& control)
 {
-    if (&control == &form.wlsb)
-        return sliderDescription(form, form.wlsb, "The wavelength of the light");
-    if (&control == &form.thicknesssb)
-        return sliderDescription(form, form.thicknesssb, "The thickness of the spacer between the plates");
-    if (&control == &form.radiussb)
-        return sliderDescription(form, form.radiussb, "The curvature of the lens face");
-    if (&control == &form.csim || &control == &form.basecolorim || &control == &form.soapbdim)
+    if (&control == &window.wavelengthSlider)
+        return sliderDescription(window, window.wavelengthSlider, "The wavelength of the light");
+    if (&control == &window.spacerThicknessSlider)
+        return sliderDescription(window, window.spacerThicknessSlider, "The thickness of the spacer between the plates");
+    if (&control == &window.curvatureSlider)
+        return sliderDescription(window, window.curvatureSlider, "The curvature of the lens face");
+    if (&control == &window.sideView || &control == &window.topView || &control == &window.soapFilmView)
         return "Right-click for Copy; Ctrl+C copies the picture last under the pointer.";
 
     struct Text {
@@ -141,39 +141,39 @@ std::string accessibleDescription(const Twedgefrm& form, const Control& control)
         const char* description;
     };
     const Text texts[] = {
-        {&form.exitbt, "Closes the window and ends the program."},
-        {&form.measurecb,
+        {&window.exitButton, "Closes the window and ends the program."},
+        {&window.measureCheckBox,
          "Measures distances on the cross section and the top view: point at the picture, click to anchor the "
          "ruler, click again to fix its other end, and click once more to start anew. The length shows below."},
-        {&form.wcb, "Draws the fringes in white light instead of light of one wavelength."},
-        {&form.bwcb, "Draws the light of the chosen wavelength in shades of grey."},
-        {&form.objectcb, "The spacer that holds the plates apart: a thickness of your own, or one of two materials."},
-        {&form.curvecb, "The shape of the lens face."},
-        {&form.dipbt, "Dips the frame into the soap again; the new film starts to drain."},
-        {&form.Stopbt, "Stops the draining film, or lets it drain on."},
-        {&form.Crosscb, "Shows the thickness of the film from the side, next to the film."},
-        {&form.Memo1, "Saved in the experiment file, above the settings."},
-        {&form.Savebt, "Asks for a file and saves the experiment's settings and the comment in it."},
-        {&form.Cancelbt, "Closes the box without saving. Escape does the same."},
+        {&window.whiteLightCheckBox, "Draws the fringes in white light instead of light of one wavelength."},
+        {&window.blackAndWhiteCheckBox, "Draws the light of the chosen wavelength in shades of grey."},
+        {&window.spacerMaterialList, "The spacer that holds the plates apart: a thickness of your own, or one of two materials."},
+        {&window.lensShapeList, "The shape of the lens face."},
+        {&window.dipButton, "Dips the frame into the soap again; the new film starts to drain."},
+        {&window.pauseButton, "Stops the draining film, or lets it drain on."},
+        {&window.showCrossSectionCheckBox, "Shows the thickness of the film from the side, next to the film."},
+        {&window.commentBox, "Saved in the experiment file, above the settings."},
+        {&window.saveButton, "Asks for a file and saves the experiment's settings and the comment in it."},
+        {&window.cancelButton, "Closes the box without saving. Escape does the same."},
     };
     const auto found = std::find_if(std::begin(texts), std::end(texts),
                                     [&control](const Text& text) { return text.control == &control; });
     return found == std::end(texts) ? std::string() : found->description;
 }
 
-std::string toolTip(const Twedgefrm& form, const Control& control)
+std::string toolTip(const MainWindowModel& window, const Control& control)
 {
-    if (&control == &form.exitbt)
+    if (&control == &window.exitButton)
         return "Exit Fringolab";
-    if (&control == &form.wlsb)
+    if (&control == &window.wavelengthSlider)
         return "Wavelength of the light (Ctrl+arrow keys: 1 nm steps)";
-    if (&control == &form.thicknesssb)
+    if (&control == &window.spacerThicknessSlider)
         return "Thickness of the spacer";
-    if (&control == &form.radiussb)
+    if (&control == &window.curvatureSlider)
         return "Curvature of the lens face";
-    if (&control == &form.measurecb)
+    if (&control == &window.measureCheckBox)
         return "Point at a picture, click to anchor the ruler, click again to fix it";
-    if (&control == &form.objectcb)
+    if (&control == &window.spacerMaterialList)
         return "Spacer between the plates";
     return {};
 }

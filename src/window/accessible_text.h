@@ -6,7 +6,7 @@
 namespace fringolab {
 
 class Control;
-class Twedgefrm;
+class MainWindowModel;
 
 // A caption as it is read out: without the marks of the underlined letters
 // ("&&" stands for "&") and without the spaces around it.
@@ -18,19 +18,19 @@ std::string plainCaption(std::string_view caption);
 // 452 nm"), any other control by its caption or its purpose. Empty where
 // nothing on the screen stands for the control (the clean copies, the panel
 // that the notebook covers).
-std::string accessibleName(const Twedgefrm& form, const Control& control);
+std::string accessibleName(const MainWindowModel& window, const Control& control);
 
 // The label on the screen that names a control, where one does (the lens list
 // under "Type of Lens"); nullptr for the others. Screen readers take a list's
 // name from its label.
-const Control* nameLabelOf(const Twedgefrm& form, const Control& control);
+const Control* nameLabelOf(const MainWindowModel& window, const Control& control);
 
 // What the control does and how the keyboard or the pointer works it, read
 // after its name; empty where the name says it all.
-std::string accessibleDescription(const Twedgefrm& form, const Control& control);
+std::string accessibleDescription(const MainWindowModel& window, const Control& control);
 
 // The tip shown under the pointer, for the controls whose caption does not
 // explain them; empty for the others.
-std::string toolTip(const Twedgefrm& form, const Control& control);
+std::string toolTip(const MainWindowModel& window, const Control& control);
 
 } // namespace fringolab

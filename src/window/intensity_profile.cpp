@@ -1,6 +1,6 @@
 #include "window/intensity_profile.h"
 
-#include "window/main_window.h"
+#include "window/main_window_model.h"
 #include "experiments/air_wedge_fringes.h"
 #include "experiments/air_wedge_geometry.h"
 #include "experiments/newton_rings_fringes.h"
@@ -30,16 +30,16 @@ struct FilmPoint {
 
 using FilmAt = std::function<std::optional<FilmPoint>(int x, int y)>;
 
-double luminance(TColor colour)
+double luminance(Colour colour)
 {
     return 0.2126 * linearOfByte(colour & 0xFF) + 0.7152 * linearOfByte((colour >> 8) & 0xFF) +
            0.0722 * linearOfByte((colour >> 16) & 0xFF);
 }
 
-FilmAt wedgeFilm(const Twedgefrm& form)
+FilmAt wedgeFilm(const MainWindowModel& window)
 {
-    const SharedState& state = form.state;
-    const double thickness = fringeThickness(form.objectcb.itemIndex(), state.thicknessTable);
+    const SharedState& state = window.state;
+    const double thickness = fringeThickness(window.spacerMaterialList.itemIndex(), state.thicknessTable);
     const double wavelength = state.currentWavelength;
     return [=](int x, int) -> std::optional<FilmPoint> {
         const int column = x - state.originX;
@@ -50,16 +50,16 @@ FilmAt wedgeFilm(const Twedgefrm& form)
     };
 }
 
-FilmAt ringsFilm(const Twedgefrm& form, int pictureHeight)
+FilmAt ringsFilm(const MainWindowModel& window, int pictureHeight)
 {
-    const SharedState& state = form.state;
-    const auto shape = static_cast<LensShape>(form.curvecb.Tag);
-    const double curvature = form.radiussb.position();
+    const SharedState& state = window.state;
+    const auto shape = static_cast<LensShape>(window.state.lensShape);
+    const double curvature = window.curvatureSlider.position();
     const double plateLength = state.plateLength;
     const double wavelength = state.currentWavelength;
     // The classic parabola and circle count wavelengths by the slider.
-    const bool bySlider = !form.spectralColours() && shape != LensShape::Cone;
-    const double sliderWavelength = 5.0 * (form.wlsb.position() + 100) / form.wlsb.maximum;
+    const bool bySlider = !window.spectralColours() && shape != LensShape::Cone;
+    const double sliderWavelength = 5.0 * (window.wavelengthSlider.position() + 100) / window.wavelengthSlider.maximum;
     const double centreX = state.originX + plateLength / 2.0;
     const double centreY = pictureHeight / 2;
     return [=](int x, int y) -> std::optional<FilmPoint> {
@@ -72,11 +72,11 @@ FilmAt ringsFilm(const Twedgefrm& form, int pictureHeight)
     };
 }
 
-FilmAt soapFilm(const Twedgefrm& form)
+FilmAt soapFilm(const MainWindowModel& window)
 {
-    const SoapFilmGeometry geometry = soapFilmGeometry(form.Soapim.width, form.Soapim.height);
-    const int drainCounter = form.Soaptr.Tag;
-    const double wavelength = form.state.currentWavelength;
+    const SoapFilmGeometry geometry = soapFilmGeometry(window.soapFilmUnderlay.width, window.soapFilmUnderlay.height);
+    const int drainCounter = window.state.drainStep;
+    const double wavelength = window.state.currentWavelength;
     return [=](int, int y) -> std::optional<FilmPoint> {
         const int row = y - 5;
         if (row < 1 || row > geometry.rowCount)
@@ -86,21 +86,21 @@ FilmAt soapFilm(const Twedgefrm& form)
     };
 }
 
-bool rulerOnTopView(const Twedgefrm& form)
+bool rulerOnTopView(const MainWindowModel& window)
 {
-    const SharedState& state = form.state;
-    return form.measurecb.checked() && state.activeImage == &form.basecolorim && state.rulerStartX != state.rulerEndX;
+    const SharedState& state = window.state;
+    return window.measureCheckBox.checked() && state.activeImage == &window.topView && state.rulerStartX != state.rulerEndX;
 }
 
 } // namespace
 
-IntensityProfile intensityProfileOf(const Twedgefrm& form)
+IntensityProfile intensityProfileOf(const MainWindowModel& window)
 {
-    const SharedState& state = form.state;
+    const SharedState& state = window.state;
     IntensityProfile profile;
-    const int experiment = form.typenb.Tag;
-    const Picture& picture = experiment == 2 ? form.soapbdim : form.buim;
-    profile.pictureName = experiment == 2 ? form.soapbdim.name() : form.basecolorim.name();
+    const int experiment = window.state.currentExperiment;
+    const Picture& picture = experiment == 2 ? window.soapFilmView : window.topViewCleanCopy;
+    profile.pictureName = experiment == 2 ? window.soapFilmView.name() : window.topView.name();
     const Bitmap pixels = picture.snapshot();
 
     FilmAt filmAt;
@@ -108,15 +108,15 @@ IntensityProfile intensityProfileOf(const Twedgefrm& form)
     if (experiment == 2) {
         profile.vertical = true;
         profile.refractiveIndex = soapIndex;
-        profile.reflection = form.reflectrb.checked();
-        profile.startX = form.Soapim.width / 2;
+        profile.reflection = window.reflectedRadio.checked();
+        profile.startX = window.soapFilmUnderlay.width / 2;
         profile.startY = 0;
         length = pixels.height();
-        filmAt = soapFilm(form);
+        filmAt = soapFilm(window);
     } else {
         profile.refractiveIndex = glassIndex;
         profile.millimetresPerPixel = state.plateLength > 10 ? 3.0 / (state.plateLength - 10) : 0.0;
-        profile.alongRuler = rulerOnTopView(form);
+        profile.alongRuler = rulerOnTopView(window);
         if (profile.alongRuler) {
             profile.startX = std::min(state.rulerStartX, state.rulerEndX);
             profile.startY = state.rulerStartY;
@@ -126,11 +126,11 @@ IntensityProfile intensityProfileOf(const Twedgefrm& form)
             profile.startY = pixels.height() / 2;
             length = pixels.width();
         }
-        filmAt = experiment == 0 ? wedgeFilm(form) : ringsFilm(form, pixels.height());
+        filmAt = experiment == 0 ? wedgeFilm(window) : ringsFilm(window, pixels.height());
     }
 
-    const bool whiteLight = form.wcb.checked();
-    const double fullLight = whiteLight ? 1.0 : luminance(form.swatchColour());
+    const bool whiteLight = window.whiteLightCheckBox.checked();
+    const double fullLight = whiteLight ? 1.0 : luminance(window.swatchColour());
     const double airyPeak = airyPeakReflectance(profile.refractiveIndex);
     const double index = profile.refractiveIndex;
     for (int offset = 0; offset < length; ++offset) {

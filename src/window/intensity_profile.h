@@ -5,7 +5,7 @@
 
 namespace fringolab {
 
-class Twedgefrm;
+class MainWindowModel;
 
 // The light along one line of the current experiment's picture, as the
 // picture shows it and as the theory gives it.
@@ -21,7 +21,7 @@ struct IntensityProfile {
         double multipleReflections = 0.0; // the Airy sum over its own peak, 0 to 1
     };
 
-    std::string pictureName;         // "basecolorim" or "soapbdim"
+    std::string pictureName;         // "basecolorim" (the top view) or "soapbdim" (the soap film)
     bool alongRuler = false;
     bool vertical = false;           // down a column rather than along a row
     int startX = 0;                  // the line's first pixel
@@ -32,6 +32,6 @@ struct IntensityProfile {
     std::vector<Sample> samples;     // only where the line crosses the film
 };
 
-IntensityProfile intensityProfileOf(const Twedgefrm& form);
+IntensityProfile intensityProfileOf(const MainWindowModel& window);
 
 } // namespace fringolab

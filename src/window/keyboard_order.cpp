@@ -1,19 +1,19 @@
 #include "window/keyboard_order.h"
 
-#include "window/main_window.h"
+#include "window/main_window_model.h"
 
 namespace fringolab {
 
-std::vector<const Control*> keyboardOrder(const Twedgefrm& form)
+std::vector<const Control*> keyboardOrder(const MainWindowModel& window)
 {
     return {
-        &form.Showcb,    &form.Memo1,     &form.Savebt,    &form.Cancelbt,                       // save box
-        &form.typenb,                                                                           // tabs
-        &form.objectcb,  &form.thicknesssb,                                                     // wedge page
-        &form.curvecb,   &form.radiussb,                                                        // rings page
-        &form.dipbt,     &form.reflectrb, &form.refractrb, &form.Stopbt,   &form.Crosscb,       // soap film page
-        &form.wcb,       &form.wlsb,                                                            // light
-        &form.measurecb, &form.bwcb,      &form.exitbt,                                         // right column
+        &window.fileContentsList,    &window.commentBox,     &window.saveButton,    &window.cancelButton,                       // save box
+        &window.experimentNotebook,                                                                           // tabs
+        &window.spacerMaterialList,  &window.spacerThicknessSlider,                                                     // wedge page
+        &window.lensShapeList,   &window.curvatureSlider,                                                        // rings page
+        &window.dipButton,     &window.reflectedRadio, &window.transmittedRadio, &window.pauseButton,   &window.showCrossSectionCheckBox,       // soap film page
+        &window.whiteLightCheckBox,       &window.wavelengthSlider,                                                            // light
+        &window.measureCheckBox, &window.blackAndWhiteCheckBox,      &window.exitButton,                                         // right column
     };
 }
 

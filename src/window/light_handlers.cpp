@@ -1,4 +1,4 @@
-#include "window/main_window.h"
+#include "window/main_window_model.h"
 
 #include "optics/colour_ramp.h"
 #include "optics/film_colour_function.h"
@@ -6,36 +6,36 @@
 
 namespace fringolab {
 
-void Twedgefrm::wlsbChange()
+void MainWindowModel::wavelengthChanged()
 {
-    const int position = wlsb.position();
+    const int position = wavelengthSlider.position();
     state.currentWavelength = wavelengthAtPosition(position);
-    Wavelengthlb.caption = wavelengthCaption(state.currentWavelength);
+    wavelengthLabel.caption = wavelengthCaption(state.currentWavelength);
 
-    const TColor lightColour =
+    const Colour lightColour =
         spectralColours() ? wavelengthColour(state.currentWavelength) : rampColour(position);
-    const TColor colour = bwcb.checked() ? clWhite : lightColour;
+    const Colour colour = blackAndWhiteCheckBox.checked() ? whiteColour : lightColour;
     // The wedge and rings renderers read the brush, the soap film the pen.
-    Canvas& swatch = colourim.canvas();
+    Canvas& swatch = swatchPicture.canvas();
     swatch.brush.colour = colour;
     swatch.pen.colour = colour;
-    swatch.Rectangle(0, 0, colourim.width, colourim.height);
+    swatch.rectangle(0, 0, swatchPicture.width, swatchPicture.height);
 
-    redrawExperiment(typenb.Tag);
+    redrawExperiment(state.currentExperiment);
 }
 
-void Twedgefrm::bwcbClick()
+void MainWindowModel::blackAndWhiteClicked()
 {
-    wlsbChange();
+    wavelengthChanged();
 }
 
-void Twedgefrm::wcbClick()
+void MainWindowModel::whiteLightClicked()
 {
-    wlsb.visible = !wcb.checked();
-    Wavelengthlb.visible = wlsb.visible;
-    bwcb.setChecked(false);
-    bwcb.visible = wlsb.visible;
-    redrawExperiment(typenb.pageIndex());
+    wavelengthSlider.visible = !whiteLightCheckBox.checked();
+    wavelengthLabel.visible = wavelengthSlider.visible;
+    blackAndWhiteCheckBox.setChecked(false);
+    blackAndWhiteCheckBox.visible = wavelengthSlider.visible;
+    redrawExperiment(experimentNotebook.pageIndex());
 }
 
 } // namespace fringolab

@@ -1,4 +1,4 @@
-#include "window/main_window.h"
+#include "window/main_window_model.h"
 
 #include "records/experiment_file_reader.h"
 
@@ -10,46 +10,46 @@
 
 namespace fringolab {
 
-void Twedgefrm::OpenExperiment1Click()
+void MainWindowModel::openExperimentChosen()
 {
-    if (!openexp.execute())
+    if (!openDialog.execute())
         return;
-    const std::variant<ExperimentRecord, FileReadError> reading = readExperimentFile(openexp.fileName);
+    const std::variant<ExperimentRecord, FileReadError> reading = readExperimentFile(openDialog.fileName);
     if (const auto* error = std::get_if<FileReadError>(&reading)) {
         requests_.errorMessages.push_back("Cannot open file " + error->fileName + ":\n" + error->problem + ".");
         return;
     }
     const auto& record = std::get<ExperimentRecord>(reading);
     // The save box was about to save the experiment that this one replaces.
-    if (Savegb.visible)
-        CancelbtClick();
+    if (saveBox.visible)
+        cancelClicked();
     restoreExperiment(record);
     state.openedComment.reset();
     if (record.commentEntered)
         state.openedComment = record.comment;
     if (record.commentEntered && !record.comment.empty())
-        requests_.notes.push_back("The comment saved with " + openexp.fileName + ":\n\n" + record.comment);
+        requests_.notes.push_back("The comment saved with " + openDialog.fileName + ":\n\n" + record.comment);
 }
 
-void Twedgefrm::restoreExperiment(const ExperimentRecord& record)
+void MainWindowModel::restoreExperiment(const ExperimentRecord& record)
 {
     // As the user would set them: the lens on its page (the soap film's file
     // holds the lens too), the experiment's page, the spacer on it, then the
     // light. Each change runs its handler, so the pictures end up drawn from
     // every setting, just as the user's own changes leave them.
-    if (record.typenbTag != 0) {
-        if (curvecb.itemIndex() != record.curvecbIndex)
-            curvecb.userSelect(record.curvecbIndex);
-        radiussb.setPosition(record.radiussbPosition);
+    if (record.experiment != 0) {
+        if (lensShapeList.itemIndex() != record.lensShapeIndex)
+            lensShapeList.userSelect(record.lensShapeIndex);
+        curvatureSlider.setPosition(record.curvature);
     }
-    typenb.selectPage(record.typenbTag);
-    if (record.typenbTag == 0) {
+    experimentNotebook.selectPage(record.experiment);
+    if (record.experiment == 0) {
         // The file's thickness is the user-defined spacer's.
-        if (objectcb.itemIndex() != 0)
-            objectcb.userSelect(0);
-        thicknesssb.setPosition(record.thicknesssbPosition);
+        if (spacerMaterialList.itemIndex() != 0)
+            spacerMaterialList.userSelect(0);
+        spacerThicknessSlider.setPosition(record.spacerThickness);
     }
-    wlsb.setPosition(record.wlsbPosition);
+    wavelengthSlider.setPosition(record.wavelengthPosition);
 }
 
 } // namespace fringolab

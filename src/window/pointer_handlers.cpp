@@ -1,4 +1,4 @@
-#include "window/main_window.h"
+#include "window/main_window_model.h"
 
 #include "measure/length_label.h"
 
@@ -8,17 +8,17 @@
 
 namespace fringolab {
 
-void Twedgefrm::measurecbClick()
+void MainWindowModel::measureClicked()
 {
-    lengthlb.visible = measurecb.checked();
+    lengthLabel.visible = measureCheckBox.checked();
     // The redraw also wipes any ruler off the pictures.
-    redrawWedgeOrRings(typenb.Tag);
+    redrawWedgeOrRings(state.currentExperiment);
 }
 
-void Twedgefrm::TVimMouseMove(const Picture& sender, int x, int y)
+void MainWindowModel::experimentPicturePointerMoved(const Picture& sender, int x, int y)
 {
-    state.activeImage = sender.Tag == 2 ? &basecolorim : &csim;
-    if (!measurecb.checked())
+    state.activeImage = &sender == &topView ? &topView : &sideView;
+    if (!measureCheckBox.checked())
         return;
 
     if (state.rulerPhase == 0) {
@@ -31,13 +31,13 @@ void Twedgefrm::TVimMouseMove(const Picture& sender, int x, int y)
         state.rulerEndY = state.rulerStartY; // the ruler stays horizontal
     }
     const RulerPicture picture = rulerPictureOf(*state.activeImage);
-    lengthlb.caption = lengthLabelText(
+    lengthLabel.caption = lengthLabelText(
         picture, rulerLength(picture, state.plateLength, state.rulerStartX, state.rulerEndX));
     restoreFromCleanCopy(*state.activeImage);
-    probt.click();
+    drawRulerButton.click();
 }
 
-void Twedgefrm::TVimMouseUp(const Picture&, int x, int y)
+void MainWindowModel::experimentPictureButtonReleased(const Picture&, int x, int y)
 {
     // Measuring need not be on: a release always advances the phase.
     state.rulerPhase = (state.rulerPhase + 1) % 3;
@@ -52,24 +52,24 @@ void Twedgefrm::TVimMouseUp(const Picture&, int x, int y)
     }
 }
 
-void Twedgefrm::FormMouseMove(int, int)
+void MainWindowModel::backgroundPointerMoved(int, int)
 {
     // Leaving the pictures ends a measurement; the redraw removes the ruler.
     if (state.rulerPhase != 0)
-        redrawWedgeOrRings(typenb.Tag);
+        redrawWedgeOrRings(state.currentExperiment);
     state.rulerPhase = 0;
 }
 
-void Twedgefrm::soapbdimMouseMove(int, int)
+void MainWindowModel::soapFilmPointerMoved(int, int)
 {
-    state.activeImage = &soapbdim;
+    state.activeImage = &soapFilmView;
 }
 
-void Twedgefrm::restoreFromCleanCopy(Picture& picture)
+void MainWindowModel::restoreFromCleanCopy(Picture& picture)
 {
-    Picture& cleanCopy = &picture == &csim ? buim1 : buim;
+    Picture& cleanCopy = &picture == &sideView ? sideViewCleanCopy : topViewCleanCopy;
     const Rect whole{0, 0, cleanCopy.width, cleanCopy.height};
-    picture.canvas().CopyRect(whole, cleanCopy.canvas(), whole);
+    picture.canvas().copyRect(whole, cleanCopy.canvas(), whole);
 }
 
 } // namespace fringolab

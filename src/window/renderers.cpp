@@ -1,4 +1,4 @@
-#include "window/main_window.h"
+#include "window/main_window_model.h"
 
 #include "experiments/air_wedge_render.h"
 #include "experiments/newton_rings_render.h"
@@ -17,64 +17,64 @@ ExperimentGeometry geometryOf(const SharedState& state)
     return {state.originX, state.baseY, state.plateLength, state.plateThickness};
 }
 
-WindowSize outerSize(const FormAppearance& appearance)
+WindowSize outerSize(const WindowAppearance& appearance)
 {
     return {appearance.outerWidth, appearance.outerHeight};
 }
 
 } // namespace
 
-FringeLight Twedgefrm::fringeLight() const
+FringeLight MainWindowModel::fringeLight() const
 {
-    return {wcb.checked(), swatchColour(), state.currentWavelength, state.whiteLightWavelengths};
+    return {whiteLightCheckBox.checked(), swatchColour(), state.currentWavelength, state.whiteLightWavelengths};
 }
 
-void Twedgefrm::wedgebtClick()
+void MainWindowModel::drawAirWedgeClicked()
 {
-    ++renders_.wedgebtClick;
-    const AirWedgeInputs inputs{objectcb.itemIndex(), state.thicknessTable, fringeLight(), geometryOf(state),
+    ++renders_.airWedge;
+    const AirWedgeInputs inputs{spacerMaterialList.itemIndex(), state.thicknessTable, fringeLight(), geometryOf(state),
                                 outerSize(appearance), spectralColours()};
-    state.wedgeAngle = renderAirWedge(inputs, csim.canvas(), buim1.canvas(), basecolorim.canvas(), buim.canvas());
+    state.wedgeAngle = renderAirWedge(inputs, sideView.canvas(), sideViewCleanCopy.canvas(), topView.canvas(), topViewCleanCopy.canvas());
     rendered(Renderer::Wedge);
 }
 
-void Twedgefrm::newtonbtClick()
+void MainWindowModel::drawNewtonRingsClicked()
 {
-    ++renders_.newtonbtClick;
-    const NewtonRingsInputs inputs{radiussb.position(), static_cast<LensShape>(curvecb.Tag),
-                                   RingLight{fringeLight(), wlsb.position(), wlsb.maximum}, geometryOf(state),
+    ++renders_.newtonRings;
+    const NewtonRingsInputs inputs{curvatureSlider.position(), static_cast<LensShape>(state.lensShape),
+                                   RingLight{fringeLight(), wavelengthSlider.position(), wavelengthSlider.maximum}, geometryOf(state),
                                    outerSize(appearance), spectralColours()};
-    renderNewtonRings(inputs, csim.canvas(), buim1.canvas(), basecolorim.canvas(), buim.canvas());
+    renderNewtonRings(inputs, sideView.canvas(), sideViewCleanCopy.canvas(), topView.canvas(), topViewCleanCopy.canvas());
     rendered(Renderer::Newton);
 }
 
-void Twedgefrm::soapbtClick()
+void MainWindowModel::drawSoapFilmClicked()
 {
-    ++renders_.soapbtClick;
+    ++renders_.soapFilm;
     // The soap film takes its light colour from the swatch's pen, which always
     // equals its brush.
-    const SoapLight light{wcb.checked(), reflectrb.checked(), state.currentWavelength,
-                          state.whiteLightWavelengths, colourim.canvas().pen.colour};
-    const SoapFilmInputs inputs{Soaptr.Tag, light, Crosscb.checked(), spectralColours()};
-    renderSoapFilm(inputs, Soapim.width, Soapim.height, soapbdim.canvas(), crossim.canvas());
+    const SoapLight light{whiteLightCheckBox.checked(), reflectedRadio.checked(), state.currentWavelength,
+                          state.whiteLightWavelengths, swatchPicture.canvas().pen.colour};
+    const SoapFilmInputs inputs{state.drainStep, light, showCrossSectionCheckBox.checked(), spectralColours()};
+    renderSoapFilm(inputs, soapFilmUnderlay.width, soapFilmUnderlay.height, soapFilmView.canvas(), soapFilmCrossSection.canvas());
     rendered(Renderer::Soap);
 }
 
-void Twedgefrm::probtClick()
+void MainWindowModel::drawRulerClicked()
 {
-    ++renders_.probtClick;
+    ++renders_.ruler;
     Picture* picture = state.activeImage;
     // Only the two experiment pictures carry a ruler.
-    if (picture == &csim || picture == &basecolorim) {
+    if (picture == &sideView || picture == &topView) {
         const RulerPosition position{state.rulerStartX, state.rulerStartY, state.rulerEndX, state.rulerEndY};
-        drawRuler(picture->canvas(), rulerPictureOf(*picture), state.plateLength, bwcb.checked(), position);
+        drawRuler(picture->canvas(), rulerPictureOf(*picture), state.plateLength, blackAndWhiteCheckBox.checked(), position);
     }
     rendered(Renderer::Ruler);
 }
 
-RulerPicture Twedgefrm::rulerPictureOf(const Picture& picture)
+RulerPicture MainWindowModel::rulerPictureOf(const Picture& picture) const
 {
-    return picture.Tag == 2 ? RulerPicture::TopView : RulerPicture::CrossSection;
+    return &picture == &topView ? RulerPicture::TopView : RulerPicture::CrossSection;
 }
 
 } // namespace fringolab

@@ -1,68 +1,69 @@
-#include "window/main_window.h"
+#include "window/main_window_model.h"
 
 #include "records/experiment_file.h"
 #include "records/system_encoding.h"
 
-// The "Save Options" box. While it is open the experiment controls on Panel1
-// are disabled; the Tag of Memo1 tells whether the comment was entered.
+// The "Save Options" box. While it is open the experiment controls on the
+// control panel are disabled; state.commentEntered tells whether the comment
+// was entered.
 
 namespace fringolab {
 
-void Twedgefrm::SaveExperiment1Click()
+void MainWindowModel::saveExperimentChosen()
 {
     // Choosing the command again while the box is open keeps what was typed.
-    if (!Savegb.visible) {
+    if (!saveBox.visible) {
         if (state.openedComment) {
             // The comment of the opened file, as if typed in again.
-            Memo1.setText(*state.openedComment);
-            Memo1.Tag = 1;
+            commentBox.setText(*state.openedComment);
+            state.commentEntered = true;
         } else {
             // Not the form's "here": the box shows its own placeholder once opened.
-            Memo1.setText("*Insert Comment Here*");
+            commentBox.setText("*Insert Comment Here*");
         }
     }
-    Savegb.visible = true;
-    Panel1.enabled = false;
+    saveBox.visible = true;
+    controlPanel.enabled = false;
 }
 
-void Twedgefrm::Memo1Enter()
+void MainWindowModel::commentBoxEntered()
 {
     // Only the first entry clears the placeholder. Coming back to the box
     // keeps the comment typed so far, and the comment of an opened file
     // counts as typed already.
-    if (Memo1.Tag == 0) {
-        Memo1.clear();
-        Memo1.Tag = 1;
+    if (!state.commentEntered) {
+        commentBox.clear();
+        state.commentEntered = true;
     }
 }
 
-void Twedgefrm::SavebtClick()
+void MainWindowModel::saveClicked()
 {
-    if (!saveexp.execute())
+    if (!saveDialog.execute())
         return;
     // A failed save leaves the box open, so that the user can try again.
-    if (std::optional<std::string> error = writeExperimentFile(saveexp.fileName)) {
+    if (std::optional<std::string> error = writeExperimentFile(saveDialog.fileName)) {
         requests_.errorMessages.push_back(std::move(*error));
         return;
     }
     // The saved comment is the one to offer next time.
     if (state.openedComment)
-        state.openedComment = Memo1.text();
-    CancelbtClick();
+        state.openedComment = commentBox.text();
+    cancelClicked();
 }
 
-void Twedgefrm::CancelbtClick()
+void MainWindowModel::cancelClicked()
 {
-    Memo1.Tag = 0;
-    Savegb.visible = false;
-    Panel1.enabled = true;
+    state.commentEntered = false;
+    saveBox.visible = false;
+    controlPanel.enabled = true;
 }
 
-std::optional<std::string> Twedgefrm::writeExperimentFile(const std::string& path)
+std::optional<std::string> MainWindowModel::writeExperimentFile(const std::string& path)
 {
-    const ExperimentRecord record{typenb.Tag,        thicknesssb.position(), wlsb.position(),
-                                  curvecb.itemIndex(), radiussb.position(),   Memo1.Tag == 1,
-                                  Memo1.shownText()};
+    const ExperimentRecord record{state.currentExperiment,        spacerThicknessSlider.position(), wavelengthSlider.position(),
+                                  lensShapeList.itemIndex(), curvatureSlider.position(),   state.commentEntered,
+                                  commentBox.shownText()};
     std::size_t replaced = 0;
     if (std::optional<FileWriteError> error = writeFile(path, experimentFileBytes(record, &replaced)))
         return "Cannot write file " + error->fileName + ":\n" + error->reason + ".";

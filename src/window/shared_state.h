@@ -13,7 +13,7 @@ class Picture;
 struct SharedState {
     double currentWavelength = 0;                    // nm, written only by the wavelength handler
     std::array<double, 3> whiteLightWavelengths{};   // red, green and blue channel, nm
-    std::array<double, 3> thicknessTable{};          // spacer thickness by item of objectcb
+    std::array<double, 3> thicknessTable{};          // spacer thickness by item of spacerMaterialList
     int originX = 0;                                 // experiment geometry, pixels
     int baseY = 0;
     int plateLength = 0;
@@ -28,6 +28,12 @@ struct SharedState {
     // The comment of the experiment file last opened, which the save box
     // offers again, as the box holds it.
     std::optional<std::string> openedComment;
+
+    // What the window keeps about four of its controls:
+    int currentExperiment = 0; // the notebook's page last switched to: 0 air wedge, 1 Newton's rings, 2 soap film
+    int lensShape = 0;         // the rings' lens: the item of lensShapeList when last chosen
+    int drainStep = 0;         // the soap film, from 100 freshly dipped down to 1 drained
+    bool commentEntered = false; // whether the comment box was entered since the save box opened
 };
 
 } // namespace fringolab

@@ -1,6 +1,6 @@
 #include "window/slider_units.h"
 
-#include "window/main_window.h"
+#include "window/main_window_model.h"
 #include "optics/wavelength.h"
 #include "numeric/extended.h"
 
@@ -13,49 +13,49 @@ struct Quantity {
     const char* unit; // with its leading space
 };
 
-Quantity quantityOf(const Twedgefrm& form, const ScrollBar& bar)
+Quantity quantityOf(const MainWindowModel& window, const ScrollBar& bar)
 {
-    if (&bar == &form.wlsb)
+    if (&bar == &window.wavelengthSlider)
         return {"Wavelength", " nm"};
-    if (&bar == &form.thicknesssb)
+    if (&bar == &window.spacerThicknessSlider)
         return {"Thickness", " \u00B5m"};
     return {"Curvature", ""};
 }
 
 } // namespace
 
-int shownValueAt(const Twedgefrm& form, const ScrollBar& bar, int position)
+int shownValueAt(const MainWindowModel& window, const ScrollBar& bar, int position)
 {
     // The wavelength label cuts toward zero; the other sliders show their position.
-    if (&bar == &form.wlsb)
+    if (&bar == &window.wavelengthSlider)
         return truncToward0(wavelengthAtPosition(position));
     return position;
 }
 
-std::string sliderValueText(const Twedgefrm& form, const ScrollBar& bar)
+std::string sliderValueText(const MainWindowModel& window, const ScrollBar& bar)
 {
-    const Quantity quantity = quantityOf(form, bar);
-    return std::string(quantity.name) + " " + std::to_string(shownValueAt(form, bar, bar.position())) +
+    const Quantity quantity = quantityOf(window, bar);
+    return std::string(quantity.name) + " " + std::to_string(shownValueAt(window, bar, bar.position())) +
            quantity.unit;
 }
 
-std::string sliderRangeText(const Twedgefrm& form, const ScrollBar& bar)
+std::string sliderRangeText(const MainWindowModel& window, const ScrollBar& bar)
 {
-    return std::to_string(shownValueAt(form, bar, bar.minimum)) + " to " +
-           std::to_string(shownValueAt(form, bar, bar.maximum)) + quantityOf(form, bar).unit;
+    return std::to_string(shownValueAt(window, bar, bar.minimum)) + " to " +
+           std::to_string(shownValueAt(window, bar, bar.maximum)) + quantityOf(window, bar).unit;
 }
 
-int positionOfNextWholeUnit(const Twedgefrm& form, const ScrollBar& bar, int direction)
+int positionOfNextWholeUnit(const MainWindowModel& window, const ScrollBar& bar, int direction)
 {
-    const int target = shownValueAt(form, bar, bar.position()) + direction;
+    const int target = shownValueAt(window, bar, bar.position()) + direction;
     // The shown value never falls as the position rises, and a whole unit
     // spans only a few positions, so a walk finds the first one showing the target.
     int position = bar.position();
     if (direction > 0) {
-        while (position < bar.maximum && shownValueAt(form, bar, position) < target)
+        while (position < bar.maximum && shownValueAt(window, bar, position) < target)
             ++position;
     } else {
-        while (position > bar.minimum && shownValueAt(form, bar, position - 1) >= target)
+        while (position > bar.minimum && shownValueAt(window, bar, position - 1) >= target)
             --position;
     }
     return position;

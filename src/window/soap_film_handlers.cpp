@@ -1,49 +1,49 @@
-#include "window/main_window.h"
+#include "window/main_window_model.h"
 
-// The soap film drains through the Tag of Soaptr, from 100 (freshly dipped)
-// down to 1 (drained). With the timer's enabled flag and Stopbt it is the whole
+// The soap film drains through state.drainStep, from 100 (freshly dipped)
+// down to 1 (drained). With the timer's enabled flag and pauseButton it is the whole
 // state of the animation: running, paused or drained.
 
 namespace fringolab {
 
-void Twedgefrm::reflectrbClick()
+void MainWindowModel::lightSideClicked()
 {
-    soapbt.click();
+    drawSoapFilmButton.click();
 }
 
-void Twedgefrm::dipbtClick()
+void MainWindowModel::dipClicked()
 {
-    Soaptr.Tag = 100;
-    Soaptr.enabled = true;
-    Stopbt.visible = true;
-    Stopbt.caption = "&Pause";
+    state.drainStep = 100;
+    drainTimer.enabled = true;
+    pauseButton.visible = true;
+    pauseButton.caption = "&Pause";
 }
 
-void Twedgefrm::StopbtClick()
+void MainWindowModel::pauseClicked()
 {
-    Soaptr.enabled = !Soaptr.enabled;
-    Stopbt.caption = Soaptr.enabled ? "&Pause" : "&Resume";
+    drainTimer.enabled = !drainTimer.enabled;
+    pauseButton.caption = drainTimer.enabled ? "&Pause" : "&Resume";
 }
 
-void Twedgefrm::SoaptrTimer()
+void MainWindowModel::drainTimerTicked()
 {
-    --Soaptr.Tag;
-    if (Soaptr.Tag == 1) {
-        Soaptr.enabled = false;
+    --state.drainStep;
+    if (state.drainStep == 1) {
+        drainTimer.enabled = false;
         // Nothing could resume a drained film but a new dip.
-        Stopbt.visible = false;
+        pauseButton.visible = false;
     }
-    soapbt.click();
+    drawSoapFilmButton.click();
 }
 
-void Twedgefrm::CrosscbClick()
+void MainWindowModel::showCrossSectionClicked()
 {
-    crossim.visible = Crosscb.checked();
+    soapFilmCrossSection.visible = showCrossSectionCheckBox.checked();
     // While the film drains the next tick fills the cross-section in; a paused
     // or drained film would leave it empty or stale until some other redraw,
     // so it is drawn at once.
-    if (Crosscb.checked() && !Soaptr.enabled)
-        soapbt.click();
+    if (showCrossSectionCheckBox.checked() && !drainTimer.enabled)
+        drawSoapFilmButton.click();
 }
 
 } // namespace fringolab

@@ -1,74 +1,74 @@
-#include "window/main_window.h"
+#include "window/main_window_model.h"
 
 namespace fringolab {
 
-void Twedgefrm::FormCreate()
+void MainWindowModel::startUp()
 {
     state.whiteLightWavelengths = {670.0, 535.0, 340.0};
     // Runs the wavelength handler and an air-wedge render while the geometry
     // is still zero and no material is selected.
-    wlsb.setPosition(wlsb.maximum / 2);
+    wavelengthSlider.setPosition(wavelengthSlider.maximum / 2);
 
     state.originX = 5;
-    state.baseY = csim.height - 25;
-    state.plateLength = csim.width - 40;
+    state.baseY = sideView.height - 25;
+    state.plateLength = sideView.width - 40;
     state.plateThickness = 10;
     state.thicknessTable = {0.0, 1135.0, 835.0};
 
     // The rings render here leaves the top view's pen 2 pixels wide for good.
-    radiussb.setPosition(40);
-    thicknesssb.setPosition(500);
+    curvatureSlider.setPosition(40);
+    spacerThicknessSlider.setPosition(500);
     clearTopView();
-    typenb.selectPage(0);
-    wlsb.setPosition(600);
+    experimentNotebook.selectPage(0);
+    wavelengthSlider.setPosition(600);
     // Silently: choosing "User defined" by hand would move the wavelength slider.
-    objectcb.setItemIndex(0);
+    spacerMaterialList.setItemIndex(0);
 
-    if (typenb.Tag == 1)
-        newtonbt.click();
+    if (state.currentExperiment == 1)
+        drawNewtonRingsButton.click();
     else
-        wedgebt.click();
+        drawAirWedgeButton.click();
 }
 
-void Twedgefrm::typenbChange(int newTab, bool&)
+void MainWindowModel::experimentPageChanging(int newTab, bool&)
 {
-    typenb.Tag = newTab;
-    soapbg.visible = false;
+    state.currentExperiment = newTab;
+    soapFilmBox.visible = false;
     clearTopView();
     if (newTab == 0) {
-        wedgebt.click();
+        drawAirWedgeButton.click();
     } else if (newTab == 1) {
-        newtonbt.click();
+        drawNewtonRingsButton.click();
     } else {
-        soapbg.visible = true;
-        soapbt.click();
+        soapFilmBox.visible = true;
+        drawSoapFilmButton.click();
     }
 }
 
-void Twedgefrm::clearTopView()
+void MainWindowModel::clearTopView()
 {
     // Drawn with whatever pen the last drawing left on this canvas.
-    Canvas& topView = basecolorim.canvas();
-    topView.brush.colour = clWhite;
-    topView.Rectangle(0, 0, basecolorim.width, basecolorim.height);
+    Canvas& topViewCanvas = topView.canvas();
+    topViewCanvas.brush.colour = whiteColour;
+    topViewCanvas.rectangle(0, 0, topView.width, topView.height);
 }
 
-void Twedgefrm::redrawExperiment(int experiment)
+void MainWindowModel::redrawExperiment(int experiment)
 {
     if (experiment == 0)
-        wedgebt.click();
+        drawAirWedgeButton.click();
     else if (experiment == 1)
-        newtonbt.click();
+        drawNewtonRingsButton.click();
     else
-        soapbt.click();
+        drawSoapFilmButton.click();
 }
 
-void Twedgefrm::redrawWedgeOrRings(int experiment)
+void MainWindowModel::redrawWedgeOrRings(int experiment)
 {
     if (experiment == 0)
-        wedgebt.click();
+        drawAirWedgeButton.click();
     else if (experiment == 1)
-        newtonbt.click();
+        drawNewtonRingsButton.click();
 }
 
 } // namespace fringolab

@@ -1,22 +1,22 @@
-#include "window/main_window.h"
+#include "window/main_window_model.h"
 
 namespace fringolab {
 
 // The swatch takes the wavelength's own colour under spectral colours and the
 // ramp's otherwise, so switching runs the wavelength handler again, which
 // also redraws the current experiment.
-void Twedgefrm::SpectralColours1Click()
+void MainWindowModel::spectralColoursChosen()
 {
-    SpectralColours1.checked = !SpectralColours1.checked;
-    wlsbChange();
+    spectralColoursItem.checked = !spectralColoursItem.checked;
+    wavelengthChanged();
 }
 
-void Twedgefrm::ColourChart1Click()
+void MainWindowModel::colourChartChosen()
 {
     requests_.showColourChart = true;
 }
 
-void Twedgefrm::IntensityProfile1Click()
+void MainWindowModel::intensityProfileChosen()
 {
     requests_.showIntensityProfile = true;
 }

@@ -1,41 +1,41 @@
-#include "window/main_window.h"
+#include "window/main_window_model.h"
 
 #include <string>
 
 namespace fringolab {
 
-void Twedgefrm::objectcbChange()
+void MainWindowModel::spacerMaterialChosen()
 {
-    const int material = objectcb.itemIndex();
+    const int material = spacerMaterialList.itemIndex();
     if (material == 0) {
-        thicknesssb.visible = true;
-        thicknesssb.setPosition(500);
+        spacerThicknessSlider.visible = true;
+        spacerThicknessSlider.setPosition(500);
     } else {
-        thicknesssb.visible = false;
+        spacerThicknessSlider.visible = false;
     }
-    wlsb.setPosition(250 * material + 200);
-    Thicknesslb.visible = thicknesssb.visible;
-    wedgebt.click();
+    wavelengthSlider.setPosition(250 * material + 200);
+    spacerThicknessLabel.visible = spacerThicknessSlider.visible;
+    drawAirWedgeButton.click();
 }
 
-void Twedgefrm::thicknesssbChange()
+void MainWindowModel::spacerThicknessChanged()
 {
-    Thicknesslb.caption = "Thickness (T): " + std::to_string(thicknesssb.position()) + " \u00B5m";
-    state.thicknessTable[0] = thicknesssb.position();
-    wedgebt.click();
+    spacerThicknessLabel.caption = "Thickness (T): " + std::to_string(spacerThicknessSlider.position()) + " \u00B5m";
+    state.thicknessTable[0] = spacerThicknessSlider.position();
+    drawAirWedgeButton.click();
 }
 
-void Twedgefrm::radiussbChange()
+void MainWindowModel::curvatureChanged()
 {
-    Curvelb.caption = "Curvature: " + std::to_string(radiussb.position());
-    newtonbt.click();
+    curvatureLabel.caption = "Curvature: " + std::to_string(curvatureSlider.position());
+    drawNewtonRingsButton.click();
 }
 
-void Twedgefrm::curvecbChange()
+void MainWindowModel::lensShapeChosen()
 {
-    // The rings renderer reads the lens shape from the Tag, not the list.
-    curvecb.Tag = curvecb.itemIndex();
-    newtonbt.click();
+    // The rings renderer reads the lens shape kept here, not the list.
+    state.lensShape = lensShapeList.itemIndex();
+    drawNewtonRingsButton.click();
 }
 
 } // namespace fringolab

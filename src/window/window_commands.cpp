@@ -1,30 +1,30 @@
-#include "window/main_window.h"
+#include "window/main_window_model.h"
 
 namespace fringolab {
 
-void Twedgefrm::Copy1Click()
+void MainWindowModel::copyChosen()
 {
     // Before the pointer has passed over any picture there is nothing to copy.
     if (state.activeImage)
         requests_.clipboard = state.activeImage->snapshot();
 }
 
-void Twedgefrm::PhysicsGuide1Click()
+void MainWindowModel::physicsGuideChosen()
 {
-    requests_.physicsGuidePage = typenb.Tag;
+    requests_.physicsGuidePage = state.currentExperiment;
 }
 
-void Twedgefrm::About1Click()
+void MainWindowModel::aboutChosen()
 {
     ++requests_.aboutDialogs;
 }
 
-void Twedgefrm::exitbtClick()
+void MainWindowModel::exitClicked()
 {
     requests_.closeWindow = true;
 }
 
-void Twedgefrm::CExit1Click()
+void MainWindowModel::exitChosen()
 {
     requests_.endProgram = true;
 }

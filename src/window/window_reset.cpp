@@ -1,17 +1,17 @@
-#include "window/main_window.h"
+#include "window/main_window_model.h"
 
 #include <memory>
 #include <utility>
 
 namespace fringolab {
 
-void Twedgefrm::Reset1Click()
+void MainWindowModel::resetChosen()
 {
     // What the windowing layer attached to the window stays; everything of the
     // window's own goes back to its stored properties, and start-up runs again.
     auto renderHook = std::move(afterRender);
-    auto askSaveName = std::move(saveexp.ask);
-    auto askOpenName = std::move(openexp.ask);
+    auto askSaveName = std::move(saveDialog.ask);
+    auto askOpenName = std::move(openDialog.ask);
     auto fileWriter = std::move(writeFile);
     PlatformRequests pending = std::move(requests_);
 
@@ -22,11 +22,11 @@ void Twedgefrm::Reset1Click()
     std::construct_at(this);
 
     afterRender = std::move(renderHook);
-    saveexp.ask = std::move(askSaveName);
-    openexp.ask = std::move(askOpenName);
+    saveDialog.ask = std::move(askSaveName);
+    openDialog.ask = std::move(askOpenName);
     writeFile = std::move(fileWriter);
     requests_ = std::move(pending);
-    FormCreate();
+    startUp();
 }
 
 } // namespace fringolab

@@ -18,13 +18,13 @@ struct WrapCase {
 void expectLines(std::span<const WrapCase> cases)
 {
     for (const WrapCase& c : cases)
-        EXPECT_EQ(wrapMemoText(c.text, c.width), c.lines) << c.what;
+        EXPECT_EQ(wrapText(c.text, c.width), c.lines) << c.what;
 }
 
 // Widths in 1/64 px: digits 462 and a space 231, so four digits fit in 30 px
 // and five do not; "a" 462 with a pixel of ink past it, "b" 508.
 
-TEST(MemoLayout, BreaksTextIntoTheLinesTheBoxShows)
+TEST(TextWrapping, BreaksTextIntoTheLinesTheBoxShows)
 {
     const WrapCase cases[] = {
         {"empty box", "", 30, {""}},
@@ -42,7 +42,7 @@ TEST(MemoLayout, BreaksTextIntoTheLinesTheBoxShows)
     expectLines(cases);
 }
 
-TEST(MemoLayout, EndsLinesWhereTheBoxMay)
+TEST(TextWrapping, EndsLinesWhereTheBoxMay)
 {
     const WrapCase cases[] = {
         {"after a hyphen or a slash", "ab-cd/ef-gh", 30, {"ab-", "cd/", "ef-", "gh"}},
@@ -59,7 +59,7 @@ TEST(MemoLayout, EndsLinesWhereTheBoxMay)
     expectLines(cases);
 }
 
-TEST(MemoLayout, MeasuresLinesAsTheBoxDoes)
+TEST(TextWrapping, MeasuresLinesAsTheBoxDoes)
 {
     const WrapCase cases[] = {
         {"ink past the last letter needs its pixel", "aaa", 22, {"aa", "a"}},
@@ -76,11 +76,11 @@ TEST(MemoLayout, MeasuresLinesAsTheBoxDoes)
 
 // The widest character, "@", so often that the width of the text passes the
 // range of int: it still wraps into lines that fit.
-TEST(MemoLayout, WrapsTextWiderThanAnIntCanMeasure)
+TEST(TextWrapping, WrapsTextWiderThanAnIntCanMeasure)
 {
     constexpr int atSignsPerLine = 200 * 64 / 811;
     const std::size_t length = std::numeric_limits<int>::max() / 811 + 1000;
-    const std::vector<std::string> lines = wrapMemoText(std::string(length, '@'), 200);
+    const std::vector<std::string> lines = wrapText(std::string(length, '@'), 200);
     ASSERT_EQ(lines.size(), (length + atSignsPerLine - 1) / atSignsPerLine);
     EXPECT_EQ(lines.front(), std::string(atSignsPerLine, '@'));
     EXPECT_EQ(lines.back(), std::string(length % atSignsPerLine, '@'));

@@ -11,14 +11,14 @@ namespace fringolab {
 namespace {
 
 constexpr ExperimentGeometry fixedGeometry{5, 108, 515, 10};
-constexpr TColor startUpSwatch = 0xA8FF00;
+constexpr Colour startUpSwatch = 0xA8FF00;
 
 double wavelengthAtSlider(int position)
 {
     return wavelengthAtPosition(position);
 }
 
-TColor grey(int level)
+Colour grey(int level)
 {
     return packColour(level, level, level);
 }
@@ -36,7 +36,7 @@ AirWedgeInputs startUpInputs()
 }
 
 struct Pictures : ExperimentCanvases {
-    double renderWedge(const AirWedgeInputs& inputs) { return renderAirWedge(inputs, csim, buim1, basecolorim, buim); }
+    double renderWedge(const AirWedgeInputs& inputs) { return renderAirWedge(inputs, sideView, sideViewCleanCopy, topView, topViewCleanCopy); }
 };
 
 struct SideViewCase {
@@ -92,15 +92,15 @@ TEST(AirWedgeSideView, BothMaterialsAreDrawnAlikeButFringedByTheirOwnThickness)
     const double firstAngle = firstPictures.renderWedge(first);
     EXPECT_EQ(secondPictures.renderWedge(second), firstAngle);
     EXPECT_NEAR(firstAngle, 0.031673, 5e-7);
-    EXPECT_EQ(firstPictures.csim.bitmap(), secondPictures.csim.bitmap());
-    EXPECT_NE(firstPictures.basecolorim.bitmap(), secondPictures.basecolorim.bitmap());
+    EXPECT_EQ(firstPictures.sideView.bitmap(), secondPictures.sideView.bitmap());
+    EXPECT_NE(firstPictures.topView.bitmap(), secondPictures.topView.bitmap());
 }
 
 TEST(AirWedgeFringes, ColumnLevelsAtThickness500AndSlider600)
 {
     // A white swatch shows each level as a grey of that value.
     FringeLight light;
-    light.swatchColour = clWhite;
+    light.swatchColour = whiteColour;
     light.currentWavelength = wavelengthAtSlider(600);
     const struct {
         int column;
@@ -116,7 +116,7 @@ TEST(AirWedgeFringes, WhiteLightTakesOneLevelPerChannelAndIgnoresTheSwatch)
 {
     FringeLight light;
     light.whiteLight = true;
-    for (TColor swatch : {clWhite, startUpSwatch}) {
+    for (Colour swatch : {whiteColour, startUpSwatch}) {
         light.swatchColour = swatch;
         EXPECT_EQ(wedgeColumnColour(light, 500.0, wedgeGapRatio(10, 515)), 0x7EBAF5u);
     }
@@ -132,10 +132,10 @@ TEST(AirWedgeFringes, PlatesInContactAreDark)
         SCOPED_TRACE(whiteLight);
         // Column 0 is where the plates touch, whatever the spacer.
         for (double thickness : {500.0, 835.0, 1135.0, 3000.0})
-            EXPECT_EQ(wedgeColumnColour(light, thickness, wedgeGapRatio(0, 515)), clBlack);
+            EXPECT_EQ(wedgeColumnColour(light, thickness, wedgeGapRatio(0, 515)), blackColour);
         // With no spacer they touch everywhere.
         for (int column = 0; column <= 515; ++column)
-            EXPECT_EQ(wedgeColumnColour(light, 0.0, wedgeGapRatio(column, 515)), clBlack) << column;
+            EXPECT_EQ(wedgeColumnColour(light, 0.0, wedgeGapRatio(column, 515)), blackColour) << column;
     }
 }
 
@@ -163,10 +163,10 @@ TEST(AirWedgeRender, WithoutMaterialOrPlateTheWedgeLiesFlatAndDark)
             inputs.geometry = c.geometry;
             inputs.light.whiteLight = whiteLight;
             Pictures pictures;
-            pictures.basecolorim.pen = {clRed, 2};
+            pictures.topView.pen = {redColour, 2};
             EXPECT_EQ(pictures.renderWedge(inputs), 0.0);
-            EXPECT_EQ(pictures.basecolorim.pen.colour, clBlack);
-            EXPECT_EQ(pictures.basecolorim.pen.width, 2);
+            EXPECT_EQ(pictures.topView.pen.colour, blackColour);
+            EXPECT_EQ(pictures.topView.pen.width, 2);
         }
     }
 }
@@ -182,21 +182,21 @@ TEST(AirWedgeRender, TopViewAndItsCanvasAreAsIfEachColumnWereDrawnInTurn)
             AirWedgeInputs inputs = startUpInputs();
             inputs.light.whiteLight = whiteLight;
             Pictures pictures;
-            pictures.basecolorim.pen = {clRed, penWidth};
+            pictures.topView.pen = {redColour, penWidth};
             pictures.renderWedge(inputs);
 
             Canvas expected(555, 133);
-            expected.pen = {clRed, penWidth};
-            expected.Rectangle(0, 0, inputs.mainWindow.outerWidth, inputs.mainWindow.outerHeight);
+            expected.pen = {redColour, penWidth};
+            expected.rectangle(0, 0, inputs.mainWindow.outerWidth, inputs.mainWindow.outerHeight);
             for (int column = 0; column <= 515; ++column) {
                 expected.pen.colour = wedgeColumnColour(inputs.light, 500.0, wedgeGapRatio(column, 515));
-                expected.MoveTo(5 + column, 5);
-                expected.LineTo(5 + column, 128);
+                expected.moveTo(5 + column, 5);
+                expected.lineTo(5 + column, 128);
             }
-            EXPECT_EQ(pictures.basecolorim.bitmap(), expected.bitmap());
-            EXPECT_EQ(pictures.basecolorim.pen.colour, expected.pen.colour);
-            EXPECT_EQ(pictures.basecolorim.pen.width, penWidth);
-            EXPECT_EQ(pictures.basecolorim.penPos(), expected.penPos());
+            EXPECT_EQ(pictures.topView.bitmap(), expected.bitmap());
+            EXPECT_EQ(pictures.topView.pen.colour, expected.pen.colour);
+            EXPECT_EQ(pictures.topView.pen.width, penWidth);
+            EXPECT_EQ(pictures.topView.penPos(), expected.penPos());
         }
     }
 }
@@ -205,8 +205,8 @@ TEST(AirWedgeRender, CleanCopiesHoldTheFinishedPictures)
 {
     Pictures pictures;
     pictures.renderWedge(startUpInputs());
-    EXPECT_EQ(pictures.buim1.bitmap(), pictures.csim.bitmap());
-    EXPECT_EQ(pictures.buim.bitmap(), pictures.basecolorim.bitmap());
+    EXPECT_EQ(pictures.sideViewCleanCopy.bitmap(), pictures.sideView.bitmap());
+    EXPECT_EQ(pictures.topViewCleanCopy.bitmap(), pictures.topView.bitmap());
 }
 
 TEST(AirWedgeRender, SpacerBlockIsGreyUpToTheTopOfTheSpacer)
@@ -214,9 +214,9 @@ TEST(AirWedgeRender, SpacerBlockIsGreyUpToTheTopOfTheSpacer)
     Pictures pictures;
     pictures.renderWedge(startUpInputs());
     // Spacer 500 is 20 pixels high: rows 88 to 107, columns 510 to the right edge.
-    EXPECT_EQ(pictures.csim.bitmap().pixel(540, 100), clGray);
-    EXPECT_EQ(pictures.csim.bitmap().pixel(540, 88), clGray);
-    EXPECT_EQ(pictures.csim.bitmap().pixel(540, 80), clWhite);
+    EXPECT_EQ(pictures.sideView.bitmap().pixel(540, 100), greyColour);
+    EXPECT_EQ(pictures.sideView.bitmap().pixel(540, 88), greyColour);
+    EXPECT_EQ(pictures.sideView.bitmap().pixel(540, 80), whiteColour);
 }
 
 // Outside the columns the top view keeps the brush colour, except for the top
@@ -233,28 +233,28 @@ TEST_P(AirWedgeMargins, KeepTheBrushColour)
     const int lastCoveredY = penWidth == 1 ? 127 : 128;
 
     Pictures pictures;
-    Canvas& top = pictures.basecolorim;
-    top.bitmap().fill(clGray);
-    top.pen = {clRed, penWidth};
+    Canvas& top = pictures.topView;
+    top.bitmap().fill(greyColour);
+    top.pen = {redColour, penWidth};
     const AirWedgeInputs inputs = startUpInputs();
     pictures.renderWedge(inputs);
 
     const Bitmap& picture = top.bitmap();
     for (int x = 0; x < picture.width(); ++x)
-        ASSERT_EQ(picture.pixel(x, 0), clRed) << x;
+        ASSERT_EQ(picture.pixel(x, 0), redColour) << x;
     for (int y = 0; y < picture.height(); ++y)
-        ASSERT_EQ(picture.pixel(0, y), clRed) << y;
+        ASSERT_EQ(picture.pixel(0, y), redColour) << y;
     for (int y = 1; y < picture.height(); ++y) {
         for (int x = 1; x < picture.width(); ++x) {
             const bool covered =
                 x >= firstCoveredX && x <= lastColumnX && y >= firstCoveredY && y <= lastCoveredY;
             if (!covered) {
-                ASSERT_EQ(picture.pixel(x, y), clWhite) << x << ", " << y;
+                ASSERT_EQ(picture.pixel(x, y), whiteColour) << x << ", " << y;
             }
         }
     }
     const double thickness = inputs.thicknessTable[0];
-    EXPECT_EQ(picture.pixel(firstCoveredX, 60), clBlack);
+    EXPECT_EQ(picture.pixel(firstCoveredX, 60), blackColour);
     EXPECT_EQ(picture.pixel(lastColumnX, 60), wedgeColumnColour(inputs.light, thickness, wedgeGapRatio(515, 515)));
 }
 
@@ -271,19 +271,19 @@ TEST(AirWedgeRender, InheritsTheTwoPixelPenOfARingsRender)
     rings.geometry = fixedGeometry;
 
     Pictures pictures;
-    Canvas& top = pictures.basecolorim;
-    top.pen = {clBlack, 1};
-    renderNewtonRings(rings, pictures.csim, pictures.buim1, top, pictures.buim);
+    Canvas& top = pictures.topView;
+    top.pen = {blackColour, 1};
+    renderNewtonRings(rings, pictures.sideView, pictures.sideViewCleanCopy, top, pictures.topViewCleanCopy);
     const Pen innermostRing = top.pen;
     ASSERT_EQ(innermostRing.width, 2);
-    ASSERT_NE(innermostRing.colour, clBlack);
+    ASSERT_NE(innermostRing.colour, blackColour);
 
     const AirWedgeInputs wedge = startUpInputs();
     pictures.renderWedge(wedge);
     // The clearing outline is drawn in the innermost ring's colour...
     EXPECT_EQ(top.bitmap().pixel(300, 0), innermostRing.colour);
     // ...and the black column 0 at x = 5 is 2 pixels wide, showing at x = 4.
-    EXPECT_EQ(top.bitmap().pixel(4, 60), clBlack);
+    EXPECT_EQ(top.bitmap().pixel(4, 60), blackColour);
     EXPECT_EQ(top.pen.width, 2);
     EXPECT_EQ(top.pen.colour, wedgeColumnColour(wedge.light, 500.0, wedgeGapRatio(515, 515)));
 }

@@ -12,19 +12,19 @@ namespace {
 
 constexpr ExperimentGeometry fixedGeometry{5, 108, 515, 10};
 constexpr double plateLength = 515.0;
-constexpr TColor startUpSwatch = 0xA8FF00;
+constexpr Colour startUpSwatch = 0xA8FF00;
 
 double wavelengthAtSlider(int position)
 {
     return wavelengthAtPosition(position);
 }
 
-TColor grey(int level)
+Colour grey(int level)
 {
     return packColour(level, level, level);
 }
 
-RingLight lightAtSlider(int position, TColor swatch = startUpSwatch)
+RingLight lightAtSlider(int position, Colour swatch = startUpSwatch)
 {
     RingLight light;
     light.light.swatchColour = swatch;
@@ -51,7 +51,7 @@ NewtonRingsInputs ringsInputs(LensShape shape, int curvature, const RingLight& l
 }
 
 struct Pictures : ExperimentCanvases {
-    void render(const NewtonRingsInputs& inputs) { renderNewtonRings(inputs, csim, buim1, basecolorim, buim); }
+    void render(const NewtonRingsInputs& inputs) { renderNewtonRings(inputs, sideView, sideViewCleanCopy, topView, topViewCleanCopy); }
 };
 
 TEST(LensProfile, MatchesTheWorkedStartAndFirstStep)
@@ -105,9 +105,9 @@ TEST(NewtonRingsRender, ConeOutlineClosesOnTheTopFace)
     Pictures pictures;
     pictures.render(ringsInputs(LensShape::Cone, 72, lightAtSlider(600)));
     // The curve ends at (520, 34), on the top face's row, not one row below.
-    EXPECT_EQ(pictures.csim.bitmap().pixel(520, 34), clBlack);
-    EXPECT_EQ(pictures.csim.bitmap().pixel(520, 35), clWhite);
-    EXPECT_EQ(pictures.csim.bitmap().pixel(300, 34), clBlack);
+    EXPECT_EQ(pictures.sideView.bitmap().pixel(520, 34), blackColour);
+    EXPECT_EQ(pictures.sideView.bitmap().pixel(520, 35), whiteColour);
+    EXPECT_EQ(pictures.sideView.bitmap().pixel(300, 34), blackColour);
 }
 
 TEST(RingBox, MatchesTheWorkedEllipseArguments)
@@ -127,7 +127,7 @@ struct RingLevelCase {
 void expectRingLevels(LensShape shape, std::initializer_list<RingLevelCase> cases)
 {
     // A white swatch shows each level as a grey of that value.
-    const RingLight light = lightAtSlider(600, clWhite);
+    const RingLight light = lightAtSlider(600, whiteColour);
     for (const RingLevelCase& c : cases) {
         SCOPED_TRACE(c.ring);
         const double gap = ringGap(shape, 40, plateLength, c.ring);
@@ -151,7 +151,7 @@ TEST(RingColour, WhiteLightTakesOneLevelPerChannel)
     const struct {
         LensShape shape;
         int ring;
-        TColor colour;
+        Colour colour;
     } cases[] = {
         {LensShape::Parabola, 0, 0xCC3DFD},
         {LensShape::Cone, 0, 0x43FEBE},
@@ -164,15 +164,15 @@ TEST(RingColour, WhiteLightTakesOneLevelPerChannel)
 }
 
 // The rings as the canvas draws them one by one: the reference for the series.
-void paintRingsOneByOne(const NewtonRingsInputs& inputs, Canvas& basecolorim)
+void paintRingsOneByOne(const NewtonRingsInputs& inputs, Canvas& topView)
 {
-    basecolorim.Rectangle(0, 0, inputs.mainWindow.outerWidth, inputs.mainWindow.outerHeight);
+    topView.rectangle(0, 0, inputs.mainWindow.outerWidth, inputs.mainWindow.outerHeight);
     for (double ring = 0.0; ring <= plateLength / Extended(2); ring = ring + 1.0) {
-        basecolorim.pen.colour =
+        topView.pen.colour =
             ringColour(inputs.shape, inputs.light, ringGap(inputs.shape, inputs.curvature, plateLength, ring));
-        basecolorim.pen.width = 2;
-        const Rect box = ringBox(inputs.geometry, basecolorim.height(), ring);
-        basecolorim.Ellipse(box.left, box.top, box.right, box.bottom);
+        topView.pen.width = 2;
+        const Rect box = ringBox(inputs.geometry, topView.height(), ring);
+        topView.ellipse(box.left, box.top, box.right, box.bottom);
     }
 }
 
@@ -190,14 +190,14 @@ TEST(NewtonRingsRender, RingSeriesPaintsLikeOneEllipseAfterAnother)
                 SCOPED_TRACE(testing::Message() << static_cast<int>(shape) << ", R " << curvature << ", " << name);
                 const NewtonRingsInputs inputs = ringsInputs(shape, curvature, light);
                 Pictures pictures;
-                pictures.basecolorim.pen = {0x336699, 1};
+                pictures.topView.pen = {0x336699, 1};
                 pictures.render(inputs);
                 Canvas reference(555, 133);
                 reference.pen = {0x336699, 1};
                 paintRingsOneByOne(inputs, reference);
-                ASSERT_EQ(pictures.basecolorim.bitmap(), reference.bitmap());
-                EXPECT_EQ(pictures.basecolorim.pen.colour, reference.pen.colour);
-                EXPECT_EQ(pictures.basecolorim.pen.width, 2);
+                ASSERT_EQ(pictures.topView.bitmap(), reference.bitmap());
+                EXPECT_EQ(pictures.topView.pen.colour, reference.pen.colour);
+                EXPECT_EQ(pictures.topView.pen.width, 2);
             }
         }
     }
@@ -206,34 +206,34 @@ TEST(NewtonRingsRender, RingSeriesPaintsLikeOneEllipseAfterAnother)
 TEST(NewtonRingsRender, LeavesTheInnermostRingsPen)
 {
     Pictures pictures;
-    pictures.basecolorim.pen = {clRed, 1};
+    pictures.topView.pen = {redColour, 1};
     pictures.render(ringsInputs(LensShape::Cone, 40, lightAtSlider(600)));
     // The cone's centre ring has level 43.
-    EXPECT_EQ(pictures.basecolorim.pen.colour, ShadeColour(startUpSwatch, 43 - 255));
-    EXPECT_EQ(pictures.basecolorim.pen.width, 2);
+    EXPECT_EQ(pictures.topView.pen.colour, shadeColour(startUpSwatch, 43 - 255));
+    EXPECT_EQ(pictures.topView.pen.width, 2);
 }
 
 TEST(NewtonRingsRender, CornersOutsideTheOutermostRingKeepTheBrushColour)
 {
     Pictures pictures;
-    pictures.basecolorim.bitmap().fill(clGray);
-    pictures.basecolorim.pen = {clRed, 1};
+    pictures.topView.bitmap().fill(greyColour);
+    pictures.topView.pen = {redColour, 1};
     pictures.render(ringsInputs(LensShape::Parabola, 40, lightAtSlider(600)));
-    const Bitmap& picture = pictures.basecolorim.bitmap();
+    const Bitmap& picture = pictures.topView.bitmap();
     for (Point corner : {Point{1, 1}, Point{3, 40}, Point{8, 2}, Point{553, 1}, Point{550, 130}, Point{2, 131}})
-        EXPECT_EQ(picture.pixel(corner.x, corner.y), clWhite) << corner.x << ", " << corner.y;
+        EXPECT_EQ(picture.pixel(corner.x, corner.y), whiteColour) << corner.x << ", " << corner.y;
     // Where no ring reaches, the clearing outline's top and left edges show, in
     // the pen found on the canvas.
     for (Point edge : {Point{2, 0}, Point{552, 0}, Point{0, 2}, Point{0, 100}})
-        EXPECT_EQ(picture.pixel(edge.x, edge.y), clRed) << edge.x << ", " << edge.y;
+        EXPECT_EQ(picture.pixel(edge.x, edge.y), redColour) << edge.x << ", " << edge.y;
 }
 
 TEST(NewtonRingsRender, CleanCopiesHoldTheFinishedPictures)
 {
     Pictures pictures;
     pictures.render(ringsInputs(LensShape::Circle, 40, whiteLight()));
-    EXPECT_EQ(pictures.buim1.bitmap(), pictures.csim.bitmap());
-    EXPECT_EQ(pictures.buim.bitmap(), pictures.basecolorim.bitmap());
+    EXPECT_EQ(pictures.sideViewCleanCopy.bitmap(), pictures.sideView.bitmap());
+    EXPECT_EQ(pictures.topViewCleanCopy.bitmap(), pictures.topView.bitmap());
 }
 
 } // namespace

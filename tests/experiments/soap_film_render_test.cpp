@@ -19,13 +19,13 @@ constexpr int crossWidth = 95;
 constexpr int crossHeight = 301;
 
 // What a picture held before the redraw; the redraw must leave none of it.
-constexpr TColor stale = 0x123456;
+constexpr Colour stale = 0x123456;
 
-constexpr TColor startUpSwatch = 0xA8FF00;
+constexpr Colour startUpSwatch = 0xA8FF00;
 
-int red(TColor colour) { return colour & 0xFF; }
-int green(TColor colour) { return (colour >> 8) & 0xFF; }
-int blue(TColor colour) { return (colour >> 16) & 0xFF; }
+int red(Colour colour) { return colour & 0xFF; }
+int green(Colour colour) { return (colour >> 8) & 0xFF; }
+int blue(Colour colour) { return (colour >> 16) & 0xFF; }
 
 // ---- thickness profile ---------------------------------------------------
 
@@ -123,17 +123,17 @@ TEST(SoapFilmColour, SingleWavelengthShadesTheSwatch)
     struct ColourCase {
         const char* what;
         double thickness; // in 600 nm light
-        TColor swatch;
-        TColor reflected;
-        TColor transmitted;
+        Colour swatch;
+        Colour reflected;
+        Colour transmitted;
     };
     const ColourCase cases[] = {
-        {"half a wavelength: sine 0", 300.0, startUpSwatch, clBlack, startUpSwatch},
-        {"whole wavelengths: sine 0", 3000.0, startUpSwatch, clBlack, startUpSwatch},
-        {"quarter wavelength: level 256 limited to 255", 150.0, startUpSwatch, startUpSwatch, clBlack},
+        {"half a wavelength: sine 0", 300.0, startUpSwatch, blackColour, startUpSwatch},
+        {"whole wavelengths: sine 0", 3000.0, startUpSwatch, blackColour, startUpSwatch},
+        {"quarter wavelength: level 256 limited to 255", 150.0, startUpSwatch, startUpSwatch, blackColour},
         {"sixth of a wavelength: level 221", 100.0, startUpSwatch, 0x91DD00, 0x162200},
-        {"black and white: greys", 100.0, clWhite, 0xDDDDDD, 0x222222},
-        {"the top byte of the swatch is dropped", 150.0, 0xFF0000FF, 0x0000FF, clBlack},
+        {"black and white: greys", 100.0, whiteColour, 0xDDDDDD, 0x222222},
+        {"the top byte of the swatch is dropped", 150.0, 0xFF0000FF, 0x0000FF, blackColour},
     };
     for (const ColourCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -147,7 +147,7 @@ TEST(SoapFilmColour, SingleWavelengthShadesTheSwatch)
 
 TEST(SoapFilmColour, WhiteLightIgnoresTheSwatchAndTheWavelength)
 {
-    const SoapLight plain{.whiteLight = true, .currentWavelength = 600.0, .swatchColour = clWhite};
+    const SoapLight plain{.whiteLight = true, .currentWavelength = 600.0, .swatchColour = whiteColour};
     const SoapLight tinted{.whiteLight = true, .currentWavelength = 400.0, .swatchColour = startUpSwatch};
     for (double thickness : {4.7, 171.1, 898.1, 6420.1})
         EXPECT_EQ(filmColour(thickness, plain), filmColour(thickness, tinted)) << thickness;
@@ -197,13 +197,13 @@ TEST_F(SoapFilmPicture, RowsLieOnTheirChordsInTheirColours)
             const int i = y - 5;
             const bool filmRowHere = i >= 1 && i <= geometry.rowCount;
             const SoapFilmRow row = filmRowHere ? filmRow(i, geometry) : SoapFilmRow{y, 0, 0};
-            const TColor rowColour =
-                filmRowHere ? filmColour(filmThickness(i, c.inputs.drainCounter, geometry), c.inputs.light) : clWhite;
+            const Colour rowColour =
+                filmRowHere ? filmColour(filmThickness(i, c.inputs.drainCounter, geometry), c.inputs.light) : whiteColour;
             for (int x = 1; x < filmWidth - 1; ++x) {
-                const TColor pixel = picture.pixel(x, y);
+                const Colour pixel = picture.pixel(x, y);
                 const bool onChord = x >= row.left && x < row.right;
-                const TColor expected = onChord ? rowColour : clWhite;
-                ASSERT_TRUE(pixel == expected || pixel == clBlack)
+                const Colour expected = onChord ? rowColour : whiteColour;
+                ASSERT_TRUE(pixel == expected || pixel == blackColour)
                     << "pixel " << x << "," << y << " is " << std::hex << pixel << ", row colour " << expected;
             }
             const int quarter = (row.right - row.left) / 4;
@@ -220,15 +220,15 @@ TEST_F(SoapFilmPicture, WhiteFillInABlackBorder)
     render(lightCases[1].inputs);
     const Bitmap& picture = film.bitmap();
     for (int x = 0; x < filmWidth; ++x) {
-        EXPECT_EQ(picture.pixel(x, 0), clBlack) << x;
-        EXPECT_EQ(picture.pixel(x, filmHeight - 1), clBlack) << x;
+        EXPECT_EQ(picture.pixel(x, 0), blackColour) << x;
+        EXPECT_EQ(picture.pixel(x, filmHeight - 1), blackColour) << x;
     }
     for (int y = 0; y < filmHeight; ++y) {
-        EXPECT_EQ(picture.pixel(0, y), clBlack) << y;
-        EXPECT_EQ(picture.pixel(filmWidth - 1, y), clBlack) << y;
+        EXPECT_EQ(picture.pixel(0, y), blackColour) << y;
+        EXPECT_EQ(picture.pixel(filmWidth - 1, y), blackColour) << y;
     }
-    EXPECT_EQ(picture.pixel(1, 1), clWhite);
-    EXPECT_EQ(picture.pixel(filmWidth - 2, filmHeight - 2), clWhite);
+    EXPECT_EQ(picture.pixel(1, 1), whiteColour);
+    EXPECT_EQ(picture.pixel(filmWidth - 2, filmHeight - 2), whiteColour);
 }
 
 // The frame circle is drawn after the rows: the ends of the widest row (columns
@@ -237,15 +237,15 @@ TEST_F(SoapFilmPicture, FrameCoversTheEndsOfTheRows)
 {
     const SoapFilmInputs inputs = lightCases[1].inputs;
     const SoapFilmGeometry geometry = soapFilmGeometry(filmWidth, filmHeight);
-    ASSERT_NE(filmColour(filmThickness(145, inputs.drainCounter, geometry), inputs.light), clBlack);
+    ASSERT_NE(filmColour(filmThickness(145, inputs.drainCounter, geometry), inputs.light), blackColour);
     render(inputs);
     const Bitmap& picture = film.bitmap();
-    EXPECT_EQ(picture.pixel(133, 150), clBlack);
-    EXPECT_EQ(picture.pixel(422, 150), clBlack);
-    EXPECT_EQ(picture.pixel(278, 5), clBlack);
-    EXPECT_EQ(picture.pixel(278, 295), clBlack);
-    EXPECT_EQ(picture.pixel(130, 150), clWhite);
-    EXPECT_EQ(picture.pixel(425, 150), clWhite);
+    EXPECT_EQ(picture.pixel(133, 150), blackColour);
+    EXPECT_EQ(picture.pixel(422, 150), blackColour);
+    EXPECT_EQ(picture.pixel(278, 5), blackColour);
+    EXPECT_EQ(picture.pixel(278, 295), blackColour);
+    EXPECT_EQ(picture.pixel(130, 150), whiteColour);
+    EXPECT_EQ(picture.pixel(425, 150), whiteColour);
 }
 
 // A wavelength that fits a whole number of times into row 145: that row is
@@ -261,7 +261,7 @@ TEST_F(SoapFilmPicture, ZeroSineRowIsBlackReflectedAndSwatchTransmitted)
         inputs.light.reflection = reflection;
         render(inputs);
         for (int x : {180, 278, 380})
-            EXPECT_EQ(film.bitmap().pixel(x, 150), reflection ? clBlack : startUpSwatch) << x;
+            EXPECT_EQ(film.bitmap().pixel(x, 150), reflection ? blackColour : startUpSwatch) << x;
     }
 }
 
@@ -270,12 +270,12 @@ TEST_F(SoapFilmPicture, BlackAndWhiteGivesGreys)
     for (bool reflection : {true, false}) {
         SCOPED_TRACE(reflection ? "reflection" : "transmission");
         render({.drainCounter = 30,
-                .light = {.reflection = reflection, .currentWavelength = 520.0, .swatchColour = clWhite},
+                .light = {.reflection = reflection, .currentWavelength = 520.0, .swatchColour = whiteColour},
                 .crossSectionTicked = true});
         bool sawGrey = false;
-        for (TColor pixel : film.bitmap().pixels()) {
+        for (Colour pixel : film.bitmap().pixels()) {
             ASSERT_TRUE(red(pixel) == green(pixel) && green(pixel) == blue(pixel)) << std::hex << pixel;
-            sawGrey = sawGrey || (pixel != clBlack && pixel != clWhite);
+            sawGrey = sawGrey || (pixel != blackColour && pixel != whiteColour);
         }
         EXPECT_TRUE(sawGrey);
     }
@@ -284,14 +284,14 @@ TEST_F(SoapFilmPicture, BlackAndWhiteGivesGreys)
 // Later drawings on these canvases rely on what a run leaves behind.
 TEST_F(SoapFilmPicture, LeavesABlackThinPenAndASolidWhiteBrush)
 {
-    film.brush.colour = clGray;
-    cross.pen = {clRed, 2};
-    cross.brush.colour = clGray;
+    film.brush.colour = greyColour;
+    cross.pen = {redColour, 2};
+    cross.brush.colour = greyColour;
     render({.drainCounter = 1, .light = {.whiteLight = true}, .crossSectionTicked = true});
     for (const Canvas* canvas : {&film, &cross}) {
-        EXPECT_EQ(canvas->pen.colour, clBlack);
+        EXPECT_EQ(canvas->pen.colour, blackColour);
         EXPECT_EQ(canvas->pen.width, 1);
-        EXPECT_EQ(canvas->brush.colour, clWhite);
+        EXPECT_EQ(canvas->brush.colour, whiteColour);
         EXPECT_EQ(canvas->brush.style, BrushStyle::Solid);
     }
     const SoapCrossSectionGeometry geometry = soapCrossSectionGeometry(crossWidth, crossHeight);
@@ -323,10 +323,10 @@ TEST(SoapFilmSmallPictures, DrawFramesOnly)
             cross.bitmap().fill(stale);
             renderSoapFilm(inputs, f.width, f.height, film, cross);
             for (const Canvas* canvas : {&film, &cross})
-                for (TColor pixel : canvas->bitmap().pixels())
-                    ASSERT_TRUE(pixel == clWhite || pixel == clBlack) << std::hex << pixel;
-            EXPECT_EQ(film.bitmap().pixel(0, 0), clBlack);
-            EXPECT_EQ(cross.bitmap().pixel(0, 0), clBlack);
+                for (Colour pixel : canvas->bitmap().pixels())
+                    ASSERT_TRUE(pixel == whiteColour || pixel == blackColour) << std::hex << pixel;
+            EXPECT_EQ(film.bitmap().pixel(0, 0), blackColour);
+            EXPECT_EQ(cross.bitmap().pixel(0, 0), blackColour);
             EXPECT_EQ(film.pen.width, 1);
             EXPECT_EQ(cross.pen.width, 1);
         }
@@ -335,15 +335,15 @@ TEST(SoapFilmSmallPictures, DrawFramesOnly)
 
 TEST_F(SoapFilmPicture, CrossSectionIsLeftAloneWhileNotTicked)
 {
-    cross.pen = {clRed, 2};
-    cross.brush = {clGray, BrushStyle::Clear};
-    cross.MoveTo(7, 9);
+    cross.pen = {redColour, 2};
+    cross.brush = {greyColour, BrushStyle::Clear};
+    cross.moveTo(7, 9);
     const Bitmap before = cross.bitmap();
     render({.drainCounter = 40, .light = {.whiteLight = true}, .crossSectionTicked = false});
     EXPECT_TRUE(cross.bitmap() == before);
-    EXPECT_EQ(cross.pen.colour, clRed);
+    EXPECT_EQ(cross.pen.colour, redColour);
     EXPECT_EQ(cross.pen.width, 2);
-    EXPECT_EQ(cross.brush.colour, clGray);
+    EXPECT_EQ(cross.brush.colour, greyColour);
     EXPECT_EQ(cross.brush.style, BrushStyle::Clear);
     EXPECT_EQ(cross.penPos(), (Point{7, 9}));
 }
@@ -363,22 +363,22 @@ TEST_F(SoapFilmPicture, CrossSectionCurvesFollowTheThickness)
         const Bitmap& picture = cross.bitmap();
         const auto g = [&](int j) { return crossSectionOffset(j, drainCounter, geometry); };
         for (int x = left; x <= right; ++x) {
-            EXPECT_EQ(picture.pixel(x, 3), clWhite) << x;
+            EXPECT_EQ(picture.pixel(x, 3), whiteColour) << x;
             for (int y = geometry.lastStep + 6; y <= crossHeight - 4; ++y)
-                ASSERT_EQ(picture.pixel(x, y), clWhite) << x << "," << y;
+                ASSERT_EQ(picture.pixel(x, y), whiteColour) << x << "," << y;
         }
         for (int k = 0; k <= geometry.lastStep; ++k) {
             const int y = k + 4;
             for (int x = left; x <= right; ++x) {
-                const TColor pixel = picture.pixel(x, y);
+                const Colour pixel = picture.pixel(x, y);
                 const int fromMiddle = std::abs(x - geometry.centreX);
                 if (fromMiddle < g(k - 2) || fromMiddle > g(k))
-                    ASSERT_EQ(pixel, clWhite) << x << "," << y;
+                    ASSERT_EQ(pixel, whiteColour) << x << "," << y;
                 else
-                    ASSERT_TRUE(pixel == clWhite || pixel == clBlack) << x << "," << y;
+                    ASSERT_TRUE(pixel == whiteColour || pixel == blackColour) << x << "," << y;
             }
-            ASSERT_EQ(picture.pixel(geometry.centreX - g(k - 1), y), clBlack) << "left, row " << y;
-            ASSERT_EQ(picture.pixel(geometry.centreX + g(k - 1), y), clBlack) << "right, row " << y;
+            ASSERT_EQ(picture.pixel(geometry.centreX - g(k - 1), y), blackColour) << "left, row " << y;
+            ASSERT_EQ(picture.pixel(geometry.centreX + g(k - 1), y), blackColour) << "right, row " << y;
         }
     }
 }

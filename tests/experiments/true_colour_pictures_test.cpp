@@ -18,7 +18,7 @@
 namespace fringolab {
 namespace {
 
-int channelDistance(TColor a, TColor b)
+int channelDistance(Colour a, Colour b)
 {
     int distance = 0;
     for (int shift : {0, 8, 16})
@@ -46,19 +46,19 @@ TEST(SpectralWedge, ColoursEachColumnByTheGapUnderIt)
     for (bool whiteLight : {true, false}) {
         SCOPED_TRACE(whiteLight ? "white light" : "530 nm");
         ExperimentCanvases canvases;
-        canvases.basecolorim.pen.width = 1;
+        canvases.topView.pen.width = 1;
         const AirWedgeInputs inputs = spectralWedge(whiteLight);
-        renderAirWedge(inputs, canvases.csim, canvases.buim1, canvases.basecolorim, canvases.buim);
+        renderAirWedge(inputs, canvases.sideView, canvases.sideViewCleanCopy, canvases.topView, canvases.topViewCleanCopy);
         for (int column = 0; column <= 515; ++column) {
             const double gap = 1135.0 * wedgeGapRatio(column, 515);
             const double sine = std::sin(2.0 * std::numbers::pi * gap / 530.0);
-            const TColor expected =
+            const Colour expected =
                 whiteLight ? filmColours(gap).reflected : scaleLight(wavelengthColour(530.0), sine * sine);
-            ASSERT_LE(channelDistance(canvases.basecolorim.bitmap().pixel(5 + column, 60), expected), 1)
+            ASSERT_LE(channelDistance(canvases.topView.bitmap().pixel(5 + column, 60), expected), 1)
                 << "column " << column;
         }
-        EXPECT_EQ(canvases.basecolorim.bitmap().pixel(5, 60), clBlack);
-        EXPECT_EQ(canvases.buim.bitmap(), canvases.basecolorim.bitmap());
+        EXPECT_EQ(canvases.topView.bitmap().pixel(5, 60), blackColour);
+        EXPECT_EQ(canvases.topViewCleanCopy.bitmap(), canvases.topView.bitmap());
     }
 }
 
@@ -75,14 +75,14 @@ TEST(SpectralWedge, LeavesTheClassicPenForTheNextPicture)
         ExperimentCanvases switchedOff;
         for (bool spectral : {false, false}) {
             inputs.spectral = spectral;
-            renderAirWedge(inputs, classicTwice.csim, classicTwice.buim1, classicTwice.basecolorim, classicTwice.buim);
+            renderAirWedge(inputs, classicTwice.sideView, classicTwice.sideViewCleanCopy, classicTwice.topView, classicTwice.topViewCleanCopy);
         }
         for (bool spectral : {false, true, false}) {
             inputs.spectral = spectral;
-            renderAirWedge(inputs, switchedOff.csim, switchedOff.buim1, switchedOff.basecolorim, switchedOff.buim);
+            renderAirWedge(inputs, switchedOff.sideView, switchedOff.sideViewCleanCopy, switchedOff.topView, switchedOff.topViewCleanCopy);
         }
-        EXPECT_EQ(switchedOff.basecolorim.bitmap(), classicTwice.basecolorim.bitmap());
-        EXPECT_EQ(switchedOff.basecolorim.pen.colour, classicTwice.basecolorim.pen.colour);
+        EXPECT_EQ(switchedOff.topView.bitmap(), classicTwice.topView.bitmap());
+        EXPECT_EQ(switchedOff.topView.pen.colour, classicTwice.topView.pen.colour);
     }
 }
 
@@ -112,12 +112,12 @@ TEST(SpectralRings, AreBlackWhereTheLensTouchesAndColouredAround)
     inputs.light.light.whiteLight = true;
     inputs.geometry = {5, 108, 515, 10};
     inputs.spectral = true;
-    renderNewtonRings(inputs, canvases.csim, canvases.buim1, canvases.basecolorim, canvases.buim);
-    const Bitmap& rings = canvases.basecolorim.bitmap();
-    EXPECT_EQ(rings.pixel(262, 66), clBlack);
+    renderNewtonRings(inputs, canvases.sideView, canvases.sideViewCleanCopy, canvases.topView, canvases.topViewCleanCopy);
+    const Bitmap& rings = canvases.topView.bitmap();
+    EXPECT_EQ(rings.pixel(262, 66), blackColour);
     // A few rings out the colours are vivid, far out they have washed to grey.
-    const TColor near = rings.pixel(262 - 40, 66);
-    const TColor far = rings.pixel(20, 66);
+    const Colour near = rings.pixel(262 - 40, 66);
+    const Colour far = rings.pixel(20, 66);
     EXPECT_GT(channelDistance(near, packColour(188, 188, 188)), 40);
     EXPECT_LE(channelDistance(far, packColour(188, 188, 188)), 12);
 }
@@ -142,7 +142,7 @@ TEST(SpectralSoapFilm, ColoursEachRowByItsThicknessInBothLights)
                 const FilmColours colours = filmColours(thickness);
                 const double sine = std::sin(2.0 * std::numbers::pi * thickness / 600.0);
                 const double reflectance = sine * sine;
-                const TColor expected =
+                const Colour expected =
                     whiteLight ? (reflection ? colours.reflected : colours.transmitted)
                                : scaleLight(wavelengthColour(600.0), reflection ? reflectance : 1.0 - reflectance);
                 EXPECT_LE(channelDistance(film.bitmap().pixel(278, i + 5), expected), 1) << "row " << i;

@@ -67,9 +67,9 @@ private slots:
         QCOMPARE(accessible->role(), role);
         QCOMPARE(accessible->text(QAccessible::Name), name);
         QCOMPARE(widgetNamed(*window, objectName.constData())->toolTip().isEmpty(), !tip);
-        const Control& model = *window->form().findControl(control.toStdString());
+        const Control& model = *window->model().findControl(control.toStdString());
         QCOMPARE(accessible->text(QAccessible::Description),
-                 QString::fromStdString(fringolab::accessibleDescription(window->form(), model)));
+                 QString::fromStdString(fringolab::accessibleDescription(window->model(), model)));
     }
 
     void tabsAreNamedByTheirCaptions()

@@ -28,28 +28,28 @@ private slots:
     void init()
     {
         window = showWindow();
-        form = &window->form();
+        model = &window->model();
     }
     void cleanup() { window.reset(); }
 
     void clickingATabSwitchesTheExperiment()
     {
         auto* tabs = widgetNamed<QTabWidget>(*window, "typenb")->tabBar();
-        const RenderCounts before = form->renders();
+        const RenderCounts before = model->renders();
 
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
-        QCOMPARE(form->typenb.pageIndex(), 1);
-        QCOMPARE(form->typenb.Tag, 1);
-        QCOMPARE((form->renders() - before).newtonbtClick, 1);
+        QCOMPARE(model->experimentNotebook.pageIndex(), 1);
+        QCOMPARE(model->state.currentExperiment, 1);
+        QCOMPARE((model->renders() - before).newtonRings, 1);
         QVERIFY(widgetNamed(*window, "Curvelb")->isVisible());
 
         // The tab already shown runs nothing.
-        const RenderCounts onRings = form->renders();
+        const RenderCounts onRings = model->renders();
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
-        QCOMPARE(form->renders(), onRings);
+        QCOMPARE(model->renders(), onRings);
 
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(2).center());
-        QCOMPARE(form->typenb.Tag, 2);
+        QCOMPARE(model->state.currentExperiment, 2);
         QVERIFY(widgetNamed(*window, "soapbg")->isVisible());
         QVERIFY(widgetNamed(*window, "dipbt")->isVisible());
     }
@@ -72,17 +72,17 @@ private slots:
         QFETCH(int, position);
         QFETCH(QString, label);
         auto* slider = widgetNamed<QScrollBar>(*window, "wlsb");
-        const RenderCounts before = form->renders();
+        const RenderCounts before = model->renders();
 
         slider->triggerAction(action);
 
-        QCOMPARE(form->wlsb.position(), position);
+        QCOMPARE(model->wavelengthSlider.position(), position);
         QCOMPARE(slider->value(), position);
         QCOMPARE(widgetNamed<QLabel>(*window, "Wavelengthlb")->text(), label);
-        QCOMPARE((form->renders() - before).wedgebtClick, 1);
+        QCOMPARE((model->renders() - before).airWedge, 1);
         // The new fringes are on the screen, not only in the model.
         QCOMPARE(widgetNamed(*window, "basecolorim")->grab().toImage().convertToFormat(QImage::Format_RGB32),
-                 toImage(form->basecolorim));
+                 toImage(model->topView));
     }
 
     void draggingTheSliderThumbReportsEveryPosition()
@@ -105,26 +105,26 @@ private slots:
 
         QTest::mousePress(slider, Qt::LeftButton, {}, thumb);
         QTest::mouseMove(slider, thumb + QPoint(20, 0));
-        const int duringDrag = form->wlsb.position();
+        const int duringDrag = model->wavelengthSlider.position();
         QTest::mouseRelease(slider, Qt::LeftButton, {}, thumb + QPoint(20, 0));
 
         QVERIFY2(duringDrag > 600, qPrintable(QString::number(duringDrag)));
-        QCOMPARE(form->wlsb.position(), slider->value());
+        QCOMPARE(model->wavelengthSlider.position(), slider->value());
         QCOMPARE(widgetNamed<QLabel>(*window, "Wavelengthlb")->text(),
-                 QString::fromStdString(form->Wavelengthlb.caption));
+                 QString::fromStdString(model->wavelengthLabel.caption));
     }
 
     void checkBoxesRadioButtonsAndButtonsReachTheModel()
     {
         QTest::mouseClick(widgetNamed<QCheckBox>(*window, "wcb"), Qt::LeftButton);
-        QVERIFY(form->wcb.checked());
+        QVERIFY(model->whiteLightCheckBox.checked());
         // White light hides the monochromatic controls.
         QVERIFY(widgetNamed(*window, "wlsb")->isHidden());
         QVERIFY(widgetNamed(*window, "bwcb")->isHidden());
 
         widgetNamed<QTabWidget>(*window, "typenb")->setCurrentIndex(2);
         QTest::mouseClick(widgetNamed<QRadioButton>(*window, "refractrb"), Qt::LeftButton);
-        QVERIFY(form->refractrb.checked());
+        QVERIFY(model->transmittedRadio.checked());
         QVERIFY(!widgetNamed<QRadioButton>(*window, "reflectrb")->isChecked());
 
         QTest::mouseClick(widgetNamed<QCheckBox>(*window, "Crosscb"), Qt::LeftButton);
@@ -134,21 +134,21 @@ private slots:
     void mnemonicsWorkWithAlt_data()
     {
         QTest::addColumn<Qt::Key>("key");
-        QTest::addColumn<std::function<bool(const Twedgefrm&)>>("done");
-        using Check = std::function<bool(const Twedgefrm&)>;
-        QTest::newRow("&Newtons Rings") << Qt::Key_N << Check([](const Twedgefrm& f) { return f.typenb.Tag == 1; });
-        QTest::newRow("&Soap Film") << Qt::Key_S << Check([](const Twedgefrm& f) { return f.typenb.Tag == 2; });
-        QTest::newRow("&Measure") << Qt::Key_M << Check([](const Twedgefrm& f) { return f.measurecb.checked(); });
-        QTest::newRow(" &Black and white") << Qt::Key_B << Check([](const Twedgefrm& f) { return f.bwcb.checked(); });
+        QTest::addColumn<std::function<bool(const MainWindowModel&)>>("done");
+        using Check = std::function<bool(const MainWindowModel&)>;
+        QTest::newRow("&Newtons Rings") << Qt::Key_N << Check([](const MainWindowModel& f) { return f.state.currentExperiment == 1; });
+        QTest::newRow("&Soap Film") << Qt::Key_S << Check([](const MainWindowModel& f) { return f.state.currentExperiment == 2; });
+        QTest::newRow("&Measure") << Qt::Key_M << Check([](const MainWindowModel& f) { return f.measureCheckBox.checked(); });
+        QTest::newRow(" &Black and white") << Qt::Key_B << Check([](const MainWindowModel& f) { return f.blackAndWhiteCheckBox.checked(); });
     }
 
     void mnemonicsWorkWithAlt()
     {
         QFETCH(Qt::Key, key);
-        QFETCH(std::function<bool(const Twedgefrm&)>, done);
+        QFETCH(std::function<bool(const MainWindowModel&)>, done);
         QTest::keyClick(window.get(), key, Qt::AltModifier);
         // Buttons show themselves pressed for a moment before the click.
-        QTRY_VERIFY(done(*form));
+        QTRY_VERIFY(done(*model));
     }
 
     void arrowKeysTurnThePagesAndTabMovesOn()
@@ -156,9 +156,9 @@ private slots:
         QTabBar* tabs = widgetNamed<QTabWidget>(*window, "typenb")->tabBar();
         tabs->setFocus(Qt::TabFocusReason);
         QTest::keyClick(tabs, Qt::Key_Right);
-        QCOMPARE(form->typenb.Tag, 1);
+        QCOMPARE(model->state.currentExperiment, 1);
         QTest::keyClick(tabs, Qt::Key_Left);
-        QCOMPARE(form->typenb.Tag, 0);
+        QCOMPARE(model->state.currentExperiment, 0);
 
         widgetNamed(*window, "objectcb")->setFocus(Qt::TabFocusReason);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -175,7 +175,7 @@ private slots:
         widgetNamed<QTabWidget>(*window, "typenb")->setCurrentIndex(2);
         auto* pause = widgetNamed<QPushButton>(*window, "Stopbt");
         QTest::mouseClick(pause, Qt::LeftButton);
-        QVERIFY(!form->Soaptr.enabled);
+        QVERIFY(!model->drainTimer.enabled);
         QVERIFY(!clock->isActive());
         QCOMPARE(pause->text(), QStringLiteral("&Resume"));
 
@@ -184,15 +184,15 @@ private slots:
         QCOMPARE(pause->text(), QStringLiteral("&Pause"));
 
         // A tick redraws the film on the screen.
-        const int counter = form->Soaptr.Tag;
-        QTRY_VERIFY(form->Soaptr.Tag < counter);
+        const int counter = model->state.drainStep;
+        QTRY_VERIFY(model->state.drainStep < counter);
         QCOMPARE(widgetNamed(*window, "soapbdim")->grab().toImage().convertToFormat(QImage::Format_RGB32),
-                 toImage(form->soapbdim));
+                 toImage(model->soapFilmView));
     }
 
 private:
     std::unique_ptr<MainWindow> window;
-    Twedgefrm* form = nullptr;
+    MainWindowModel* model = nullptr;
 };
 
 QTEST_MAIN(ControlsTest)

@@ -18,7 +18,7 @@ private slots:
         QCOMPARE(view->devicePixelRatio(), 2.0);
 
         const QImage shown = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const QImage drawn = toImage(window->form().basecolorim);
+        const QImage drawn = toImage(window->model().topView);
         QCOMPARE(shown.size(), drawn.size() * 2);
         for (int y = 0; y < drawn.height(); ++y)
             for (int x = 0; x < drawn.width(); ++x)

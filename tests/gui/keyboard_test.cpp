@@ -16,13 +16,13 @@ using namespace fringolab;
 
 namespace {
 
-using Check = std::function<bool(const Twedgefrm&)>;
+using Check = std::function<bool(const MainWindowModel&)>;
 
 // The model's name of the control that has the focus; the row of tabs is the notebook's.
 QString focusedControl(MainWindow& window)
 {
     for (const QWidget* widget = QApplication::focusWidget(); widget; widget = widget->parentWidget())
-        if (window.form().findControl(widget->objectName().toStdString()))
+        if (window.model().findControl(widget->objectName().toStdString()))
             return widget->objectName();
     return QStringLiteral("(none)");
 }
@@ -52,7 +52,7 @@ private slots:
     void init()
     {
         window = showWindow();
-        form = &window->form();
+        model = &window->model();
     }
     void cleanup() { window.reset(); }
 
@@ -108,34 +108,34 @@ private slots:
         QTest::addColumn<int>("key");
         QTest::addColumn<Check>("done");
         QTest::newRow("tabs") << 0 << "typenb" << int(Qt::Key_Right)
-                              << Check([](const Twedgefrm& f) { return f.typenb.Tag == 1; });
-        QTest::newRow("spacer list") << 0 << "objectcb" << int(Qt::Key_Down) << Check([](const Twedgefrm& f) {
-            return f.objectcb.itemIndex() == 1 && f.wlsb.position() == 450;
+                              << Check([](const MainWindowModel& f) { return f.state.currentExperiment == 1; });
+        QTest::newRow("spacer list") << 0 << "objectcb" << int(Qt::Key_Down) << Check([](const MainWindowModel& f) {
+            return f.spacerMaterialList.itemIndex() == 1 && f.wavelengthSlider.position() == 450;
         });
         QTest::newRow("thickness") << 0 << "thicknesssb" << int(Qt::Key_Left)
-                                   << Check([](const Twedgefrm& f) { return f.thicknesssb.position() == 499; });
+                                   << Check([](const MainWindowModel& f) { return f.spacerThicknessSlider.position() == 499; });
         QTest::newRow("White Light") << 0 << "wcb" << int(Qt::Key_Space)
-                                     << Check([](const Twedgefrm& f) { return f.wcb.checked(); });
+                                     << Check([](const MainWindowModel& f) { return f.whiteLightCheckBox.checked(); });
         QTest::newRow("wavelength") << 0 << "wlsb" << int(Qt::Key_PageDown)
-                                    << Check([](const Twedgefrm& f) { return f.wlsb.position() == 664; });
+                                    << Check([](const MainWindowModel& f) { return f.wavelengthSlider.position() == 664; });
         QTest::newRow("Measure") << 0 << "measurecb" << int(Qt::Key_Space)
-                                 << Check([](const Twedgefrm& f) { return f.measurecb.checked(); });
+                                 << Check([](const MainWindowModel& f) { return f.measureCheckBox.checked(); });
         QTest::newRow("Black and white") << 0 << "bwcb" << int(Qt::Key_Space)
-                                         << Check([](const Twedgefrm& f) { return f.bwcb.checked(); });
+                                         << Check([](const MainWindowModel& f) { return f.blackAndWhiteCheckBox.checked(); });
         QTest::newRow("lens list") << 1 << "curvecb" << int(Qt::Key_Down)
-                                   << Check([](const Twedgefrm& f) { return f.curvecb.Tag == 1; });
+                                   << Check([](const MainWindowModel& f) { return f.state.lensShape == 1; });
         QTest::newRow("curvature") << 1 << "radiussb" << int(Qt::Key_End)
-                                   << Check([](const Twedgefrm& f) { return f.radiussb.position() == 200; });
+                                   << Check([](const MainWindowModel& f) { return f.curvatureSlider.position() == 200; });
         QTest::newRow("Pause") << 2 << "Stopbt" << int(Qt::Key_Space)
-                               << Check([](const Twedgefrm& f) { return !f.Soaptr.enabled; });
+                               << Check([](const MainWindowModel& f) { return !f.drainTimer.enabled; });
         QTest::newRow("light on the film") << 2 << "reflectrb" << int(Qt::Key_Right)
-                                           << Check([](const Twedgefrm& f) { return f.refractrb.checked(); });
+                                           << Check([](const MainWindowModel& f) { return f.transmittedRadio.checked(); });
         QTest::newRow("Show Cross Section") << 2 << "Crosscb" << int(Qt::Key_Space)
-                                            << Check([](const Twedgefrm& f) { return f.crossim.visible; });
+                                            << Check([](const MainWindowModel& f) { return f.soapFilmCrossSection.visible; });
         QTest::newRow("save box list") << -1 << "Showcb" << int(Qt::Key_Down)
-                                       << Check([](const Twedgefrm& f) { return f.Showcb.itemIndex() == 1; });
+                                       << Check([](const MainWindowModel& f) { return f.fileContentsList.itemIndex() == 1; });
         QTest::newRow("Cancel") << -1 << "Cancelbt" << int(Qt::Key_Space)
-                                << Check([](const Twedgefrm& f) { return !f.Savegb.visible; });
+                                << Check([](const MainWindowModel& f) { return !f.saveBox.visible; });
     }
 
     void everyControlWorksFromTheKeyboard()
@@ -151,21 +151,21 @@ private slots:
         tabTo(*window, control);
 
         press(key);
-        QVERIFY(done(*form));
+        QVERIFY(done(*model));
     }
 
     void dipInSoapWorksFromTheKeyboard()
     {
         widgetNamed<QTabWidget>(*window, "typenb")->setCurrentIndex(2);
-        while (!form->Soaptr.enabled || form->Soaptr.Tag == 100)
+        while (!model->drainTimer.enabled || model->state.drainStep == 100)
             QTest::qWait(20);
         tabTo(*window, "Stopbt");
         press(Qt::Key_Space);
-        QVERIFY(!form->Soaptr.enabled);
+        QVERIFY(!model->drainTimer.enabled);
         tabTo(*window, "dipbt");
         press(Qt::Key_Space);
-        QVERIFY(form->Soaptr.enabled);
-        QCOMPARE(form->Soaptr.Tag, 100);
+        QVERIFY(model->drainTimer.enabled);
+        QCOMPARE(model->state.drainStep, 100);
     }
 
     void exitButtonClosesTheWindowFromTheKeyboard_data()
@@ -247,7 +247,7 @@ private slots:
 
         press(key, modifiers);
 
-        const auto* control = static_cast<const ScrollBar*>(form->findControl(slider.toStdString()));
+        const auto* control = static_cast<const ScrollBar*>(model->findControl(slider.toStdString()));
         QCOMPARE(control->position(), to);
         QCOMPARE(bar->value(), to);
         QCOMPARE(widgetNamed<QLabel>(*window, label.toLatin1().constData())->text(), text);
@@ -267,20 +267,20 @@ private slots:
         window->findChild<QAction*>("SaveExperiment1")->trigger();
         press(Qt::Key_Tab);
         QTest::keyClicks(QApplication::focusWidget(), "draft");
-        QCOMPARE(form->Memo1.text(), "draft");
+        QCOMPARE(model->commentBox.text(), "draft");
         tabTo(*window, focus);
 
         press(Qt::Key_Escape);
         QVERIFY(widgetNamed(*window, "Savegb")->isHidden());
         QVERIFY(widgetNamed(*window, "Panel1")->isEnabled());
-        QCOMPARE(form->Memo1.Tag, 0);
+        QVERIFY(!model->state.commentEntered);
         // The focus leaves the closed box for the first control the keyboard reaches.
         QCOMPARE(focusedControl(*window), focus == "measurecb" ? focus : QStringLiteral("typenb"));
 
         // With the box closed, Escape does nothing.
-        const RenderCounts before = form->renders();
+        const RenderCounts before = model->renders();
         press(Qt::Key_Escape);
-        QCOMPARE(form->renders(), before);
+        QCOMPARE(model->renders(), before);
         QVERIFY(widgetNamed(*window, "Savegb")->isHidden());
     }
 
@@ -309,7 +309,7 @@ private slots:
         // The pointer moves on; the picture it was over is still the one copied.
         QTest::mouseMove(window->centralWidget(), QPoint(500, 470));
         press(Qt::Key_C, Qt::ControlModifier);
-        const auto* copied = static_cast<const Picture*>(form->findControl(picture.toStdString()));
+        const auto* copied = static_cast<const Picture*>(model->findControl(picture.toStdString()));
         QCOMPARE(clipboard->image().convertToFormat(QImage::Format_RGB32), toImage(*copied));
     }
 
@@ -343,7 +343,7 @@ private slots:
             widgetNamed(*window, "exitbt")->setFocus(Qt::TabFocusReason);
         }
         // The soap film would change under the check.
-        form->Soaptr.enabled = false;
+        model->drainTimer.enabled = false;
         QWidget* first = QApplication::focusWidget();
         QList<QWidget*> cycle{first};
         for (press(Qt::Key_Tab); QApplication::focusWidget() != first; press(Qt::Key_Tab))
@@ -369,7 +369,7 @@ private slots:
 
 private:
     std::unique_ptr<MainWindow> window;
-    Twedgefrm* form = nullptr;
+    MainWindowModel* model = nullptr;
 };
 
 QTEST_MAIN(KeyboardTest)

@@ -148,10 +148,10 @@ private slots:
     void picturesShowTheModelsBitmaps()
     {
         const QImage shown = widgetNamed(*window, "basecolorim")->grab().toImage();
-        const Bitmap& drawn = window->form().basecolorim.canvas().bitmap();
+        const Bitmap& drawn = window->model().topView.canvas().bitmap();
         QCOMPARE(shown.size(), QSize(drawn.width(), drawn.height()));
         for (QPoint at : {QPoint(0, 0), QPoint(100, 60), QPoint(554, 132), QPoint(300, 10)}) {
-            const TColor colour = drawn.row(at.y())[at.x()];
+            const Colour colour = drawn.row(at.y())[at.x()];
             QCOMPARE(shown.pixelColor(at), QColor(colour & 0xFF, (colour >> 8) & 0xFF, colour >> 16));
         }
     }

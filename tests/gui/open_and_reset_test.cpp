@@ -65,7 +65,7 @@ private slots:
 
         // The window still answers the user afterwards.
         widgetNamed<QScrollBar>(*window, "thicknesssb")->setValue(700);
-        QCOMPARE(window->form().state.thicknessTable[0], 700.0);
+        QCOMPARE(window->model().state.thicknessTable[0], 700.0);
     }
 
 private:

@@ -17,16 +17,16 @@ private slots:
     void init()
     {
         window = showWindow();
-        form = &window->form();
+        model = &window->model();
     }
     void cleanup() { window.reset(); }
 
     void moveOverAPictureMakesItTheActiveOne()
     {
         QTest::mouseMove(widgetNamed(*window, "basecolorim"), QPoint(50, 50));
-        QCOMPARE(form->state.activeImage, &form->basecolorim);
+        QCOMPARE(model->state.activeImage, &model->topView);
         QTest::mouseMove(widgetNamed(*window, "csim"), QPoint(50, 50));
-        QCOMPARE(form->state.activeImage, &form->csim);
+        QCOMPARE(model->state.activeImage, &model->sideView);
     }
 
     // A release over a picture starts a measurement (phase 1); only a move over
@@ -52,13 +52,13 @@ private slots:
         QWidget* picture = widgetNamed(*window, "csim");
         QTest::mouseMove(picture, QPoint(100, 40));
         QTest::mouseClick(picture, Qt::LeftButton, {}, QPoint(100, 40));
-        QCOMPARE(form->state.rulerPhase, 1);
-        const RenderCounts before = form->renders();
+        QCOMPARE(model->state.rulerPhase, 1);
+        const RenderCounts before = model->renders();
 
         QTest::mouseMove(window->centralWidget(), at);
 
-        QCOMPARE(form->state.rulerPhase, ends ? 0 : 1);
-        QCOMPARE((form->renders() - before).wedgebtClick, ends ? 1 : 0);
+        QCOMPARE(model->state.rulerPhase, ends ? 0 : 1);
+        QCOMPARE((model->renders() - before).airWedge, ends ? 1 : 0);
     }
 
     // A label passes a move made with a button held on to the window; it still
@@ -71,20 +71,20 @@ private slots:
         QTest::mousePress(label, Qt::LeftButton, {}, QPoint(5, 5));
         QTest::mouseMove(label, QPoint(20, 6));
         QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(20, 6));
-        QCOMPARE(form->state.rulerPhase, 1);
+        QCOMPARE(model->state.rulerPhase, 1);
     }
 
     void measuringDrawsTheRulerOnTheScreen()
     {
         QTest::keyClick(window.get(), Qt::Key_M, Qt::AltModifier);
-        QTRY_VERIFY(form->measurecb.checked());
+        QTRY_VERIFY(model->measureCheckBox.checked());
         QWidget* picture = widgetNamed(*window, "basecolorim");
         QTest::mouseMove(picture, QPoint(100, 60));
         QTest::mouseClick(picture, Qt::LeftButton, {}, QPoint(100, 60));
         QTest::mouseMove(picture, QPoint(300, 90));
 
-        QCOMPARE(form->state.rulerEndX, 300);
-        QCOMPARE(picture->grab().toImage().convertToFormat(QImage::Format_RGB32), toImage(form->basecolorim));
+        QCOMPARE(model->state.rulerEndX, 300);
+        QCOMPARE(picture->grab().toImage().convertToFormat(QImage::Format_RGB32), toImage(model->topView));
         QVERIFY(widgetNamed(*window, "lengthlb")->isVisible());
     }
 
@@ -111,7 +111,7 @@ private slots:
         menu->actions().front()->trigger();
         menu->close();
 
-        const Picture* active = form->state.activeImage;
+        const Picture* active = model->state.activeImage;
         QCOMPARE(QString::fromStdString(active->name()), picture);
         QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), toImage(*active));
     }
@@ -122,18 +122,18 @@ private slots:
         QWidget* film = widgetNamed(*window, "soapbdim");
         QVERIFY(film->isVisible());
         QTest::mouseMove(film, QPoint(280, 150));
-        QCOMPARE(form->state.activeImage, &form->soapbdim);
+        QCOMPARE(model->state.activeImage, &model->soapFilmView);
         QTest::mouseClick(film, Qt::RightButton, {}, QPoint(280, 150));
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         QVERIFY(menu);
         menu->actions().front()->trigger();
         menu->close();
-        QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), toImage(form->soapbdim));
+        QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), toImage(model->soapFilmView));
     }
 
 private:
     std::unique_ptr<MainWindow> window;
-    Twedgefrm* form = nullptr;
+    MainWindowModel* model = nullptr;
 };
 
 QTEST_MAIN(PointerTest)

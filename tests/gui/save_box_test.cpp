@@ -69,7 +69,7 @@ QStringList shownTexts(const QPlainTextEdit* box)
 QStringList modelLines(const std::string& text, int wrapWidth)
 {
     QStringList lines;
-    for (const std::string& line : wrapMemoText(text, wrapWidth))
+    for (const std::string& line : wrapText(text, wrapWidth))
         lines << QString::fromStdString(line);
     return lines;
 }
@@ -85,7 +85,7 @@ private slots:
     void init()
     {
         window = showWindow();
-        form = &window->form();
+        model = &window->model();
         memo = widgetNamed<QPlainTextEdit>(*window, "Memo1");
         window->findChild<QAction*>("SaveExperiment1")->trigger();
     }
@@ -97,7 +97,7 @@ private slots:
         QVERIFY(box->isVisible());
         QVERIFY(!widgetNamed(*window, "Panel1")->isEnabled());
         QCOMPARE(memo->toPlainText(), QStringLiteral("*Insert Comment Here*"));
-        QCOMPARE(form->Memo1.Tag, 0);
+        QVERIFY(!model->state.commentEntered);
 
         // Opened on the soap film page, it lies above the film's box.
         QTest::mouseClick(widgetNamed<QPushButton>(*window, "Cancelbt"), Qt::LeftButton);
@@ -126,13 +126,13 @@ private slots:
             QTest::mouseClick(memo->viewport(), Qt::LeftButton, {}, QPoint(30, 10));
         }
         QCOMPARE(QApplication::focusWidget(), memo);
-        QCOMPARE(form->Memo1.Tag, 1);
+        QVERIFY(model->state.commentEntered);
         QCOMPARE(memo->toPlainText(), QString());
 
         QTest::keyClicks(memo, "first line");
         QTest::keyClick(memo, Qt::Key_Return);
         QTest::keyClicks(memo, "second");
-        QCOMPARE(form->Memo1.text(), "first line\nsecond");
+        QCOMPARE(model->commentBox.text(), "first line\nsecond");
     }
 
     void comingBackToTheWindowKeepsTheComment()
@@ -149,8 +149,8 @@ private slots:
 
         QCOMPARE(QApplication::focusWidget(), memo);
         QCOMPARE(memo->toPlainText(), QStringLiteral("kept"));
-        QCOMPARE(form->Memo1.text(), "kept");
-        QCOMPARE(form->Memo1.Tag, 1);
+        QCOMPARE(model->commentBox.text(), "kept");
+        QVERIFY(model->state.commentEntered);
     }
 
     void comingBackIntoTheBoxKeepsTheComment_data()
@@ -183,7 +183,7 @@ private slots:
             window->findChild<QAction*>("SaveExperiment1")->trigger();
         }
         QCOMPARE(memo->toPlainText(), QStringLiteral("kept"));
-        QCOMPARE(form->Memo1.Tag, 1);
+        QVERIFY(model->state.commentEntered);
 
         DialogAnswerer answerer(fileName);
         QTest::mouseClick(widgetNamed<QPushButton>(*window, "Savebt"), Qt::LeftButton);
@@ -208,7 +208,7 @@ private slots:
         const QList<ShownLine> lines = shownLines(memo);
         QVERIFY(lines.size() >= 3);
         for (const ShownLine& line : lines)
-            QCOMPARE(line.width, qreal(form->Memo1.wrapWidth));
+            QCOMPARE(line.width, qreal(model->commentBox.wrapWidth));
 
         // The text keeps clear of the scroll bar.
         const QScrollBar* bar = memo->verticalScrollBar();
@@ -259,10 +259,10 @@ private slots:
         QTest::mouseClick(memo->viewport(), Qt::LeftButton, {}, QPoint(30, 10));
         typeInto(memo, typed);
 
-        QCOMPARE(QString::fromStdString(form->Memo1.text()), typed);
+        QCOMPARE(QString::fromStdString(model->commentBox.text()), typed);
         const QStringList lines = shownTexts(memo);
         QVERIFY2(lines.size() > typed.count(QLatin1Char('\n')) + 1, "the text should wrap");
-        QCOMPARE(lines, modelLines(form->Memo1.text(), form->Memo1.wrapWidth));
+        QCOMPARE(lines, modelLines(model->commentBox.text(), model->commentBox.wrapWidth));
     }
 
     void savedCommentHasTheLinesAsTheBoxShowsThem()
@@ -315,7 +315,7 @@ private slots:
 
 private:
     std::unique_ptr<MainWindow> window;
-    Twedgefrm* form = nullptr;
+    MainWindowModel* model = nullptr;
     QPlainTextEdit* memo = nullptr;
 };
 

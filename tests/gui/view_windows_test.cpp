@@ -27,10 +27,10 @@ private slots:
         QVERIFY(action->isCheckable());
         QVERIFY(!action->isChecked());
         action->trigger();
-        QVERIFY(window->form().spectralColours());
+        QVERIFY(window->model().spectralColours());
         QVERIFY(action->isChecked());
         action->trigger();
-        QVERIFY(!window->form().spectralColours());
+        QVERIFY(!window->model().spectralColours());
         QVERIFY(!action->isChecked());
     }
 
@@ -68,7 +68,7 @@ private slots:
 
         auto* slider = widgetNamed<QScrollBar>(*window, "wlsb");
         slider->setValue(900);
-        QCOMPARE(window->form().wlsb.position(), 900);
+        QCOMPARE(window->model().wavelengthSlider.position(), 900);
         QVERIFY(profile->twoBeamSeries()->points() != before);
     }
 

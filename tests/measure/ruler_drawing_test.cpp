@@ -10,20 +10,20 @@ constexpr int plateLength = 515; // ticks every 6 px on the cross-section, 33 px
 struct ColourCase {
     RulerPicture picture;
     bool blackAndWhite;
-    TColor expected;
+    Colour expected;
 };
 
 TEST(RulerDrawing, LeavesAOnePixelPenInTheRulerColour)
 {
     const ColourCase cases[] = {
-        {RulerPicture::CrossSection, false, clRed},
-        {RulerPicture::CrossSection, true, clRed},
-        {RulerPicture::TopView, false, clWhite},
-        {RulerPicture::TopView, true, clRed},
+        {RulerPicture::CrossSection, false, redColour},
+        {RulerPicture::CrossSection, true, redColour},
+        {RulerPicture::TopView, false, whiteColour},
+        {RulerPicture::TopView, true, redColour},
     };
     for (const ColourCase& c : cases) {
         Canvas canvas(60, 40);
-        canvas.pen = {clGray, 2};
+        canvas.pen = {greyColour, 2};
         drawRuler(canvas, c.picture, plateLength, c.blackAndWhite, {50, 20, 30, 20});
         EXPECT_EQ(canvas.pen.colour, c.expected);
         EXPECT_EQ(canvas.pen.width, 1);
@@ -32,7 +32,7 @@ TEST(RulerDrawing, LeavesAOnePixelPenInTheRulerColour)
 
 class SmallRuler : public ::testing::Test {
 protected:
-    bool painted(int x, int y) const { return canvas.bitmap().pixel(x, y) == clRed; }
+    bool painted(int x, int y) const { return canvas.bitmap().pixel(x, y) == redColour; }
 
     Canvas canvas{60, 40};
 };
@@ -113,19 +113,19 @@ TEST_F(SmallRuler, LongLineTakesThePenWidthTheCanvasHad)
 TEST_F(SmallRuler, PointerMoveErasesThePreviousRuler)
 {
     Canvas cleanCopy(60, 40);
-    cleanCopy.bitmap().fill(clGray);
-    cleanCopy.bitmap().setPixel(0, 0, clBlack);
-    cleanCopy.bitmap().setPixel(59, 39, clBlack);
+    cleanCopy.bitmap().fill(greyColour);
+    cleanCopy.bitmap().setPixel(0, 0, blackColour);
+    cleanCopy.bitmap().setPixel(59, 39, blackColour);
 
     restoreAndDrawRuler(canvas, cleanCopy, RulerPicture::CrossSection, plateLength, false, {50, 5, 30, 5});
     restoreAndDrawRuler(canvas, cleanCopy, RulerPicture::CrossSection, plateLength, false, {50, 34, 30, 34});
 
     Canvas expected(60, 40);
-    expected.CopyRect({0, 0, 60, 40}, cleanCopy, {0, 0, 60, 40});
+    expected.copyRect({0, 0, 60, 40}, cleanCopy, {0, 0, 60, 40});
     drawRuler(expected, RulerPicture::CrossSection, plateLength, false, {50, 34, 30, 34});
     EXPECT_TRUE(canvas.bitmap() == expected.bitmap());
-    EXPECT_EQ(canvas.bitmap().pixel(0, 0), clBlack);
-    EXPECT_EQ(canvas.bitmap().pixel(40, 5), clGray) << "the first ruler's long line is gone";
+    EXPECT_EQ(canvas.bitmap().pixel(0, 0), blackColour);
+    EXPECT_EQ(canvas.bitmap().pixel(40, 5), greyColour) << "the first ruler's long line is gone";
     EXPECT_TRUE(painted(40, 34));
 }
 

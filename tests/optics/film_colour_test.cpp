@@ -11,13 +11,13 @@
 namespace fringolab {
 namespace {
 
-int channel(TColor colour, int index)
+int channel(Colour colour, int index)
 {
     return (colour >> (8 * index)) & 0xFF;
 }
 
 // The largest difference between two colours over their three channels.
-int channelDistance(TColor a, TColor b)
+int channelDistance(Colour a, Colour b)
 {
     int distance = 0;
     for (int index = 0; index < 3; ++index)
@@ -27,8 +27,8 @@ int channelDistance(TColor a, TColor b)
 
 struct GapColours {
     double gap;
-    TColor reflected;
-    TColor transmitted;
+    Colour reflected;
+    Colour transmitted;
 };
 
 // Worked independently, in a script of another language, from the CIE tables
@@ -58,7 +58,7 @@ TEST(FilmColours, MatchAnIndependentComputationFromThePublishedTables)
 
 TEST(FilmColours, NoGapIsBlackInReflectionAndWhiteInTransmission)
 {
-    EXPECT_EQ(filmColours(0.0), (FilmColours{clBlack, clWhite}));
+    EXPECT_EQ(filmColours(0.0), (FilmColours{blackColour, whiteColour}));
     const Xyz white = daylightXyz();
     EXPECT_DOUBLE_EQ(white.y, 1.0);
     // D65's white point.
@@ -82,7 +82,7 @@ TEST(FilmColours, ReflectedAndTransmittedLightAddUpToTheIlluminant)
 // daylight, so they approach the same mid grey (linear 0.5 is about 188).
 TEST(FilmColours, HighOrdersTendToGrey)
 {
-    const auto spread = [](TColor colour) {
+    const auto spread = [](Colour colour) {
         const int red = channel(colour, 0), green = channel(colour, 1), blue = channel(colour, 2);
         return std::max({red, green, blue}) - std::min({red, green, blue});
     };
@@ -123,9 +123,9 @@ TEST(WavelengthColour, FollowsTheSpectrumAndFadesToBlackAtItsEnds)
     };
     const Case cases[] = {{296.7, -1}, {340.0, -1}, {450.0, 2}, {530.0, 1}, {620.0, 0}, {696.7, 0}, {900.0, -1}};
     for (const Case& c : cases) {
-        const TColor colour = wavelengthColour(c.wavelength);
+        const Colour colour = wavelengthColour(c.wavelength);
         if (c.dominant < 0) {
-            EXPECT_EQ(colour, clBlack) << c.wavelength;
+            EXPECT_EQ(colour, blackColour) << c.wavelength;
             continue;
         }
         for (int index = 0; index < 3; ++index) {
@@ -154,9 +154,9 @@ TEST(Srgb, RoundsEachChannelToTheNearestStep)
 TEST(Srgb, ScalingLightWorksInLinearLight)
 {
     EXPECT_EQ(scaleLight(0xA8FF00, 1.0), 0xA8FF00u);
-    EXPECT_EQ(scaleLight(0xA8FF00, 0.0), clBlack);
+    EXPECT_EQ(scaleLight(0xA8FF00, 0.0), blackColour);
     // Half the light of white is mid grey, not 128.
-    EXPECT_EQ(scaleLight(clWhite, 0.5), packColour(188, 188, 188));
+    EXPECT_EQ(scaleLight(whiteColour, 0.5), packColour(188, 188, 188));
 }
 
 } // namespace

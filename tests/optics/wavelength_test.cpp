@@ -12,7 +12,7 @@ struct SliderCase {
     int position;
     double wavelength;
     const char* caption;
-    TColor colour;
+    Colour colour;
 };
 
 // Both ends of the range, both sides of every segment boundary, and the
@@ -72,7 +72,7 @@ TEST(WavelengthSlider, CaptionNeverRoundsUpAtAnyPosition)
 // neighbouring positions share the colour. A segment off by one breaks this.
 TEST(ColourRamp, ChangesOneChannelByAtMostOnePerPosition)
 {
-    auto channelStep = [](TColor a, TColor b) {
+    auto channelStep = [](Colour a, Colour b) {
         int sum = 0;
         for (int shift : {0, 8, 16})
             sum += std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF));

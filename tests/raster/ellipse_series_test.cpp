@@ -20,7 +20,7 @@ Bitmap patterned(int width, int height, int shade = 0)
     Bitmap bitmap(width, height);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            bitmap.setPixel(x, y, static_cast<TColor>(0x010000 * (x % 7) + 0x000100 * (y % 5) + 0x37 + shade));
+            bitmap.setPixel(x, y, static_cast<Colour>(0x010000 * (x % 7) + 0x000100 * (y % 5) + 0x37 + shade));
     return bitmap;
 }
 
@@ -50,13 +50,13 @@ void expectSameAsOneByOne(int width, int height, const std::vector<EllipseCall>&
     EXPECT_EQ(firstDifference(series, oneByOne), "");
 }
 
-TColor colourOf(int index)
+Colour colourOf(int index)
 {
-    return static_cast<TColor>((static_cast<unsigned>(index) * 2654435761U) & 0xFEFEFE);
+    return static_cast<Colour>((static_cast<unsigned>(index) * 2654435761U) & 0xFEFEFE);
 }
 
-const Brush whiteBrush{clWhite, BrushStyle::Solid};
-const Brush clearBrush{clWhite, BrushStyle::Clear};
+const Brush whiteBrush{whiteColour, BrushStyle::Solid};
+const Brush clearBrush{whiteColour, BrushStyle::Clear};
 
 // Ellipses each `step` pixels inside the last, down to a box of zero height or
 // width, each with its own colour.

@@ -11,9 +11,9 @@ namespace fringolab::testing {
 
 namespace {
 
-TColor parseColour(const std::string& text)
+Colour parseColour(const std::string& text)
 {
-    return static_cast<TColor>(std::stoul(text, nullptr, 0));
+    return static_cast<Colour>(std::stoul(text, nullptr, 0));
 }
 
 } // namespace
@@ -71,13 +71,13 @@ std::vector<std::string> replayGdiFixture(const GdiFixture& fixture)
             int a = 0, b = 0, c = 0, d = 0;
             words >> a >> b >> c >> d;
             if (verb == "rect")
-                current->Rectangle(a, b, c, d);
+                current->rectangle(a, b, c, d);
             else if (verb == "ellipse")
-                current->Ellipse(a, b, c, d);
+                current->ellipse(a, b, c, d);
             else if (verb == "moveto")
-                current->MoveTo(a, b);
+                current->moveTo(a, b);
             else
-                current->LineTo(a, b);
+                current->lineTo(a, b);
         } else if (verb == "bitmap") {
             std::string name;
             int width = 0, height = 0;
@@ -93,13 +93,13 @@ std::vector<std::string> replayGdiFixture(const GdiFixture& fixture)
             Rect to, from;
             words >> destination >> to.left >> to.top >> to.right >> to.bottom
                   >> source >> from.left >> from.top >> from.right >> from.bottom;
-            canvases.at(destination)->CopyRect(to, *canvases.at(source), from);
+            canvases.at(destination)->copyRect(to, *canvases.at(source), from);
         } else {
             throw std::runtime_error("unknown op: " + op);
         }
     }
 
-    std::map<TColor, char> names;
+    std::map<Colour, char> names;
     for (const auto& [key, colour] : fixture.palette)
         names[colour] = key;
     const Bitmap& picture = canvases["main"]->bitmap();

@@ -15,7 +15,7 @@ struct GdiFixture {
     int width = 0;
     int height = 0;
     std::vector<std::string> ops;
-    std::map<char, TColor> palette;
+    std::map<char, Colour> palette;
     std::vector<std::string> expected; // rows of palette characters
 };
 

@@ -15,7 +15,7 @@
 namespace fringolab {
 namespace {
 
-constexpr TColor ink = clRed;
+constexpr Colour ink = redColour;
 
 std::vector<std::string> picture(const Bitmap& bitmap)
 {
@@ -23,7 +23,7 @@ std::vector<std::string> picture(const Bitmap& bitmap)
     for (int y = 0; y < bitmap.height(); ++y) {
         std::string row;
         for (int x = 0; x < bitmap.width(); ++x)
-            row += bitmap.pixel(x, y) == clWhite ? '.' : '#';
+            row += bitmap.pixel(x, y) == whiteColour ? '.' : '#';
         rows.push_back(row);
     }
     return rows;
@@ -712,11 +712,11 @@ TEST(LineRasterTest, CanvasChainsLineToFromTheCurrentPosition)
     // before it left out.
     Canvas canvas(6, 5);
     canvas.pen = {ink, 1};
-    canvas.MoveTo(1, 1);
-    canvas.LineTo(4, 1);
-    canvas.LineTo(4, 3);
-    canvas.LineTo(1, 3);
-    canvas.LineTo(1, 1);
+    canvas.moveTo(1, 1);
+    canvas.lineTo(4, 1);
+    canvas.lineTo(4, 3);
+    canvas.lineTo(1, 3);
+    canvas.lineTo(1, 1);
     EXPECT_EQ(picture(canvas.bitmap()), (std::vector<std::string>{"......", ".####.", ".#..#.", ".####.", "......"}));
     EXPECT_EQ(canvas.penPos(), (Point{1, 1}));
 }

@@ -9,11 +9,11 @@ namespace {
 
 TEST(PngFile, KeepsEveryPixelThroughEncodeAndDecode)
 {
-    Bitmap bitmap(200, 120, clWhite);
+    Bitmap bitmap(200, 120, whiteColour);
     bitmap.setPixel(0, 0, 0x00332211);
     bitmap.setPixel(199, 119, 0x00CCBBAA);
     for (int x = 0; x < 200; ++x)
-        bitmap.setPixel(x, 60, static_cast<TColor>(x * 0x010305));
+        bitmap.setPixel(x, 60, static_cast<Colour>(x * 0x010305));
 
     const std::vector<std::uint8_t> png = encodePng(bitmap);
     const std::optional<Bitmap> decoded = decodePng(png);

@@ -13,7 +13,7 @@
 namespace fringolab {
 namespace {
 
-constexpr std::array<TColor, 5> palette = {clBlack, clRed, 0x00FF00, 0xFF0000, 0x123456};
+constexpr std::array<Colour, 5> palette = {blackColour, redColour, 0x00FF00, 0xFF0000, 0x123456};
 
 class RandomDrawing {
 public:
@@ -39,17 +39,17 @@ public:
         case 1:
             canvas.brush = {palette[pick(palette.size())], pick(2) == 0 ? BrushStyle::Solid : BrushStyle::Clear};
             break;
-        case 2: canvas.MoveTo(coordinate(), coordinate()); break;
+        case 2: canvas.moveTo(coordinate(), coordinate()); break;
         case 3:
-        case 4: canvas.LineTo(coordinate(), coordinate()); break;
+        case 4: canvas.lineTo(coordinate(), coordinate()); break;
         case 5: {
             const Rect box = rect();
-            canvas.Rectangle(box.left, box.top, box.right, box.bottom);
+            canvas.rectangle(box.left, box.top, box.right, box.bottom);
             break;
         }
         case 6: {
             const Rect box = rect();
-            canvas.Ellipse(box.left, box.top, box.right, box.bottom);
+            canvas.ellipse(box.left, box.top, box.right, box.bottom);
             break;
         }
         default: {
@@ -57,7 +57,7 @@ public:
             const Rect to = rect();
             // Same size as the destination, as the program always copies.
             const Point from{coordinate(), coordinate()};
-            canvas.CopyRect(to, source, {from.x, from.y, from.x + (to.right - to.left), from.y + (to.bottom - to.top)});
+            canvas.copyRect(to, source, {from.x, from.y, from.x + (to.right - to.left), from.y + (to.bottom - to.top)});
             break;
         }
         }
@@ -71,8 +71,8 @@ private:
 
 bool onlyKnownColours(const Bitmap& bitmap)
 {
-    return std::all_of(bitmap.pixels().begin(), bitmap.pixels().end(), [](TColor pixel) {
-        return pixel == clWhite || std::find(palette.begin(), palette.end(), pixel) != palette.end();
+    return std::all_of(bitmap.pixels().begin(), bitmap.pixels().end(), [](Colour pixel) {
+        return pixel == whiteColour || std::find(palette.begin(), palette.end(), pixel) != palette.end();
     });
 }
 

@@ -18,13 +18,13 @@
 namespace fringolab {
 namespace {
 
-constexpr TColor penColour = 0x0000FF;
-constexpr TColor brushColour = 0x00FF00;
+constexpr Colour penColour = 0x0000FF;
+constexpr Colour brushColour = 0x00FF00;
 
 std::uint64_t pictureHash(const Bitmap& bitmap)
 {
     std::uint64_t hash = 14695981039346656037ULL;
-    for (const TColor pixel : bitmap.pixels()) {
+    for (const Colour pixel : bitmap.pixels()) {
         for (int shift = 0; shift < 32; shift += 8) {
             hash ^= (pixel >> shift) & 0xFF;
             hash *= 1099511628211ULL;
@@ -40,8 +40,8 @@ std::vector<std::string> pictureRows(const Bitmap& bitmap)
     for (int y = 0; y < bitmap.height(); ++y) {
         std::string row;
         for (int x = 0; x < bitmap.width(); ++x) {
-            const TColor pixel = bitmap.pixel(x, y);
-            row += pixel == clWhite ? '.' : pixel == penColour ? 'a' : pixel == brushColour ? 'b' : '?';
+            const Colour pixel = bitmap.pixel(x, y);
+            row += pixel == whiteColour ? '.' : pixel == penColour ? 'a' : pixel == brushColour ? 'b' : '?';
         }
         rows.push_back(row);
     }
@@ -51,7 +51,7 @@ std::vector<std::string> pictureRows(const Bitmap& bitmap)
 // The rings picture: 258 nested ellipses, each one pixel inside the last, the
 // innermost of zero height, with 2-pixel pens and a white brush. How fast the
 // colours change from ring to ring depends on the lens.
-std::vector<EllipseCall> ringSeries(const std::function<TColor(int)>& colourOfRing)
+std::vector<EllipseCall> ringSeries(const std::function<Colour(int)>& colourOfRing)
 {
     std::vector<EllipseCall> rings;
     for (int r = 0; r < 258; ++r)
@@ -59,23 +59,23 @@ std::vector<EllipseCall> ringSeries(const std::function<TColor(int)>& colourOfRi
     return rings;
 }
 
-TColor distinctColour(int ring)
+Colour distinctColour(int ring)
 {
-    return static_cast<TColor>((static_cast<std::uint64_t>(ring) * 2654435761U + 12345U) & 0xFEFEFE);
+    return static_cast<Colour>((static_cast<std::uint64_t>(ring) * 2654435761U + 12345U) & 0xFEFEFE);
 }
 
 // Six colours in bands that narrow outwards, as the fringes of a curved lens.
-std::function<TColor(int)> fringeBands(int curvature)
+std::function<Colour(int)> fringeBands(int curvature)
 {
     return [curvature](int ring) {
-        static constexpr TColor palette[] = {0x0000FF, 0x00FF00, 0xFF0000, 0x00FFFF, 0x202020, 0xFFFFFF};
+        static constexpr Colour palette[] = {0x0000FF, 0x00FF00, 0xFF0000, 0x00FFFF, 0x202020, 0xFFFFFF};
         return palette[ring * ring / curvature % 6];
     };
 }
 
 struct RingCase {
     const char* name;
-    std::function<TColor(int)> colourOfRing;
+    std::function<Colour(int)> colourOfRing;
     std::uint64_t referenceHash;
 };
 
@@ -86,7 +86,7 @@ TEST(ShapeRasterReference, RingsPictureMatchesWhetherDrawnAsSeriesOrOneByOne)
         {"narrow bands", fringeBands(7), 0xA4DFE3DD4AB29558},
         {"wide bands", fringeBands(300), 0xA357B9BBBD674860},
     };
-    const Brush white{clWhite, BrushStyle::Solid};
+    const Brush white{whiteColour, BrushStyle::Solid};
     for (const RingCase& ringCase : cases) {
         SCOPED_TRACE(ringCase.name);
         const std::vector<EllipseCall> rings = ringSeries(ringCase.colourOfRing);
@@ -105,9 +105,9 @@ TEST(ShapeRasterReference, RingsPictureMatchesWhetherDrawnAsSeriesOrOneByOne)
 TEST(ShapeRasterReference, LensFrameEllipseWithThreePixelPenMatches)
 {
     Canvas canvas(557, 301);
-    canvas.pen = {clBlack, 3};
+    canvas.pen = {blackColour, 3};
     canvas.brush.style = BrushStyle::Clear;
-    canvas.Ellipse(133, 5, 423, 296);
+    canvas.ellipse(133, 5, 423, 296);
     EXPECT_EQ(pictureHash(canvas.bitmap()), 0xFFF4CB29295F42ECU);
 }
 
@@ -262,7 +262,7 @@ TEST(ShapeRasterReference, VeryWideFlatEllipsesKeepTheReferenceEquator)
     };
     for (const EquatorRow& row : expected) {
         Bitmap bitmap(400, 64);
-        drawEllipse(bitmap, {0, 0, row.boxWidth, 64}, {penColour, 1}, {clWhite, BrushStyle::Clear});
+        drawEllipse(bitmap, {0, 0, row.boxWidth, 64}, {penColour, 1}, {whiteColour, BrushStyle::Clear});
         EXPECT_EQ(penRun(bitmap, row.boxWidth, row.y), row);
     }
 }

@@ -50,9 +50,9 @@ Canvas backgroundCanvas()
     return canvas;
 }
 
-std::vector<TColor> distinctColours(int count)
+std::vector<Colour> distinctColours(int count)
 {
-    std::vector<TColor> colours;
+    std::vector<Colour> colours;
     for (int i = 0; i < count; ++i)
         colours.push_back(packColour(255 - i, 17 * i % 256, 40));
     return colours;
@@ -62,13 +62,13 @@ TEST(VerticalLineSeries, LeavesThePixelsOfOneLineToPerColumnDrawnInTurn)
 {
     for (const SeriesCase& series : seriesCases) {
         for (int penWidth = 0; penWidth <= 7; ++penWidth) {
-            const std::vector<TColor> colours = distinctColours(series.count);
+            const std::vector<Colour> colours = distinctColours(series.count);
             Canvas sequential = backgroundCanvas();
             sequential.pen.width = penWidth;
             for (int i = 0; i < series.count; ++i) {
                 sequential.pen.colour = colours[i];
-                sequential.MoveTo(series.firstX + i, series.fromY);
-                sequential.LineTo(series.firstX + i, series.toY);
+                sequential.moveTo(series.firstX + i, series.fromY);
+                sequential.lineTo(series.firstX + i, series.toY);
             }
             Canvas together = backgroundCanvas();
             drawVerticalLineSeries(together.bitmap(), series.firstX, series.fromY, series.toY, colours, penWidth);

@@ -20,14 +20,14 @@ using testing::ScratchFolder;
 ExperimentRecord record(int experiment, int a, int b, int c = 0)
 {
     ExperimentRecord record;
-    record.typenbTag = experiment;
+    record.experiment = experiment;
     if (experiment == 0) {
-        record.thicknesssbPosition = a;
-        record.wlsbPosition = b;
+        record.spacerThickness = a;
+        record.wavelengthPosition = b;
     } else {
-        record.curvecbIndex = a;
-        record.radiussbPosition = b;
-        record.wlsbPosition = c;
+        record.lensShapeIndex = a;
+        record.curvature = b;
+        record.wavelengthPosition = c;
     }
     return record;
 }
@@ -42,13 +42,13 @@ ExperimentRecord withComment(ExperimentRecord record, std::string comment)
 // The fields that a file holds for its experiment.
 void expectSameSettings(const ExperimentRecord& read, const ExperimentRecord& written)
 {
-    EXPECT_EQ(read.typenbTag, written.typenbTag);
-    EXPECT_EQ(read.wlsbPosition, written.wlsbPosition);
-    if (written.typenbTag == 0) {
-        EXPECT_EQ(read.thicknesssbPosition, written.thicknesssbPosition);
+    EXPECT_EQ(read.experiment, written.experiment);
+    EXPECT_EQ(read.wavelengthPosition, written.wavelengthPosition);
+    if (written.experiment == 0) {
+        EXPECT_EQ(read.spacerThickness, written.spacerThickness);
     } else {
-        EXPECT_EQ(read.curvecbIndex, written.curvecbIndex);
-        EXPECT_EQ(read.radiussbPosition, written.radiussbPosition);
+        EXPECT_EQ(read.lensShapeIndex, written.lensShapeIndex);
+        EXPECT_EQ(read.curvature, written.curvature);
     }
 }
 

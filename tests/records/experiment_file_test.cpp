@@ -20,9 +20,9 @@ protected:
     ExperimentRecord wedgeWithComment(std::string comment)
     {
         ExperimentRecord record;
-        record.thicknesssbPosition = 500;
-        record.wlsbPosition = 600;
-        record.radiussbPosition = 40;
+        record.spacerThickness = 500;
+        record.wavelengthPosition = 600;
+        record.curvature = 40;
         record.commentEntered = true;
         record.comment = std::move(comment);
         return record;

@@ -8,14 +8,14 @@ namespace fringolab {
 namespace {
 
 // The controls at start-up: spacer 500, wavelength 600, parabola, curvature 40.
-ExperimentRecord startUp(int typenbTag)
+ExperimentRecord startUp(int experiment)
 {
     ExperimentRecord record;
-    record.typenbTag = typenbTag;
-    record.thicknesssbPosition = 500;
-    record.wlsbPosition = 600;
-    record.curvecbIndex = 0;
-    record.radiussbPosition = 40;
+    record.experiment = experiment;
+    record.spacerThickness = 500;
+    record.wavelengthPosition = 600;
+    record.lensShapeIndex = 0;
+    record.curvature = 40;
     return record;
 }
 
@@ -35,12 +35,12 @@ struct FileCase {
 TEST(ExperimentFileText, HoldsTheControlPositionsOfTheExperiment)
 {
     ExperimentRecord soapFilm = startUp(2);
-    soapFilm.curvecbIndex = 2;
-    soapFilm.radiussbPosition = 200;
-    soapFilm.wlsbPosition = 1536;
+    soapFilm.lensShapeIndex = 2;
+    soapFilm.curvature = 200;
+    soapFilm.wavelengthPosition = 1536;
     ExperimentRecord lowest = startUp(0);
-    lowest.thicknesssbPosition = 0;
-    lowest.wlsbPosition = 0;
+    lowest.spacerThickness = 0;
+    lowest.wavelengthPosition = 0;
 
     const FileCase cases[] = {
         {"air wedge at start-up", startUp(0), "Start Data\r\n0 500 600"},

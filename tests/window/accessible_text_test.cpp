@@ -28,34 +28,34 @@ TEST(PlainCaption, DropsMnemonicMarksAndOuterSpaces)
 TEST_F(AccessibleText, NamesEveryControlAfterStartUp)
 {
     const std::pair<const Control*, const char*> cases[] = {
-        {&form.exitbt, "Exit"},
-        {&form.wlsb, "Wavelength 452 nm"},
-        {&form.thicknesssb, "Thickness 500 \u00B5m"},
-        {&form.radiussb, "Curvature 40"},
-        {&form.bwcb, "Black and white"},
-        {&form.measurecb, "Measure"},
-        {&form.wcb, "White Light"},
-        {&form.Crosscb, "Show Cross Section"},
-        {&form.refractrb, "Transmitted"},
-        {&form.dipbt, "Dip in Soap"},
-        {&form.objectcb, "Spacer"},
-        {&form.curvecb, "Type of Lens"},
-        {&form.typenb, "Experiment"},
-        {&form.Memo1, "Comment"},
-        {&form.Cancelbt, "Cancel"},
-        {&form.GroupBox2, "Zoomed-In Top View"},
-        {&form.csim, "Cross section: air wedge, spacer 500 \u00B5m"},
-        {&form.basecolorim, "Top view: air wedge, spacer 500 \u00B5m, 452 nm"},
-        {&form.soapbdim, "Soap film, reflected light, draining"},
-        {&form.crossim, "Cross section of the soap film"},
+        {&window.exitButton, "Exit"},
+        {&window.wavelengthSlider, "Wavelength 452 nm"},
+        {&window.spacerThicknessSlider, "Thickness 500 \u00B5m"},
+        {&window.curvatureSlider, "Curvature 40"},
+        {&window.blackAndWhiteCheckBox, "Black and white"},
+        {&window.measureCheckBox, "Measure"},
+        {&window.whiteLightCheckBox, "White Light"},
+        {&window.showCrossSectionCheckBox, "Show Cross Section"},
+        {&window.transmittedRadio, "Transmitted"},
+        {&window.dipButton, "Dip in Soap"},
+        {&window.spacerMaterialList, "Spacer"},
+        {&window.lensShapeList, "Type of Lens"},
+        {&window.experimentNotebook, "Experiment"},
+        {&window.commentBox, "Comment"},
+        {&window.cancelButton, "Cancel"},
+        {&window.topViewBox, "Zoomed-In Top View"},
+        {&window.sideView, "Cross section: air wedge, spacer 500 \u00B5m"},
+        {&window.topView, "Top view: air wedge, spacer 500 \u00B5m, 452 nm"},
+        {&window.soapFilmView, "Soap film, reflected light, draining"},
+        {&window.soapFilmCrossSection, "Cross section of the soap film"},
         // Nothing on the screen stands for these.
-        {&form.buim, ""},
-        {&form.buim1, ""},
-        {&form.Soapim, ""},
-        {&form.Panel1, ""},
+        {&window.topViewCleanCopy, ""},
+        {&window.sideViewCleanCopy, ""},
+        {&window.soapFilmUnderlay, ""},
+        {&window.controlPanel, ""},
     };
     for (const auto& [control, name] : cases)
-        EXPECT_EQ(accessibleName(form, *control), name) << control->name();
+        EXPECT_EQ(accessibleName(window, *control), name) << control->name();
 }
 
 // Each picture's name follows what the picture shows as the controls change it.
@@ -63,54 +63,54 @@ TEST_F(AccessibleText, PictureNamesFollowTheSettings)
 {
     struct Case {
         const char* what;
-        std::function<void(Twedgefrm&)> change;
-        Picture Twedgefrm::*picture;
+        std::function<void(MainWindowModel&)> change;
+        Picture MainWindowModel::*picture;
         const char* name;
     };
     const Case cases[] = {
-        {"rings", [](Twedgefrm& f) { f.typenb.selectPage(1); }, &Twedgefrm::basecolorim,
+        {"rings", [](MainWindowModel& f) { f.experimentNotebook.selectPage(1); }, &MainWindowModel::topView,
          "Top view: Newton's rings, parabola, curvature 40, 452 nm"},
-        {"rings, side view", [](Twedgefrm& f) { f.typenb.selectPage(1); }, &Twedgefrm::csim,
+        {"rings, side view", [](MainWindowModel& f) { f.experimentNotebook.selectPage(1); }, &MainWindowModel::sideView,
          "Cross section: Newton's rings, parabola, curvature 40"},
         {"cone, curvature 73",
-         [](Twedgefrm& f) {
-             f.typenb.selectPage(1);
-             f.curvecb.userSelect(2);
-             f.radiussb.setPosition(73);
+         [](MainWindowModel& f) {
+             f.experimentNotebook.selectPage(1);
+             f.lensShapeList.userSelect(2);
+             f.curvatureSlider.setPosition(73);
          },
-         &Twedgefrm::basecolorim, "Top view: Newton's rings, cone, curvature 73, 452 nm"},
-        {"a material", [](Twedgefrm& f) { f.objectcb.userSelect(1); }, &Twedgefrm::basecolorim,
+         &MainWindowModel::topView, "Top view: Newton's rings, cone, curvature 73, 452 nm"},
+        {"a material", [](MainWindowModel& f) { f.spacerMaterialList.userSelect(1); }, &MainWindowModel::topView,
          "Top view: air wedge, spacer 1135 \u00B5m of Material X, 413 nm"},
-        {"thickness", [](Twedgefrm& f) { f.thicknesssb.setPosition(2750); }, &Twedgefrm::csim,
+        {"thickness", [](MainWindowModel& f) { f.spacerThicknessSlider.setPosition(2750); }, &MainWindowModel::sideView,
          "Cross section: air wedge, spacer 2750 \u00B5m"},
-        {"white light", [](Twedgefrm& f) { f.wcb.userClick(); }, &Twedgefrm::basecolorim,
+        {"white light", [](MainWindowModel& f) { f.whiteLightCheckBox.userClick(); }, &MainWindowModel::topView,
          "Top view: air wedge, spacer 500 \u00B5m, white light"},
-        {"black and white", [](Twedgefrm& f) { f.bwcb.userClick(); }, &Twedgefrm::basecolorim,
+        {"black and white", [](MainWindowModel& f) { f.blackAndWhiteCheckBox.userClick(); }, &MainWindowModel::topView,
          "Top view: air wedge, spacer 500 \u00B5m, 452 nm in black and white"},
-        {"soap film page", [](Twedgefrm& f) { f.typenb.selectPage(2); }, &Twedgefrm::basecolorim, "Top view"},
-        {"transmitted", [](Twedgefrm& f) { f.refractrb.select(); }, &Twedgefrm::soapbdim,
+        {"soap film page", [](MainWindowModel& f) { f.experimentNotebook.selectPage(2); }, &MainWindowModel::topView, "Top view"},
+        {"transmitted", [](MainWindowModel& f) { f.transmittedRadio.select(); }, &MainWindowModel::soapFilmView,
          "Soap film, transmitted light, draining"},
-        {"white light on the film", [](Twedgefrm& f) { f.wcb.userClick(); }, &Twedgefrm::soapbdim,
+        {"white light on the film", [](MainWindowModel& f) { f.whiteLightCheckBox.userClick(); }, &MainWindowModel::soapFilmView,
          "Soap film, reflected white light, draining"},
-        {"paused", [](Twedgefrm& f) { f.Stopbt.click(); }, &Twedgefrm::soapbdim,
+        {"paused", [](MainWindowModel& f) { f.pauseButton.click(); }, &MainWindowModel::soapFilmView,
          "Soap film, reflected light, paused"},
         {"drained",
-         [](Twedgefrm& f) {
-             while (f.Soaptr.enabled)
-                 f.Soaptr.tick();
+         [](MainWindowModel& f) {
+             while (f.drainTimer.enabled)
+                 f.drainTimer.tick();
          },
-         &Twedgefrm::soapbdim, "Soap film, reflected light, drained"},
+         &MainWindowModel::soapFilmView, "Soap film, reflected light, drained"},
         {"dipped again",
-         [](Twedgefrm& f) {
-             while (f.Soaptr.enabled)
-                 f.Soaptr.tick();
-             f.dipbt.click();
+         [](MainWindowModel& f) {
+             while (f.drainTimer.enabled)
+                 f.drainTimer.tick();
+             f.dipButton.click();
          },
-         &Twedgefrm::soapbdim, "Soap film, reflected light, draining"},
+         &MainWindowModel::soapFilmView, "Soap film, reflected light, draining"},
     };
     for (const Case& c : cases) {
-        Twedgefrm changed;
-        changed.FormCreate();
+        MainWindowModel changed;
+        changed.startUp();
         c.change(changed);
         EXPECT_EQ(accessibleName(changed, changed.*c.picture), c.name) << c.what;
     }
@@ -118,21 +118,21 @@ TEST_F(AccessibleText, PictureNamesFollowTheSettings)
 
 TEST_F(AccessibleText, DescribesAndTipsTheControlsWhoseCaptionDoesNotExplainThem)
 {
-    const std::initializer_list<const Control*> unexplained{&form.exitbt, &form.wlsb, &form.thicknesssb,
-                                                            &form.radiussb, &form.measurecb};
+    const std::initializer_list<const Control*> unexplained{&window.exitButton, &window.wavelengthSlider, &window.spacerThicknessSlider,
+                                                            &window.curvatureSlider, &window.measureCheckBox};
     for (const Control* control : unexplained) {
-        EXPECT_FALSE(toolTip(form, *control).empty()) << control->name();
-        EXPECT_FALSE(accessibleDescription(form, *control).empty()) << control->name();
+        EXPECT_FALSE(toolTip(window, *control).empty()) << control->name();
+        EXPECT_FALSE(accessibleDescription(window, *control).empty()) << control->name();
     }
-    const std::initializer_list<const Control*> explained{&form.wcb, &form.dipbt, &form.Savebt, &form.reflectrb};
+    const std::initializer_list<const Control*> explained{&window.whiteLightCheckBox, &window.dipButton, &window.saveButton, &window.reflectedRadio};
     for (const Control* control : explained)
-        EXPECT_EQ(toolTip(form, *control), "") << control->name();
+        EXPECT_EQ(toolTip(window, *control), "") << control->name();
 
-    EXPECT_EQ(accessibleDescription(form, form.wlsb),
+    EXPECT_EQ(accessibleDescription(window, window.wavelengthSlider),
               "The wavelength of the light, 296 to 696 nm. Left and Up lower it, Right and Down raise it; with Ctrl "
               "or Shift by 1 nm. Home and End go to the ends.");
-    EXPECT_NE(accessibleDescription(form, form.measurecb).find("click"), std::string::npos);
-    EXPECT_NE(toolTip(form, form.measurecb).find("click"), std::string::npos);
+    EXPECT_NE(accessibleDescription(window, window.measureCheckBox).find("click"), std::string::npos);
+    EXPECT_NE(toolTip(window, window.measureCheckBox).find("click"), std::string::npos);
 }
 
 } // namespace

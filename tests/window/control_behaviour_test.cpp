@@ -128,13 +128,13 @@ TEST(PictureBitmap, IsCreatedAtTheControlSizeOnFirstUseAndKeepsIt)
     picture.width = 30;
     picture.height = 20;
     EXPECT_FALSE(picture.hasBitmap());
-    EXPECT_EQ(picture.snapshot(), Bitmap(30, 20, clWhite));
+    EXPECT_EQ(picture.snapshot(), Bitmap(30, 20, whiteColour));
     EXPECT_FALSE(picture.hasBitmap());
 
-    picture.canvas().bitmap().setPixel(0, 0, clBlack);
+    picture.canvas().bitmap().setPixel(0, 0, blackColour);
     picture.width = 50;
     EXPECT_EQ(picture.canvas().width(), 30);
-    EXPECT_EQ(picture.snapshot().pixel(0, 0), clBlack);
+    EXPECT_EQ(picture.snapshot().pixel(0, 0), blackColour);
 }
 
 TEST(MemoShownText, WrapsLongLinesAtTheBoxWidthOnlyWithWordWrap)

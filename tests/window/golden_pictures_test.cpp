@@ -68,7 +68,7 @@ Bitmap diffPicture(const Bitmap& expected, const Bitmap& actual)
     for (int y = 0; y < expected.height(); ++y)
         for (int x = 0; x < expected.width(); ++x)
             if (expected.pixel(x, y) != actual.pixel(x, y))
-                diff.setPixel(x, y, clRed);
+                diff.setPixel(x, y, redColour);
     return diff;
 }
 

@@ -23,16 +23,16 @@ double sineSquared(double cycles)
 // shows that very intensity.
 TEST_F(IntensityProfileOf, FollowsTheRulerOnTheWedgeWithTheTheoryOfEachColumn)
 {
-    form.SpectralColours1.click();
-    form.measurecb.userClick();
-    form.basecolorim.mouseMove(100, 60);
-    form.basecolorim.mouseUp(100, 60);
-    form.basecolorim.mouseMove(300, 90);
+    window.spectralColoursItem.click();
+    window.measureCheckBox.userClick();
+    window.topView.mouseMove(100, 60);
+    window.topView.mouseUp(100, 60);
+    window.topView.mouseMove(300, 90);
     // Drawn again with the 1-pixel pen the ruler leaves, each pixel shows the
     // column of its own x.
-    form.wedgebtClick();
+    window.drawAirWedgeClicked();
 
-    const IntensityProfile profile = intensityProfileOf(form);
+    const IntensityProfile profile = intensityProfileOf(window);
     EXPECT_EQ(profile.pictureName, "basecolorim");
     EXPECT_TRUE(profile.alongRuler);
     EXPECT_EQ(profile.startX, 100);
@@ -40,7 +40,7 @@ TEST_F(IntensityProfileOf, FollowsTheRulerOnTheWedgeWithTheTheoryOfEachColumn)
     EXPECT_DOUBLE_EQ(profile.millimetresPerPixel, 3.0 / 505);
     ASSERT_EQ(profile.samples.size(), 201u);
 
-    const double wavelength = form.state.currentWavelength;
+    const double wavelength = window.state.currentWavelength;
     // Glass faces of n = 1.5: r² = 0.04, F = 0.16 / 0.9216.
     const double finesse = 0.16 / 0.9216;
     for (const IntensityProfile::Sample& sample : profile.samples) {
@@ -56,8 +56,8 @@ TEST_F(IntensityProfileOf, FollowsTheRulerOnTheWedgeWithTheTheoryOfEachColumn)
 
 TEST_F(IntensityProfileOf, CrossesTheRingsThroughTheirMiddleWithoutARuler)
 {
-    form.typenb.selectPage(1);
-    const IntensityProfile profile = intensityProfileOf(form);
+    window.experimentNotebook.selectPage(1);
+    const IntensityProfile profile = intensityProfileOf(window);
     EXPECT_FALSE(profile.alongRuler);
     EXPECT_EQ(profile.startY, 66);
     // The plate spans x = 5 to 520; the corners outside the outermost ring
@@ -78,10 +78,10 @@ TEST_F(IntensityProfileOf, CrossesTheRingsThroughTheirMiddleWithoutARuler)
 // column, and in transmitted white light the theory is what the film passes.
 TEST_F(IntensityProfileOf, RunsDownTheSoapFilmInTransmittedLight)
 {
-    form.typenb.selectPage(2);
-    form.refractrb.select();
-    form.wcb.userClick();
-    const IntensityProfile profile = intensityProfileOf(form);
+    window.experimentNotebook.selectPage(2);
+    window.transmittedRadio.select();
+    window.whiteLightCheckBox.userClick();
+    const IntensityProfile profile = intensityProfileOf(window);
     EXPECT_TRUE(profile.vertical);
     EXPECT_FALSE(profile.reflection);
     EXPECT_DOUBLE_EQ(profile.millimetresPerPixel, 0.0);
@@ -90,7 +90,7 @@ TEST_F(IntensityProfileOf, RunsDownTheSoapFilmInTransmittedLight)
     const SoapFilmGeometry geometry = soapFilmGeometry(557, 301);
     for (const IntensityProfile::Sample& sample : profile.samples) {
         const int row = sample.offset - 5;
-        const double thickness = filmThickness(row, form.Soaptr.Tag, geometry);
+        const double thickness = filmThickness(row, window.state.drainStep, geometry);
         EXPECT_NEAR(sample.twoBeam, transmittedXyz(thickness).y, 1e-12) << row;
         EXPECT_GE(sample.multipleReflections, 0.5) << row;
         EXPECT_LE(sample.multipleReflections, 1.0) << row;

@@ -31,10 +31,10 @@ bool isOperable(ControlKind kind)
 // reached by the keyboard at all.
 TEST_F(KeyboardOrder, HoldsEveryControlTheUserCanOperateOnce)
 {
-    const std::vector<const Control*> order = keyboardOrder(form);
+    const std::vector<const Control*> order = keyboardOrder(window);
     std::multiset<const Control*> listed(order.begin(), order.end());
-    const std::set<const Control*> drawingButtons{&form.wedgebt, &form.newtonbt, &form.soapbt, &form.probt};
-    for (const Control* control : form.controls()) {
+    const std::set<const Control*> drawingButtons{&window.drawAirWedgeButton, &window.drawNewtonRingsButton, &window.drawSoapFilmButton, &window.drawRulerButton};
+    for (const Control* control : window.controls()) {
         if (!isOperable(control->kind()) || drawingButtons.count(control))
             continue;
         EXPECT_EQ(listed.count(control), 1u) << control->name();
@@ -47,7 +47,7 @@ TEST_F(KeyboardOrder, HoldsEveryControlTheUserCanOperateOnce)
 // before one that lies wholly above it, nor before one to its left on the same row.
 TEST_F(KeyboardOrder, ReadsEachPageTopToBottomAndLeftToRight)
 {
-    const std::vector<const Control*> order = keyboardOrder(form);
+    const std::vector<const Control*> order = keyboardOrder(window);
     for (auto later = order.begin(); later != order.end(); ++later) {
         for (auto earlier = order.begin(); earlier != later; ++earlier) {
             const Control& a = **earlier;

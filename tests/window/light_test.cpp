@@ -14,9 +14,9 @@ TEST_F(LightColour, FillsTheWholeSwatchWithTheRampColour)
 {
     for (int position : {1, 700, 1300}) {
         SCOPED_TRACE(position);
-        form.wlsb.setPosition(position);
-        EXPECT_EQ(form.colourim.snapshot(), Bitmap(121, 17, rampColour(position)));
-        EXPECT_EQ(form.colourim.canvas().pen.colour, rampColour(position));
+        window.wavelengthSlider.setPosition(position);
+        EXPECT_EQ(window.swatchPicture.snapshot(), Bitmap(121, 17, rampColour(position)));
+        EXPECT_EQ(window.swatchPicture.canvas().pen.colour, rampColour(position));
     }
 }
 
@@ -26,52 +26,52 @@ TEST_F(BlackAndWhite, MakesTheSwatchWhiteAndBackWithoutMovingTheSlider)
 {
     for (int position : {0, 600, 1536}) {
         SCOPED_TRACE(position);
-        form.wlsb.setPosition(position);
-        form.bwcb.userClick();
-        EXPECT_EQ(form.swatchColour(), clWhite);
-        EXPECT_EQ(form.colourim.canvas().pen.colour, clWhite);
-        EXPECT_EQ(form.wlsb.position(), position);
-        EXPECT_EQ(form.Wavelengthlb.caption, wavelengthCaption(wavelengthAtPosition(position)));
+        window.wavelengthSlider.setPosition(position);
+        window.blackAndWhiteCheckBox.userClick();
+        EXPECT_EQ(window.swatchColour(), whiteColour);
+        EXPECT_EQ(window.swatchPicture.canvas().pen.colour, whiteColour);
+        EXPECT_EQ(window.wavelengthSlider.position(), position);
+        EXPECT_EQ(window.wavelengthLabel.caption, wavelengthCaption(wavelengthAtPosition(position)));
 
-        form.bwcb.userClick();
-        EXPECT_EQ(form.swatchColour(), rampColour(position));
-        EXPECT_EQ(form.colourim.canvas().pen.colour, rampColour(position));
-        EXPECT_EQ(form.wlsb.position(), position);
+        window.blackAndWhiteCheckBox.userClick();
+        EXPECT_EQ(window.swatchColour(), rampColour(position));
+        EXPECT_EQ(window.swatchPicture.canvas().pen.colour, rampColour(position));
+        EXPECT_EQ(window.wavelengthSlider.position(), position);
     }
 }
 
 TEST_F(BlackAndWhite, KeepsTheSwatchWhileTheSliderMoves)
 {
-    form.bwcb.userClick();
-    form.wlsb.setPosition(1000);
-    EXPECT_EQ(form.swatchColour(), clWhite);
-    EXPECT_EQ(form.Wavelengthlb.caption, "Wavelength= 557 nm");
-    EXPECT_EQ(form.state.currentWavelength, wavelengthAtPosition(1000));
+    window.blackAndWhiteCheckBox.userClick();
+    window.wavelengthSlider.setPosition(1000);
+    EXPECT_EQ(window.swatchColour(), whiteColour);
+    EXPECT_EQ(window.wavelengthLabel.caption, "Wavelength= 557 nm");
+    EXPECT_EQ(window.state.currentWavelength, wavelengthAtPosition(1000));
 }
 
 using WhiteLight = StartedWindow;
 
 TEST_F(WhiteLight, HidesTheMonochromaticControlsAndClearsBlackAndWhite)
 {
-    form.wlsb.setPosition(1200);
-    form.bwcb.userClick();
+    window.wavelengthSlider.setPosition(1200);
+    window.blackAndWhiteCheckBox.userClick();
 
-    form.wcb.userClick();
-    EXPECT_FALSE(form.wlsb.visible);
-    EXPECT_FALSE(form.Wavelengthlb.visible);
-    EXPECT_FALSE(form.bwcb.visible);
-    EXPECT_FALSE(form.bwcb.checked());
+    window.whiteLightCheckBox.userClick();
+    EXPECT_FALSE(window.wavelengthSlider.visible);
+    EXPECT_FALSE(window.wavelengthLabel.visible);
+    EXPECT_FALSE(window.blackAndWhiteCheckBox.visible);
+    EXPECT_FALSE(window.blackAndWhiteCheckBox.checked());
     // The light colour is left as it is; the renderers stop using it.
-    EXPECT_EQ(form.swatchColour(), rampColour(1200));
-    EXPECT_EQ(form.state.currentWavelength, wavelengthAtPosition(1200));
+    EXPECT_EQ(window.swatchColour(), rampColour(1200));
+    EXPECT_EQ(window.state.currentWavelength, wavelengthAtPosition(1200));
 
-    form.wcb.userClick();
-    EXPECT_TRUE(form.wlsb.visible);
-    EXPECT_TRUE(form.Wavelengthlb.visible);
-    EXPECT_TRUE(form.bwcb.visible);
-    EXPECT_FALSE(form.bwcb.checked());
-    EXPECT_EQ(form.wlsb.position(), 1200);
-    EXPECT_EQ(form.Wavelengthlb.caption, "Wavelength= 609 nm");
+    window.whiteLightCheckBox.userClick();
+    EXPECT_TRUE(window.wavelengthSlider.visible);
+    EXPECT_TRUE(window.wavelengthLabel.visible);
+    EXPECT_TRUE(window.blackAndWhiteCheckBox.visible);
+    EXPECT_FALSE(window.blackAndWhiteCheckBox.checked());
+    EXPECT_EQ(window.wavelengthSlider.position(), 1200);
+    EXPECT_EQ(window.wavelengthLabel.caption, "Wavelength= 609 nm");
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "window/main_window.h"
+#include "window/main_window_model.h"
 #include "window/scene_process.h"
 #include "window/window_differences.h"
 #include "support/scratch_folder.h"
@@ -31,23 +31,23 @@ protected:
         return file(name);
     }
 
-    static void save(Twedgefrm& form, const std::string& path)
+    static void save(MainWindowModel& window, const std::string& path)
     {
-        form.saveexp.ask = [path] { return std::optional(path); };
-        form.SaveExperiment1.click();
-        form.Savebt.click();
-        ASSERT_FALSE(form.Savegb.visible) << "the save failed";
+        window.saveDialog.ask = [path] { return std::optional(path); };
+        window.saveExperimentItem.click();
+        window.saveButton.click();
+        ASSERT_FALSE(window.saveBox.visible) << "the save failed";
     }
 
-    static void open(Twedgefrm& form, const std::string& path)
+    static void open(MainWindowModel& window, const std::string& path)
     {
-        form.openexp.ask = [path] { return std::optional(path); };
-        form.OpenExperiment1.click();
+        window.openDialog.ask = [path] { return std::optional(path); };
+        window.openExperimentItem.click();
     }
 
     // What tells two windows apart, but for the placeholder that the comment
     // box shows once the save box was opened.
-    static std::vector<std::string> differences(const Twedgefrm& expected, const Twedgefrm& actual)
+    static std::vector<std::string> differences(const MainWindowModel& expected, const MainWindowModel& actual)
     {
         std::vector<std::string> lines = testing::windowDifferences(expected, actual);
         std::erase_if(lines, [](const std::string& line) { return line.starts_with("Memo1 text"); });
@@ -60,32 +60,32 @@ private:
 
 struct Experiment {
     const char* name;
-    std::function<void(Twedgefrm&)> setUp; // what the user did before saving
+    std::function<void(MainWindowModel&)> setUp; // what the user did before saving
     std::string data;                      // the settings the file holds
 };
 
 const Experiment experiments[] = {
     {"air wedge",
-     [](Twedgefrm& form) {
-         form.thicknesssb.setPosition(1234);
-         form.wlsb.setPosition(300);
+     [](MainWindowModel& window) {
+         window.spacerThicknessSlider.setPosition(1234);
+         window.wavelengthSlider.setPosition(300);
      },
      "0 1234 300"},
     {"Newton's rings",
-     [](Twedgefrm& form) {
-         form.typenb.selectPage(1);
-         form.curvecb.userSelect(2);
-         form.radiussb.setPosition(72);
-         form.wlsb.setPosition(900);
+     [](MainWindowModel& window) {
+         window.experimentNotebook.selectPage(1);
+         window.lensShapeList.userSelect(2);
+         window.curvatureSlider.setPosition(72);
+         window.wavelengthSlider.setPosition(900);
      },
      "1 2 72 900"},
     {"soap film",
-     [](Twedgefrm& form) {
-         form.typenb.selectPage(1);
-         form.curvecb.userSelect(1);
-         form.radiussb.setPosition(150);
-         form.typenb.selectPage(2);
-         form.wlsb.setPosition(1000);
+     [](MainWindowModel& window) {
+         window.experimentNotebook.selectPage(1);
+         window.lensShapeList.userSelect(1);
+         window.curvatureSlider.setPosition(150);
+         window.experimentNotebook.selectPage(2);
+         window.wavelengthSlider.setPosition(1000);
      },
      "2 1 150 1000"},
 };
@@ -94,15 +94,15 @@ TEST_F(OpenExperiment, BringsBackTheControlsAndPicturesThatWereSaved)
 {
     for (const Experiment& experiment : experiments) {
         SCOPED_TRACE(experiment.name);
-        Twedgefrm saved;
-        saved.FormCreate();
+        MainWindowModel saved;
+        saved.startUp();
         experiment.setUp(saved);
         const std::string path = file("experiment.exp");
         save(saved, path);
         EXPECT_EQ(testing::readFile(path), "Start Data\r\n" + experiment.data);
 
-        Twedgefrm opened;
-        opened.FormCreate();
+        MainWindowModel opened;
+        opened.startUp();
         open(opened, path);
         EXPECT_EQ(differences(saved, opened), Lines{});
         EXPECT_EQ(opened.takeRequests().errorMessages, Lines{});
@@ -111,66 +111,66 @@ TEST_F(OpenExperiment, BringsBackTheControlsAndPicturesThatWereSaved)
 
 TEST_F(OpenExperiment, SetsTheUserDefinedSpacerForTheSavedThickness)
 {
-    Twedgefrm form;
-    form.FormCreate();
-    form.objectcb.userSelect(1);
-    ASSERT_FALSE(form.thicknesssb.visible);
-    open(form, writeFile("wedge.exp", "Start Data\r\n0 700 500"));
+    MainWindowModel window;
+    window.startUp();
+    window.spacerMaterialList.userSelect(1);
+    ASSERT_FALSE(window.spacerThicknessSlider.visible);
+    open(window, writeFile("wedge.exp", "Start Data\r\n0 700 500"));
 
-    Twedgefrm expected;
-    expected.FormCreate();
-    expected.objectcb.userSelect(1);
-    expected.objectcb.userSelect(0);
-    expected.thicknesssb.setPosition(700);
-    expected.wlsb.setPosition(500);
-    EXPECT_EQ(differences(expected, form), Lines{});
-    EXPECT_TRUE(form.thicknesssb.visible);
-    EXPECT_EQ(form.state.thicknessTable[0], 700.0);
+    MainWindowModel expected;
+    expected.startUp();
+    expected.spacerMaterialList.userSelect(1);
+    expected.spacerMaterialList.userSelect(0);
+    expected.spacerThicknessSlider.setPosition(700);
+    expected.wavelengthSlider.setPosition(500);
+    EXPECT_EQ(differences(expected, window), Lines{});
+    EXPECT_TRUE(window.spacerThicknessSlider.visible);
+    EXPECT_EQ(window.state.thicknessTable[0], 700.0);
 }
 
 TEST_F(OpenExperiment, OffersTheCommentAgainAndSavesTheSameBytes)
 {
     const std::string original = "Lesson 3: count the rings \r\nfrom the centre.\r\n\r\nStart Data\r\n1 1 60 700";
-    Twedgefrm form;
-    form.FormCreate();
-    open(form, writeFile("lesson.exp", original));
-    const PlatformRequests requests = form.takeRequests();
+    MainWindowModel window;
+    window.startUp();
+    open(window, writeFile("lesson.exp", original));
+    const PlatformRequests requests = window.takeRequests();
     EXPECT_EQ(requests.notes, Lines{"The comment saved with " + file("lesson.exp") +
                                     ":\n\nLesson 3: count the rings \nfrom the centre.\n\n"});
 
     // The save box shows the comment; entering it to edit keeps it.
-    form.SaveExperiment1.click();
-    form.Memo1.enter();
-    EXPECT_EQ(form.Memo1.text(), "Lesson 3: count the rings \nfrom the centre.\n\n");
-    form.saveexp.ask = [this] { return std::optional(file("again.exp")); };
-    form.Savebt.click();
+    window.saveExperimentItem.click();
+    window.commentBox.enter();
+    EXPECT_EQ(window.commentBox.text(), "Lesson 3: count the rings \nfrom the centre.\n\n");
+    window.saveDialog.ask = [this] { return std::optional(file("again.exp")); };
+    window.saveButton.click();
     EXPECT_EQ(testing::readFile(file("again.exp")), original);
 
     // Without entering the box, and after a cancel, it is saved as well.
-    form.SaveExperiment1.click();
-    form.Cancelbt.click();
-    save(form, file("once_more.exp"));
+    window.saveExperimentItem.click();
+    window.cancelButton.click();
+    save(window, file("once_more.exp"));
     EXPECT_EQ(testing::readFile(file("once_more.exp")), original);
 
     // A file without a comment brings the placeholder back.
-    open(form, writeFile("plain.exp", "Start Data\r\n0 500 600"));
-    EXPECT_EQ(form.takeRequests().notes, Lines{});
-    form.SaveExperiment1.click();
-    EXPECT_EQ(form.Memo1.text(), "*Insert Comment Here*");
-    EXPECT_EQ(form.Memo1.Tag, 0);
+    open(window, writeFile("plain.exp", "Start Data\r\n0 500 600"));
+    EXPECT_EQ(window.takeRequests().notes, Lines{});
+    window.saveExperimentItem.click();
+    EXPECT_EQ(window.commentBox.text(), "*Insert Comment Here*");
+    EXPECT_FALSE(window.state.commentEntered);
 }
 
 TEST_F(OpenExperiment, ClosesTheSaveBoxOfTheExperimentItReplaces)
 {
-    Twedgefrm form;
-    form.FormCreate();
-    form.SaveExperiment1.click();
-    form.Memo1.enter();
-    open(form, writeFile("rings.exp", "Start Data\r\n1 0 40 600"));
-    EXPECT_FALSE(form.Savegb.visible);
-    EXPECT_TRUE(form.Panel1.enabled);
-    EXPECT_EQ(form.Memo1.Tag, 0);
-    EXPECT_EQ(form.typenb.pageIndex(), 1);
+    MainWindowModel window;
+    window.startUp();
+    window.saveExperimentItem.click();
+    window.commentBox.enter();
+    open(window, writeFile("rings.exp", "Start Data\r\n1 0 40 600"));
+    EXPECT_FALSE(window.saveBox.visible);
+    EXPECT_TRUE(window.controlPanel.enabled);
+    EXPECT_FALSE(window.state.commentEntered);
+    EXPECT_EQ(window.experimentNotebook.pageIndex(), 1);
 }
 
 struct BadFile {
@@ -196,33 +196,33 @@ TEST_F(OpenExperiment, ChangesNothingWhenTheFileIsBadAndSaysWhy)
         {"range.exp", "Start Data\r\n1 0 40 1537", "The wavelength setting 1537 lies outside its range, 0 to 1536"},
     };
     // Both windows go the same way; only one of them opens the bad file.
-    const auto setUp = [](Twedgefrm& form) {
-        form.FormCreate();
-        form.typenb.selectPage(1);
-        form.radiussb.setPosition(72);
-        form.SaveExperiment1.click();
-        form.Memo1.enter();
-        form.Memo1.type("kept");
+    const auto setUp = [](MainWindowModel& window) {
+        window.startUp();
+        window.experimentNotebook.selectPage(1);
+        window.curvatureSlider.setPosition(72);
+        window.saveExperimentItem.click();
+        window.commentBox.enter();
+        window.commentBox.type("kept");
     };
-    Twedgefrm expected;
+    MainWindowModel expected;
     setUp(expected);
-    Twedgefrm form;
-    setUp(form);
+    MainWindowModel window;
+    setUp(window);
     for (const BadFile& bad : cases) {
         SCOPED_TRACE(bad.name);
         const std::string path = bad.bytes ? writeFile(bad.name, *bad.bytes) : file(bad.name);
-        open(form, path);
-        EXPECT_EQ(form.takeRequests().errorMessages, Lines{"Cannot open file " + path + ":\n" + bad.problem + "."});
-        EXPECT_EQ(testing::windowDifferences(expected, form), Lines{});
+        open(window, path);
+        EXPECT_EQ(window.takeRequests().errorMessages, Lines{"Cannot open file " + path + ":\n" + bad.problem + "."});
+        EXPECT_EQ(testing::windowDifferences(expected, window), Lines{});
     }
 
     // A cancelled dialog reads nothing and says nothing.
-    form.openexp.ask = [] { return std::optional<std::string>(); };
-    form.OpenExperiment1.click();
-    const PlatformRequests requests = form.takeRequests();
+    window.openDialog.ask = [] { return std::optional<std::string>(); };
+    window.openExperimentItem.click();
+    const PlatformRequests requests = window.takeRequests();
     EXPECT_EQ(requests.errorMessages, Lines{});
     EXPECT_EQ(requests.notes, Lines{});
-    EXPECT_EQ(testing::windowDifferences(expected, form), Lines{});
+    EXPECT_EQ(testing::windowDifferences(expected, window), Lines{});
 }
 
 } // namespace

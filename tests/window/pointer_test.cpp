@@ -9,15 +9,15 @@ using ActivePicture = StartedWindow;
 
 TEST_F(ActivePicture, FollowsThePointerByTheTagOfThePicture)
 {
-    form.csim.mouseMove(3, 4);
-    EXPECT_EQ(form.state.activeImage, &form.csim);
-    form.basecolorim.mouseMove(3, 4);
-    EXPECT_EQ(form.state.activeImage, &form.basecolorim);
-    form.soapbdim.mouseMove(3, 4);
-    EXPECT_EQ(form.state.activeImage, &form.soapbdim);
+    window.sideView.mouseMove(3, 4);
+    EXPECT_EQ(window.state.activeImage, &window.sideView);
+    window.topView.mouseMove(3, 4);
+    EXPECT_EQ(window.state.activeImage, &window.topView);
+    window.soapFilmView.mouseMove(3, 4);
+    EXPECT_EQ(window.state.activeImage, &window.soapFilmView);
     // Moving over the background leaves it naming the last picture.
-    form.FormMouseMove(1, 1);
-    EXPECT_EQ(form.state.activeImage, &form.soapbdim);
+    window.backgroundPointerMoved(1, 1);
+    EXPECT_EQ(window.state.activeImage, &window.soapFilmView);
 }
 
 enum class Pointer { Move, Release };
@@ -62,18 +62,18 @@ TEST(RulerPhases, StepWithPointerMovesAndReleases)
 {
     for (const RulerCase& c : rulerCases) {
         SCOPED_TRACE(c.name);
-        Twedgefrm form;
-        form.FormCreate();
+        MainWindowModel window;
+        window.startUp();
         if (c.measuring)
-            form.measurecb.userClick();
+            window.measureCheckBox.userClick();
         for (const RulerStep& step : c.steps) {
             SCOPED_TRACE(testing::Message() << (step.pointer == Pointer::Move ? "move " : "release ") << step.x
                                             << "," << step.y);
             if (step.pointer == Pointer::Move)
-                form.basecolorim.mouseMove(step.x, step.y);
+                window.topView.mouseMove(step.x, step.y);
             else
-                form.basecolorim.mouseUp(step.x, step.y);
-            const SharedState& s = form.state;
+                window.topView.mouseUp(step.x, step.y);
+            const SharedState& s = window.state;
             EXPECT_EQ(s.rulerPhase, step.phase);
             EXPECT_EQ((std::array{s.rulerStartX, s.rulerStartY, s.rulerEndX, s.rulerEndY}),
                       (std::array{step.startX, step.startY, step.endX, step.endY}));
@@ -85,12 +85,12 @@ TEST(RulerPhases, EndWhenThePointerReachesTheBackground)
 {
     for (int releases : {0, 1, 2}) {
         SCOPED_TRACE(releases);
-        Twedgefrm form;
-        form.FormCreate();
+        MainWindowModel window;
+        window.startUp();
         for (int i = 0; i < releases; ++i)
-            form.csim.mouseUp(5, 5);
-        form.FormMouseMove(1, 1);
-        EXPECT_EQ(form.state.rulerPhase, 0);
+            window.sideView.mouseUp(5, 5);
+        window.backgroundPointerMoved(1, 1);
+        EXPECT_EQ(window.state.rulerPhase, 0);
     }
 }
 
@@ -98,64 +98,64 @@ using Measuring = StartedWindow;
 
 TEST_F(Measuring, ShowsTheLengthLabelExactlyWhileTicked)
 {
-    form.measurecb.userClick();
-    EXPECT_TRUE(form.lengthlb.visible);
-    form.measurecb.userClick();
-    EXPECT_FALSE(form.lengthlb.visible);
+    window.measureCheckBox.userClick();
+    EXPECT_TRUE(window.lengthLabel.visible);
+    window.measureCheckBox.userClick();
+    EXPECT_FALSE(window.lengthLabel.visible);
 }
 
 // The ruler is drawn over the picture as the last render left it.
 TEST_F(Measuring, RestoresThePictureFromItsCleanCopyBeforeTheRuler)
 {
-    form.measurecb.userClick();
+    window.measureCheckBox.userClick();
     // Marks far from a ruler anchored at (20, 20): one only in the clean copy,
     // one only on the picture.
-    form.buim.canvas().bitmap().setPixel(7, 8, 0x123456);
-    form.basecolorim.canvas().bitmap().setPixel(9, 9, 0x654321);
-    form.buim1.canvas().bitmap().setPixel(1, 2, 0xABCDEF);
+    window.topViewCleanCopy.canvas().bitmap().setPixel(7, 8, 0x123456);
+    window.topView.canvas().bitmap().setPixel(9, 9, 0x654321);
+    window.sideViewCleanCopy.canvas().bitmap().setPixel(1, 2, 0xABCDEF);
 
-    form.basecolorim.mouseMove(20, 20);
-    EXPECT_EQ(form.basecolorim.snapshot().pixel(7, 8), 0x123456u);
-    EXPECT_EQ(form.basecolorim.snapshot().pixel(9, 9), form.buim.snapshot().pixel(9, 9));
-    EXPECT_NE(form.csim.snapshot().pixel(1, 2), 0xABCDEFu);
+    window.topView.mouseMove(20, 20);
+    EXPECT_EQ(window.topView.snapshot().pixel(7, 8), 0x123456u);
+    EXPECT_EQ(window.topView.snapshot().pixel(9, 9), window.topViewCleanCopy.snapshot().pixel(9, 9));
+    EXPECT_NE(window.sideView.snapshot().pixel(1, 2), 0xABCDEFu);
 }
 
 using WindowCommands = StartedWindow;
 
 TEST_F(WindowCommands, CopyPutsTheActivePictureOnTheClipboard)
 {
-    form.Copy1.click();
-    EXPECT_FALSE(form.takeRequests().clipboard);
+    window.copyItem.click();
+    EXPECT_FALSE(window.takeRequests().clipboard);
 
-    form.basecolorim.canvas().bitmap().setPixel(4, 4, 0x00FF00);
-    form.basecolorim.mouseMove(4, 4);
-    form.Copy1.click();
-    const PlatformRequests requests = form.takeRequests();
+    window.topView.canvas().bitmap().setPixel(4, 4, 0x00FF00);
+    window.topView.mouseMove(4, 4);
+    window.copyItem.click();
+    const PlatformRequests requests = window.takeRequests();
     ASSERT_TRUE(requests.clipboard);
-    EXPECT_EQ(*requests.clipboard, form.basecolorim.canvas().bitmap());
+    EXPECT_EQ(*requests.clipboard, window.topView.canvas().bitmap());
 
     // A picture never drawn on copies as white at its size.
-    form.soapbdim.mouseMove(1, 1);
-    form.Copy1.click();
-    const std::optional<Bitmap> film = form.takeRequests().clipboard;
+    window.soapFilmView.mouseMove(1, 1);
+    window.copyItem.click();
+    const std::optional<Bitmap> film = window.takeRequests().clipboard;
     ASSERT_TRUE(film);
-    EXPECT_EQ(*film, Bitmap(557, 301, clWhite));
+    EXPECT_EQ(*film, Bitmap(557, 301, whiteColour));
 }
 
 TEST_F(WindowCommands, RecordAboutAndBothWaysOut)
 {
-    form.About1.click();
-    PlatformRequests requests = form.takeRequests();
+    window.aboutItem.click();
+    PlatformRequests requests = window.takeRequests();
     EXPECT_EQ(requests.aboutDialogs, 1);
     EXPECT_FALSE(requests.closeWindow || requests.endProgram);
 
-    form.exitbt.click();
-    requests = form.takeRequests();
+    window.exitButton.click();
+    requests = window.takeRequests();
     EXPECT_TRUE(requests.closeWindow);
     EXPECT_FALSE(requests.endProgram);
 
-    form.CExit1.click();
-    requests = form.takeRequests();
+    window.exitItem.click();
+    requests = window.takeRequests();
     EXPECT_TRUE(requests.endProgram);
     EXPECT_FALSE(requests.closeWindow);
 }

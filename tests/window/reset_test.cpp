@@ -16,70 +16,70 @@ protected:
     // A lesson's worth of changes to every part of the window.
     void changeEverything()
     {
-        form.typenb.selectPage(2);
+        window.experimentNotebook.selectPage(2);
         for (int tick = 0; tick < 120; ++tick)
-            form.Soaptr.tick();
-        form.refractrb.select();
-        form.Crosscb.userClick();
-        form.soapbdim.mouseMove(10, 10);
-        form.typenb.selectPage(0);
-        form.objectcb.userSelect(2);
-        form.wcb.userClick();
-        form.bwcb.userClick();
-        form.typenb.selectPage(1);
-        form.curvecb.userSelect(2);
-        form.radiussb.setPosition(150);
-        form.measurecb.userClick();
-        form.csim.mouseMove(40, 50);
-        form.csim.mouseUp(40, 50);
-        form.csim.mouseMove(90, 10);
-        form.SaveExperiment1.click();
-        form.Memo1.enter();
-        form.Memo1.type("a comment");
-        form.state.openedComment = "an opened comment";
-        form.SpectralColours1.click();
+            window.drainTimer.tick();
+        window.transmittedRadio.select();
+        window.showCrossSectionCheckBox.userClick();
+        window.soapFilmView.mouseMove(10, 10);
+        window.experimentNotebook.selectPage(0);
+        window.spacerMaterialList.userSelect(2);
+        window.whiteLightCheckBox.userClick();
+        window.blackAndWhiteCheckBox.userClick();
+        window.experimentNotebook.selectPage(1);
+        window.lensShapeList.userSelect(2);
+        window.curvatureSlider.setPosition(150);
+        window.measureCheckBox.userClick();
+        window.sideView.mouseMove(40, 50);
+        window.sideView.mouseUp(40, 50);
+        window.sideView.mouseMove(90, 10);
+        window.saveExperimentItem.click();
+        window.commentBox.enter();
+        window.commentBox.type("a comment");
+        window.state.openedComment = "an opened comment";
+        window.spectralColoursItem.click();
     }
 };
 
 TEST_F(Reset, GivesTheWindowOfAFreshStart)
 {
     changeEverything();
-    form.Reset1.click();
+    window.resetItem.click();
 
-    Twedgefrm fresh;
-    fresh.FormCreate();
-    EXPECT_EQ(testing::windowDifferences(fresh, form), Lines{});
-    EXPECT_EQ(form.renders(), fresh.renders());
+    MainWindowModel fresh;
+    fresh.startUp();
+    EXPECT_EQ(testing::windowDifferences(fresh, window), Lines{});
+    EXPECT_EQ(window.renders(), fresh.renders());
 
     // The film drains again from the start, as after the program starts.
     for (int tick = 0; tick < 50; ++tick) {
-        form.Soaptr.tick();
-        fresh.Soaptr.tick();
+        window.drainTimer.tick();
+        fresh.drainTimer.tick();
     }
-    form.typenb.selectPage(2);
-    fresh.typenb.selectPage(2);
-    EXPECT_EQ(testing::windowDifferences(fresh, form), Lines{});
+    window.experimentNotebook.selectPage(2);
+    fresh.experimentNotebook.selectPage(2);
+    EXPECT_EQ(testing::windowDifferences(fresh, window), Lines{});
 }
 
 TEST_F(Reset, KeepsWhatTheWindowingLayerAttached)
 {
     int renders = 0;
-    form.afterRender = [&renders](Renderer) { ++renders; };
-    form.saveexp.ask = [] { return std::optional<std::string>(); };
-    form.openexp.ask = [] { return std::optional<std::string>("no such file"); };
-    form.About1.click();
+    window.afterRender = [&renders](Renderer) { ++renders; };
+    window.saveDialog.ask = [] { return std::optional<std::string>(); };
+    window.openDialog.ask = [] { return std::optional<std::string>("no such file"); };
+    window.aboutItem.click();
 
-    form.Reset1.click();
+    window.resetItem.click();
     EXPECT_GT(renders, 0) << "start-up renders reach the hook";
     const int afterReset = renders;
-    form.wlsb.setPosition(700);
+    window.wavelengthSlider.setPosition(700);
     EXPECT_EQ(renders, afterReset + 1);
 
-    form.SaveExperiment1.click();
-    form.Savebt.click();
-    EXPECT_TRUE(form.Savegb.visible) << "the save dialog was answered: cancelled";
-    form.OpenExperiment1.click();
-    const PlatformRequests requests = form.takeRequests();
+    window.saveExperimentItem.click();
+    window.saveButton.click();
+    EXPECT_TRUE(window.saveBox.visible) << "the save dialog was answered: cancelled";
+    window.openExperimentItem.click();
+    const PlatformRequests requests = window.takeRequests();
     EXPECT_EQ(requests.aboutDialogs, 1) << "a request made before the reset is still carried out";
     EXPECT_EQ(requests.errorMessages, Lines{"Cannot open file no such file:\nNo such file or directory."});
 }

@@ -18,10 +18,10 @@ class SaveBox : public StartedWindow {
 protected:
     void answerDialog(std::optional<std::string> answer)
     {
-        form.saveexp.ask = [answer] { return answer; };
+        window.saveDialog.ask = [answer] { return answer; };
     }
 
-    bool isOpen() const { return form.Savegb.visible && !form.Panel1.enabled; }
+    bool isOpen() const { return window.saveBox.visible && !window.controlPanel.enabled; }
 
     std::string scratchFile(const char* name) const { return folder_ / name; }
 
@@ -31,69 +31,69 @@ private:
 
 TEST_F(SaveBox, OpensWithThePlaceholderAndLocksTheExperimentControls)
 {
-    form.SaveExperiment1.click();
+    window.saveExperimentItem.click();
     EXPECT_TRUE(isOpen());
-    EXPECT_EQ(form.Memo1.text(), "*Insert Comment Here*");
-    EXPECT_EQ(form.Memo1.Tag, 0);
-    EXPECT_FALSE(isEnabledWithParents(form.wlsb));
-    EXPECT_FALSE(isEnabledWithParents(form.thicknesssb));
-    EXPECT_TRUE(isEnabledWithParents(form.measurecb));
+    EXPECT_EQ(window.commentBox.text(), "*Insert Comment Here*");
+    EXPECT_FALSE(window.state.commentEntered);
+    EXPECT_FALSE(isEnabledWithParents(window.wavelengthSlider));
+    EXPECT_FALSE(isEnabledWithParents(window.spacerThicknessSlider));
+    EXPECT_TRUE(isEnabledWithParents(window.measureCheckBox));
 }
 
 TEST_F(SaveBox, CancelClosesItAndForgetsTheComment)
 {
-    form.SaveExperiment1.click();
-    form.Memo1.enter();
-    form.Cancelbt.click();
-    EXPECT_FALSE(form.Savegb.visible);
-    EXPECT_TRUE(form.Panel1.enabled);
-    EXPECT_EQ(form.Memo1.Tag, 0);
+    window.saveExperimentItem.click();
+    window.commentBox.enter();
+    window.cancelButton.click();
+    EXPECT_FALSE(window.saveBox.visible);
+    EXPECT_TRUE(window.controlPanel.enabled);
+    EXPECT_FALSE(window.state.commentEntered);
 }
 
 TEST_F(SaveBox, StaysOpenWhenTheDialogIsCancelled)
 {
-    form.SaveExperiment1.click();
-    form.Memo1.enter();
+    window.saveExperimentItem.click();
+    window.commentBox.enter();
     answerDialog(std::nullopt);
-    form.Savebt.click();
+    window.saveButton.click();
     EXPECT_TRUE(isOpen());
-    EXPECT_EQ(form.Memo1.Tag, 1);
+    EXPECT_TRUE(window.state.commentEntered);
 }
 
 TEST_F(SaveBox, ClosesAfterASave)
 {
-    form.SaveExperiment1.click();
-    form.Memo1.enter();
+    window.saveExperimentItem.click();
+    window.commentBox.enter();
     const std::string path = scratchFile("save_box_test.txt");
     answerDialog(path);
-    form.Savebt.click();
-    EXPECT_EQ(form.saveexp.fileName, path);
-    EXPECT_FALSE(form.Savegb.visible);
-    EXPECT_TRUE(form.Panel1.enabled);
-    EXPECT_EQ(form.Memo1.Tag, 0);
-    EXPECT_TRUE(form.takeRequests().errorMessages.empty());
+    window.saveButton.click();
+    EXPECT_EQ(window.saveDialog.fileName, path);
+    EXPECT_FALSE(window.saveBox.visible);
+    EXPECT_TRUE(window.controlPanel.enabled);
+    EXPECT_FALSE(window.state.commentEntered);
+    EXPECT_TRUE(window.takeRequests().errorMessages.empty());
 }
 
 TEST_F(SaveBox, WritesTheCommentAsTheBoxShowsIt)
 {
-    form.SaveExperiment1.click();
-    form.Memo1.enter();
+    window.saveExperimentItem.click();
+    window.commentBox.enter();
     // Wider than the box: "wraps" goes on a line of its own.
-    form.Memo1.type("A comment long enough that it wraps\n\nend\n");
+    window.commentBox.type("A comment long enough that it wraps\n\nend\n");
     const std::string path = scratchFile("save_box_comment.txt");
     answerDialog(path);
-    form.Savebt.click();
+    window.saveButton.click();
     EXPECT_EQ(testing::readFile(path),
               "A comment long enough that it \r\nwraps\r\n\r\nend\r\nStart Data\r\n0 500 600");
 }
 
 TEST_F(SaveBox, KeepsATypedCommentUntilTheBoxCloses)
 {
-    using Steps = std::function<void(Twedgefrm&)>;
-    const auto open = [](Twedgefrm& f) { f.SaveExperiment1.click(); };
-    const auto enter = [](Twedgefrm& f) { f.Memo1.enter(); };
-    const auto cancel = [](Twedgefrm& f) { f.Cancelbt.click(); };
-    const auto type = [](const char* text) { return [text](Twedgefrm& f) { f.Memo1.type(text); }; };
+    using Steps = std::function<void(MainWindowModel&)>;
+    const auto open = [](MainWindowModel& f) { f.saveExperimentItem.click(); };
+    const auto enter = [](MainWindowModel& f) { f.commentBox.enter(); };
+    const auto cancel = [](MainWindowModel& f) { f.cancelButton.click(); };
+    const auto type = [](const char* text) { return [text](MainWindowModel& f) { f.commentBox.type(text); }; };
     struct Case {
         const char* name;
         std::vector<Steps> steps;
@@ -114,14 +114,14 @@ TEST_F(SaveBox, KeepsATypedCommentUntilTheBoxCloses)
          "new", "new\r\nStart Data\r\n0 500 600"},
     };
     for (const Case& c : cases) {
-        Twedgefrm fresh;
-        fresh.FormCreate();
+        MainWindowModel fresh;
+        fresh.startUp();
         for (const Steps& step : c.steps)
             step(fresh);
-        EXPECT_EQ(fresh.Memo1.text(), c.shown) << c.name;
+        EXPECT_EQ(fresh.commentBox.text(), c.shown) << c.name;
         const std::string path = scratchFile("save_box_kept.txt");
-        fresh.saveexp.ask = [path] { return std::optional<std::string>(path); };
-        fresh.Savebt.click();
+        fresh.saveDialog.ask = [path] { return std::optional<std::string>(path); };
+        fresh.saveButton.click();
         EXPECT_EQ(testing::readFile(path), c.file) << c.name;
     }
 }
@@ -147,12 +147,12 @@ TEST_F(SaveBox, SaysWhenTheCharacterSetLacksCharactersOfTheComment)
     for (const Case& c : cases) {
         if (!std::setlocale(LC_CTYPE, c.locale))
             continue;
-        form.SaveExperiment1.click();
-        form.Memo1.enter();
-        form.Memo1.type(c.comment);
+        window.saveExperimentItem.click();
+        window.commentBox.enter();
+        window.commentBox.type(c.comment);
         answerDialog(path);
-        form.Savebt.click();
-        const PlatformRequests requests = form.takeRequests();
+        window.saveButton.click();
+        const PlatformRequests requests = window.takeRequests();
         EXPECT_TRUE(requests.errorMessages.empty()) << c.locale;
         EXPECT_EQ(requests.notes, c.notes) << c.locale << " " << c.comment;
     }
@@ -166,20 +166,20 @@ TEST_F(SaveBox, StaysOpenAndKeepsTheOldFileWhenTheSaveFails)
     const std::string existing = (folder / "old.txt").string();
     std::ofstream(existing) << "old";
 
-    form.SaveExperiment1.click();
-    form.Memo1.enter();
+    window.saveExperimentItem.click();
+    window.commentBox.enter();
     answerDialog((folder / "missing" / "new.txt").string());
-    form.Savebt.click();
+    window.saveButton.click();
     EXPECT_TRUE(isOpen());
-    EXPECT_EQ(form.Memo1.Tag, 1);
-    const PlatformRequests requests = form.takeRequests();
+    EXPECT_TRUE(window.state.commentEntered);
+    const PlatformRequests requests = window.takeRequests();
     ASSERT_EQ(requests.errorMessages.size(), 1u);
     EXPECT_EQ(requests.errorMessages[0],
               "Cannot write file " + (folder / "missing" / "new.txt").string() + ":\nNo such file or directory.");
 
     // A folder where the file should be: the old file beside it stays as it was.
     answerDialog(folder.string());
-    form.Savebt.click();
+    window.saveButton.click();
     EXPECT_TRUE(isOpen());
     EXPECT_EQ(testing::readFile(existing), "old");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1) << "a stray temporary file";

@@ -46,45 +46,45 @@ TEST(SoapAnimation, MovesBetweenRunningPausedAndDrained)
 {
     for (const AnimationCase& c : animationCases) {
         SCOPED_TRACE(c.name);
-        Twedgefrm form;
-        form.FormCreate();
+        MainWindowModel window;
+        window.startUp();
         for (const Step& step : c.steps) {
             for (int i = 0; i < step.times; ++i) {
                 switch (step.event) {
                 case SoapEvent::Tick:
-                    form.Soaptr.tick();
+                    window.drainTimer.tick();
                     break;
                 case SoapEvent::Dip:
-                    form.dipbt.click();
+                    window.dipButton.click();
                     break;
                 case SoapEvent::Pause:
-                    form.Stopbt.click();
+                    window.pauseButton.click();
                     break;
                 }
             }
         }
-        EXPECT_EQ(form.Soaptr.enabled, c.timerEnabled);
-        EXPECT_EQ(form.Soaptr.Tag, c.drainCounter);
-        EXPECT_EQ(form.Stopbt.visible, c.pauseShown);
-        EXPECT_EQ(form.Stopbt.caption, c.pauseCaption);
-        EXPECT_EQ(form.renders().soapbtClick, c.soapRenders);
+        EXPECT_EQ(window.drainTimer.enabled, c.timerEnabled);
+        EXPECT_EQ(window.state.drainStep, c.drainCounter);
+        EXPECT_EQ(window.pauseButton.visible, c.pauseShown);
+        EXPECT_EQ(window.pauseButton.caption, c.pauseCaption);
+        EXPECT_EQ(window.renders().soapFilm, c.soapRenders);
     }
 }
 
 // The last tick redraws the drained film too, with the timer already stopped.
 TEST(SoapAnimation, DrawsTheDrainedFilmOnTheLastTick)
 {
-    Twedgefrm form;
-    form.FormCreate();
+    MainWindowModel window;
+    window.startUp();
     for (int i = 0; i < 98; ++i)
-        form.Soaptr.tick();
+        window.drainTimer.tick();
     std::vector<int> countersSeen;
     std::vector<bool> timerRunning;
-    form.afterRender = [&](Renderer) {
-        countersSeen.push_back(form.Soaptr.Tag);
-        timerRunning.push_back(form.Soaptr.enabled);
+    window.afterRender = [&](Renderer) {
+        countersSeen.push_back(window.state.drainStep);
+        timerRunning.push_back(window.drainTimer.enabled);
     };
-    form.Soaptr.tick();
+    window.drainTimer.tick();
     EXPECT_EQ(countersSeen, std::vector<int>{1});
     EXPECT_EQ(timerRunning, std::vector<bool>{false});
 }
@@ -93,28 +93,28 @@ using CrossSection = StartedWindow;
 
 TEST_F(CrossSection, ShowsAndHidesItsPictureAndLeavesDrawingToTheNextTick)
 {
-    form.typenb.selectPage(2);
-    const RenderCounts before = form.renders();
-    form.Crosscb.userClick();
-    EXPECT_TRUE(form.crossim.visible);
-    form.Crosscb.userClick();
-    EXPECT_FALSE(form.crossim.visible);
-    EXPECT_EQ(form.renders(), before);
+    window.experimentNotebook.selectPage(2);
+    const RenderCounts before = window.renders();
+    window.showCrossSectionCheckBox.userClick();
+    EXPECT_TRUE(window.soapFilmCrossSection.visible);
+    window.showCrossSectionCheckBox.userClick();
+    EXPECT_FALSE(window.soapFilmCrossSection.visible);
+    EXPECT_EQ(window.renders(), before);
 }
 
 TEST_F(CrossSection, IsDrawnAtOnceWhenTickedWhileTheFilmStandsStill)
 {
-    form.typenb.selectPage(2);
-    form.Stopbt.click();
-    form.Crosscb.userClick();
-    const Bitmap paused = form.crossim.snapshot();
+    window.experimentNotebook.selectPage(2);
+    window.pauseButton.click();
+    window.showCrossSectionCheckBox.userClick();
+    const Bitmap paused = window.soapFilmCrossSection.snapshot();
     EXPECT_NE(paused, Bitmap(paused.width(), paused.height())) << "still blank while paused";
 
-    form.Crosscb.userClick();
-    const RenderCounts before = form.renders();
-    form.Crosscb.userClick();
-    form.Crosscb.userClick();
-    EXPECT_EQ((form.renders() - before).soapbtClick, 1) << "only ticking draws, clearing does not";
+    window.showCrossSectionCheckBox.userClick();
+    const RenderCounts before = window.renders();
+    window.showCrossSectionCheckBox.userClick();
+    window.showCrossSectionCheckBox.userClick();
+    EXPECT_EQ((window.renders() - before).soapFilm, 1) << "only ticking draws, clearing does not";
 }
 
 } // namespace

@@ -11,40 +11,40 @@ using StartUp = StartedWindow;
 
 TEST_F(StartUp, ShowsTheWedgePageWithTheStartingSettings)
 {
-    EXPECT_EQ(form.typenb.pageIndex(), 0);
-    EXPECT_EQ(form.typenb.Tag, 0);
-    EXPECT_EQ(form.objectcb.itemIndex(), 0);
-    EXPECT_EQ(form.thicknesssb.position(), 500);
-    EXPECT_EQ(form.Thicknesslb.caption, "Thickness (T): 500 \u00B5m");
+    EXPECT_EQ(window.experimentNotebook.pageIndex(), 0);
+    EXPECT_EQ(window.state.currentExperiment, 0);
+    EXPECT_EQ(window.spacerMaterialList.itemIndex(), 0);
+    EXPECT_EQ(window.spacerThicknessSlider.position(), 500);
+    EXPECT_EQ(window.spacerThicknessLabel.caption, "Thickness (T): 500 \u00B5m");
     // Choosing "User defined" by hand would have moved the slider to 200.
-    EXPECT_EQ(form.wlsb.position(), 600);
-    EXPECT_EQ(form.Wavelengthlb.caption, "Wavelength= 452 nm");
-    EXPECT_EQ(form.radiussb.position(), 40);
-    EXPECT_EQ(form.Curvelb.caption, "Curvature: 40");
-    EXPECT_EQ(form.curvecb.itemIndex(), 0);
-    EXPECT_EQ(form.curvecb.Tag, 0);
-    EXPECT_TRUE(form.reflectrb.checked());
-    EXPECT_FALSE(form.refractrb.checked());
-    for (const CheckBox* box : {&form.wcb, &form.bwcb, &form.measurecb, &form.Crosscb})
+    EXPECT_EQ(window.wavelengthSlider.position(), 600);
+    EXPECT_EQ(window.wavelengthLabel.caption, "Wavelength= 452 nm");
+    EXPECT_EQ(window.curvatureSlider.position(), 40);
+    EXPECT_EQ(window.curvatureLabel.caption, "Curvature: 40");
+    EXPECT_EQ(window.lensShapeList.itemIndex(), 0);
+    EXPECT_EQ(window.state.lensShape, 0);
+    EXPECT_TRUE(window.reflectedRadio.checked());
+    EXPECT_FALSE(window.transmittedRadio.checked());
+    for (const CheckBox* box : {&window.whiteLightCheckBox, &window.blackAndWhiteCheckBox, &window.measureCheckBox, &window.showCrossSectionCheckBox})
         EXPECT_FALSE(box->checked()) << box->name();
-    EXPECT_TRUE(form.lengthlb.visible);
-    EXPECT_EQ(form.lengthlb.caption, "Length: 0 mm");
-    EXPECT_TRUE(form.Stopbt.visible);
-    EXPECT_EQ(form.Stopbt.caption, "&Pause");
-    EXPECT_FALSE(form.soapbg.visible);
-    EXPECT_FALSE(form.Savegb.visible);
-    EXPECT_TRUE(form.Panel1.enabled);
-    EXPECT_TRUE(form.Soaptr.enabled);
-    EXPECT_EQ(form.Soaptr.Tag, 100);
-    EXPECT_EQ(form.Soaptr.interval, 100);
+    EXPECT_TRUE(window.lengthLabel.visible);
+    EXPECT_EQ(window.lengthLabel.caption, "Length: 0 mm");
+    EXPECT_TRUE(window.pauseButton.visible);
+    EXPECT_EQ(window.pauseButton.caption, "&Pause");
+    EXPECT_FALSE(window.soapFilmBox.visible);
+    EXPECT_FALSE(window.saveBox.visible);
+    EXPECT_TRUE(window.controlPanel.enabled);
+    EXPECT_TRUE(window.drainTimer.enabled);
+    EXPECT_EQ(window.state.drainStep, 100);
+    EXPECT_EQ(window.drainTimer.interval, 100);
 }
 
 TEST_F(StartUp, FillsTheSharedState)
 {
-    const SharedState& state = form.state;
+    const SharedState& state = window.state;
     EXPECT_EQ(state.currentWavelength, wavelengthAtPosition(600));
     EXPECT_DOUBLE_EQ(state.currentWavelength, 452.91666666666669);
-    EXPECT_EQ(form.swatchColour(), 0xA8FF00u);
+    EXPECT_EQ(window.swatchColour(), 0xA8FF00u);
     EXPECT_EQ(state.whiteLightWavelengths, (std::array{670.0, 535.0, 340.0}));
     EXPECT_EQ(state.thicknessTable, (std::array{500.0, 1135.0, 835.0}));
     EXPECT_EQ(state.originX, 5);
@@ -70,7 +70,7 @@ struct RenderSeen {
     int material;
     int plateLength;
     bool soapBoxShown;
-    TColor swatch;
+    Colour swatch;
     friend bool operator==(const RenderSeen&, const RenderSeen&) = default;
 };
 
@@ -84,14 +84,14 @@ void PrintTo(const RenderSeen& r, std::ostream* out)
 
 TEST(StartUpSequence, RendersOnceForEachStepThatAsksForIt)
 {
-    Twedgefrm form;
+    MainWindowModel window;
     std::vector<RenderSeen> seen;
-    form.afterRender = [&](Renderer renderer) {
-        seen.push_back({renderer, form.wlsb.position(), form.thicknesssb.position(), form.radiussb.position(),
-                        form.typenb.Tag, form.typenb.pageIndex(), form.objectcb.itemIndex(), form.state.plateLength,
-                        form.soapbg.visible, form.swatchColour()});
+    window.afterRender = [&](Renderer renderer) {
+        seen.push_back({renderer, window.wavelengthSlider.position(), window.spacerThicknessSlider.position(), window.curvatureSlider.position(),
+                        window.state.currentExperiment, window.experimentNotebook.pageIndex(), window.spacerMaterialList.itemIndex(), window.state.plateLength,
+                        window.soapFilmBox.visible, window.swatchColour()});
     };
-    form.FormCreate();
+    window.startUp();
 
     const std::vector<RenderSeen> expected{
         // The wavelength slider at half its range, before the geometry is set.
@@ -108,27 +108,27 @@ TEST(StartUpSequence, RendersOnceForEachStepThatAsksForIt)
         {Renderer::Wedge, 600, 500, 40, 0, 0, 0, 515, false, 0xA8FF00},
     };
     EXPECT_EQ(seen, expected);
-    EXPECT_EQ(form.renders(), (RenderCounts{5, 1, 0, 0}));
+    EXPECT_EQ(window.renders(), (RenderCounts{5, 1, 0, 0}));
 }
 
 TEST_F(StartUp, LeavesTheTopViewWithAWhiteBrushAndTheSwatchInTheLightColour)
 {
-    ASSERT_TRUE(form.basecolorim.hasBitmap());
-    Canvas& topView = form.basecolorim.canvas();
-    EXPECT_EQ(topView.width(), 555);
-    EXPECT_EQ(topView.height(), 133);
-    EXPECT_EQ(topView.brush.colour, clWhite);
-    EXPECT_EQ(topView.brush.style, BrushStyle::Solid);
+    ASSERT_TRUE(window.topView.hasBitmap());
+    Canvas& topViewCanvas = window.topView.canvas();
+    EXPECT_EQ(topViewCanvas.width(), 555);
+    EXPECT_EQ(topViewCanvas.height(), 133);
+    EXPECT_EQ(topViewCanvas.brush.colour, whiteColour);
+    EXPECT_EQ(topViewCanvas.brush.style, BrushStyle::Solid);
     // The rings render of start-up leaves the pen 2 pixels wide for good, and
     // the wedge render before the last one ends its columns in black: the last
     // render's clearing outline is black on the top row and the left column.
-    EXPECT_EQ(topView.pen.width, 2);
-    EXPECT_EQ(topView.bitmap().pixel(0, 0), clBlack);
-    EXPECT_EQ(topView.bitmap().pixel(300, 0), clBlack);
-    EXPECT_EQ(topView.bitmap().pixel(0, 130), clBlack);
+    EXPECT_EQ(topViewCanvas.pen.width, 2);
+    EXPECT_EQ(topViewCanvas.bitmap().pixel(0, 0), blackColour);
+    EXPECT_EQ(topViewCanvas.bitmap().pixel(300, 0), blackColour);
+    EXPECT_EQ(topViewCanvas.bitmap().pixel(0, 130), blackColour);
 
-    ASSERT_TRUE(form.colourim.hasBitmap());
-    Canvas& swatch = form.colourim.canvas();
+    ASSERT_TRUE(window.swatchPicture.hasBitmap());
+    Canvas& swatch = window.swatchPicture.canvas();
     EXPECT_EQ(swatch.width(), 121);
     EXPECT_EQ(swatch.height(), 17);
     EXPECT_EQ(swatch.brush.colour, 0xA8FF00u);

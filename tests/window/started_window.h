@@ -1,6 +1,6 @@
 #pragma once
 
-#include "window/main_window.h"
+#include "window/main_window_model.h"
 
 #include <gtest/gtest.h>
 
@@ -10,16 +10,16 @@ namespace fringolab {
 
 inline void PrintTo(const RenderCounts& counts, std::ostream* out)
 {
-    *out << "{wedge " << counts.wedgebtClick << ", rings " << counts.newtonbtClick << ", soap "
-         << counts.soapbtClick << ", ruler " << counts.probtClick << "}";
+    *out << "{wedge " << counts.airWedge << ", rings " << counts.newtonRings << ", soap "
+         << counts.soapFilm << ", ruler " << counts.ruler << "}";
 }
 
 // The main window as the user first sees it: constructed and started up.
 class StartedWindow : public ::testing::Test {
 protected:
-    StartedWindow() { form.FormCreate(); }
+    StartedWindow() { window.startUp(); }
 
-    Twedgefrm form;
+    MainWindowModel window;
 };
 
 } // namespace fringolab

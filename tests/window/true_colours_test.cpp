@@ -14,31 +14,31 @@ using SpectralColours = StartedWindow;
 
 TEST_F(SpectralColours, StartOffAsACheckableViewCommand)
 {
-    EXPECT_TRUE(form.SpectralColours1.checkable);
-    EXPECT_FALSE(form.SpectralColours1.checked);
-    EXPECT_EQ(form.SpectralColours1.parent, &form.View1);
-    EXPECT_EQ(form.View1.parent, &form.MainMenu1);
+    EXPECT_TRUE(window.spectralColoursItem.checkable);
+    EXPECT_FALSE(window.spectralColoursItem.checked);
+    EXPECT_EQ(window.spectralColoursItem.parent, &window.viewMenu);
+    EXPECT_EQ(window.viewMenu.parent, &window.mainMenu);
 }
 
 TEST_F(SpectralColours, GiveTheSwatchTheWavelengthsOwnColourAndWhiteInBlackAndWhite)
 {
-    form.SpectralColours1.click();
-    EXPECT_TRUE(form.SpectralColours1.checked);
-    EXPECT_EQ(form.swatchColour(), wavelengthColour(form.state.currentWavelength));
-    form.wlsb.setPosition(1200);
-    EXPECT_EQ(form.swatchColour(), wavelengthColour(form.state.currentWavelength));
-    EXPECT_EQ(form.colourim.canvas().pen.colour, form.swatchColour());
-    form.bwcb.userClick();
-    EXPECT_EQ(form.swatchColour(), clWhite);
-    form.bwcb.userClick();
-    form.SpectralColours1.click();
-    EXPECT_EQ(form.swatchColour(), rampColour(1200));
+    window.spectralColoursItem.click();
+    EXPECT_TRUE(window.spectralColoursItem.checked);
+    EXPECT_EQ(window.swatchColour(), wavelengthColour(window.state.currentWavelength));
+    window.wavelengthSlider.setPosition(1200);
+    EXPECT_EQ(window.swatchColour(), wavelengthColour(window.state.currentWavelength));
+    EXPECT_EQ(window.swatchPicture.canvas().pen.colour, window.swatchColour());
+    window.blackAndWhiteCheckBox.userClick();
+    EXPECT_EQ(window.swatchColour(), whiteColour);
+    window.blackAndWhiteCheckBox.userClick();
+    window.spectralColoursItem.click();
+    EXPECT_EQ(window.swatchColour(), rampColour(1200));
 }
 
 struct Situation {
     const char* name;
-    std::function<void(Twedgefrm&)> setUp;
-    std::function<void(Twedgefrm&)> redraw;
+    std::function<void(MainWindowModel&)> setUp;
+    std::function<void(MainWindowModel&)> redraw;
 };
 
 // Every picture is the classic one again once the mode is off. The top view's
@@ -47,42 +47,42 @@ struct Situation {
 TEST_F(SpectralColours, SwitchedOffAgainGiveTheClassicPicturesPixelForPixel)
 {
     const std::vector<Situation> situations{
-        {"wedge", [](Twedgefrm&) {}, [](Twedgefrm& f) { f.wedgebtClick(); }},
-        {"wedge in white light", [](Twedgefrm& f) { f.wcb.userClick(); }, [](Twedgefrm& f) { f.wedgebtClick(); }},
+        {"wedge", [](MainWindowModel&) {}, [](MainWindowModel& f) { f.drawAirWedgeClicked(); }},
+        {"wedge in white light", [](MainWindowModel& f) { f.whiteLightCheckBox.userClick(); }, [](MainWindowModel& f) { f.drawAirWedgeClicked(); }},
         {"cone rings in black and white",
-         [](Twedgefrm& f) {
-             f.typenb.selectPage(1);
-             f.curvecb.userSelect(2);
-             f.bwcb.userClick();
+         [](MainWindowModel& f) {
+             f.experimentNotebook.selectPage(1);
+             f.lensShapeList.userSelect(2);
+             f.blackAndWhiteCheckBox.userClick();
          },
-         [](Twedgefrm& f) { f.newtonbtClick(); }},
+         [](MainWindowModel& f) { f.drawNewtonRingsClicked(); }},
         {"soap film transmitted in white light",
-         [](Twedgefrm& f) {
-             f.typenb.selectPage(2);
-             f.refractrb.select();
-             f.wcb.userClick();
+         [](MainWindowModel& f) {
+             f.experimentNotebook.selectPage(2);
+             f.transmittedRadio.select();
+             f.whiteLightCheckBox.userClick();
          },
-         [](Twedgefrm& f) { f.soapbtClick(); }},
+         [](MainWindowModel& f) { f.drawSoapFilmClicked(); }},
     };
     for (const Situation& situation : situations) {
         SCOPED_TRACE(situation.name);
-        Twedgefrm window;
-        window.FormCreate();
+        MainWindowModel window;
+        window.startUp();
         situation.setUp(window);
         situation.redraw(window);
-        const std::vector<Picture*> pictures{&window.csim, &window.basecolorim, &window.buim, &window.soapbdim,
-                                             &window.colourim};
+        const std::vector<Picture*> pictures{&window.sideView, &window.topView, &window.topViewCleanCopy, &window.soapFilmView,
+                                             &window.swatchPicture};
         std::vector<Bitmap> classic;
         for (Picture* picture : pictures)
             classic.push_back(picture->snapshot());
 
-        window.SpectralColours1.click();
+        window.spectralColoursItem.click();
         bool changed = false;
         for (std::size_t i = 0; i < pictures.size(); ++i)
             changed = changed || pictures[i]->snapshot() != classic[i];
         EXPECT_TRUE(changed);
 
-        window.SpectralColours1.click();
+        window.spectralColoursItem.click();
         situation.redraw(window);
         for (std::size_t i = 0; i < pictures.size(); ++i)
             EXPECT_EQ(pictures[i]->snapshot(), classic[i]) << pictures[i]->name();
@@ -91,9 +91,9 @@ TEST_F(SpectralColours, SwitchedOffAgainGiveTheClassicPicturesPixelForPixel)
 
 TEST_F(SpectralColours, ChartAndProfileCommandsAskForTheirWindows)
 {
-    form.ColourChart1.click();
-    form.IntensityProfile1.click();
-    const PlatformRequests requests = form.takeRequests();
+    window.colourChartItem.click();
+    window.intensityProfileItem.click();
+    const PlatformRequests requests = window.takeRequests();
     EXPECT_TRUE(requests.showColourChart);
     EXPECT_TRUE(requests.showIntensityProfile);
 }

@@ -50,7 +50,6 @@ void compareControls(const Control& expected, const Control& actual, DifferenceL
     list.compare(name + " caption", expected.caption, actual.caption);
     list.compare(name + " visible", expected.visible, actual.visible);
     list.compare(name + " enabled", expected.enabled, actual.enabled);
-    list.compare(name + " Tag", expected.Tag, actual.Tag);
     switch (expected.kind()) {
     case ControlKind::CheckBox:
         list.compare(name + " checked", static_cast<const CheckBox&>(expected).checked(),
@@ -113,11 +112,15 @@ void compareSharedState(const SharedState& expected, const SharedState& actual, 
     list.compare("rulerEndX", expected.rulerEndX, actual.rulerEndX);
     list.compare("rulerEndY", expected.rulerEndY, actual.rulerEndY);
     list.compare("openedComment", expected.openedComment.value_or("(none)"), actual.openedComment.value_or("(none)"));
+    list.compare("currentExperiment", expected.currentExperiment, actual.currentExperiment);
+    list.compare("lensShape", expected.lensShape, actual.lensShape);
+    list.compare("drainStep", expected.drainStep, actual.drainStep);
+    list.compare("commentEntered", expected.commentEntered, actual.commentEntered);
 }
 
 } // namespace
 
-std::vector<std::string> windowDifferences(const Twedgefrm& expected, const Twedgefrm& actual)
+std::vector<std::string> windowDifferences(const MainWindowModel& expected, const MainWindowModel& actual)
 {
     DifferenceList list;
     const auto& expectedControls = expected.controls();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "window/main_window.h"
+#include "window/main_window_model.h"
 
 #include <string>
 #include <vector>
@@ -11,6 +11,6 @@ namespace fringolab::testing {
 // control's state, the pictures with their canvases' pens and brushes, and the
 // shared state. One line per difference, naming the control and the property;
 // empty when the windows are alike.
-std::vector<std::string> windowDifferences(const Twedgefrm& expected, const Twedgefrm& actual);
+std::vector<std::string> windowDifferences(const MainWindowModel& expected, const MainWindowModel& actual);
 
 } // namespace fringolab::testing

@@ -2,7 +2,7 @@
 // window, plays the user events given as arguments, and writes every picture
 // and the state of all controls into a folder.
 
-#include "window/main_window.h"
+#include "window/main_window_model.h"
 #include "window/program_information.h"
 #include "printable.h"
 #include "scene_event.h"
@@ -67,19 +67,19 @@ int main(int argc, char** argv)
     }
     const std::string folder = argv[2];
 
-    Twedgefrm form;
+    MainWindowModel window;
     std::vector<SceneEvent> events;
     try {
         for (int i = 3; i < argc; ++i)
-            events.push_back(parseEvent(argv[i], form));
+            events.push_back(parseEvent(argv[i], window));
 
-        ScenePlayer player(form);
-        form.FormCreate();
+        ScenePlayer player(window);
+        window.startUp();
         for (const SceneEvent& event : events)
             player.play(event);
 
         player.commitSaves();
-        writeSceneOutput(folder, form, player.requests(), player.chart());
+        writeSceneOutput(folder, window, player.requests(), player.chart());
     } catch (const SceneError& error) {
         return fail(error.what(), exitBadScene);
     } catch (const std::exception& error) {

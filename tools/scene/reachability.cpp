@@ -1,6 +1,6 @@
 #include "reachability.h"
 
-#include "window/main_window.h"
+#include "window/main_window_model.h"
 
 #include <algorithm>
 
@@ -29,9 +29,9 @@ bool canOperate(const Control& control)
 // The controls list runs from the bottom of each parent's stack to the top, so
 // the siblings listed after a control lie above it. Pictures never sit on a
 // notebook page, so the page's own offset inside the notebook does not arise.
-bool isCoveredAt(const Twedgefrm& form, const Control& control, int x, int y)
+bool isCoveredAt(const MainWindowModel& window, const Control& control, int x, int y)
 {
-    const std::vector<Control*>& controls = form.controls();
+    const std::vector<Control*>& controls = window.controls();
     for (const Control* level = &control; level; level = level->parent) {
         x += level->left;
         y += level->top;
@@ -43,9 +43,9 @@ bool isCoveredAt(const Twedgefrm& form, const Control& control, int x, int y)
     return false;
 }
 
-bool isBareBackground(const Twedgefrm& form, int x, int y)
+bool isBareBackground(const MainWindowModel& window, int x, int y)
 {
-    return std::none_of(form.controls().begin(), form.controls().end(), [x, y](const Control* control) {
+    return std::none_of(window.controls().begin(), window.controls().end(), [x, y](const Control* control) {
         return !control->parent && coversPoint(*control, x, y);
     });
 }

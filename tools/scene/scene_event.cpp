@@ -1,6 +1,6 @@
 #include "scene_event.h"
 
-#include "window/main_window.h"
+#include "window/main_window_model.h"
 
 #include <algorithm>
 #include <charconv>
@@ -69,7 +69,7 @@ std::string replaceEnterMarks(const std::string& text)
 
 class EventReader {
 public:
-    EventReader(const std::string& text, const Twedgefrm& form) : text_(text), form_(form), words_(splitWords(text)) {}
+    EventReader(const std::string& text, const MainWindowModel& window) : text_(text), form_(window), words_(splitWords(text)) {}
 
     [[noreturn]] void fail(const std::string& why) const { throw SceneError("event \"" + text_ + "\": " + why); }
 
@@ -127,7 +127,7 @@ public:
 
 private:
     const std::string& text_;
-    const Twedgefrm& form_;
+    const MainWindowModel& form_;
     std::vector<std::string> words_;
 };
 
@@ -137,8 +137,8 @@ void readPointerEvent(const EventReader& reader, SceneEvent& event)
     event.x = reader.number(2);
     event.y = reader.number(3);
     if (reader.word(1) == "form") {
-        const FormAppearance& window = Twedgefrm::appearance;
-        if (event.x < 0 || event.y < 0 || event.x >= window.clientWidth || event.y >= window.clientHeight)
+        const WindowAppearance& appearance = MainWindowModel::appearance;
+        if (event.x < 0 || event.y < 0 || event.x >= appearance.clientWidth || event.y >= appearance.clientHeight)
             reader.fail("the point lies outside the window");
         return;
     }
@@ -149,20 +149,20 @@ void readPointerEvent(const EventReader& reader, SceneEvent& event)
 
 // Only the entries that carry out a command can be clicked: not a menu's
 // title, which opens its entries, nor the line between groups of entries.
-void requireCommand(const EventReader& reader, const Twedgefrm& form, const MenuItem& item)
+void requireCommand(const EventReader& reader, const MainWindowModel& window, const MenuItem& item)
 {
     if (item.isSeparator())
         reader.fail(item.name() + " is a separator line, not a menu command");
-    const auto& controls = form.controls();
+    const auto& controls = window.controls();
     if (std::any_of(controls.begin(), controls.end(), [&](const Control* c) { return c->parent == &item; }))
         reader.fail(item.name() + " opens a menu; click one of its entries");
 }
 
 } // namespace
 
-SceneEvent parseEvent(const std::string& text, Twedgefrm& form)
+SceneEvent parseEvent(const std::string& text, MainWindowModel& window)
 {
-    const EventReader reader(text, form);
+    const EventReader reader(text, window);
     SceneEvent event;
     event.text = text;
     if (text.find_first_not_of(' ') == std::string::npos)
@@ -194,13 +194,13 @@ SceneEvent parseEvent(const std::string& text, Twedgefrm& form)
                                                ControlKind::SpeedButton, ControlKind::MenuItem},
                                               "a check box, radio button, button or menu item");
         if (event.control->kind() == ControlKind::MenuItem)
-            requireCommand(reader, form, static_cast<const MenuItem&>(*event.control));
+            requireCommand(reader, window, static_cast<const MenuItem&>(*event.control));
         break;
     case EventType::Tab:
         reader.expectWords(2);
-        event.control = &form.typenb;
+        event.control = &window.experimentNotebook;
         event.number = reader.number(1);
-        if (event.number < 0 || event.number >= static_cast<int>(form.typenb.pages.size()))
+        if (event.number < 0 || event.number >= static_cast<int>(window.experimentNotebook.pages.size()))
             reader.fail("the notebook has no page " + reader.word(1));
         break;
     case EventType::Tick:

@@ -6,7 +6,7 @@
 namespace fringolab {
 
 class Control;
-class Twedgefrm;
+class MainWindowModel;
 
 // A scene that cannot be played: a malformed event, or one that a user could
 // not perform at that moment. The message names the event.
@@ -37,6 +37,6 @@ struct SceneEvent {
 // "form"), "focus NAME", "type NAME TEXT" (\n for Enter), "savefile PATH",
 // "openfile PATH", "canceldialog", "chart D0 D1 N" (N ≥ 1 gaps from D0 to
 // D1 nm, written to chart.txt). Throws SceneError for anything else.
-SceneEvent parseEvent(const std::string& text, Twedgefrm& form);
+SceneEvent parseEvent(const std::string& text, MainWindowModel& window);
 
 } // namespace fringolab

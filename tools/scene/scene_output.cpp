@@ -1,6 +1,6 @@
 #include "scene_output.h"
 
-#include "window/main_window.h"
+#include "window/main_window_model.h"
 #include "raster/png_file.h"
 #include "records/safe_file_write.h"
 #include "state_report.h"
@@ -81,20 +81,20 @@ private:
 
 } // namespace
 
-void writeSceneOutput(const std::filesystem::path& folder, const Twedgefrm& form, const PlatformRequests& requests,
+void writeSceneOutput(const std::filesystem::path& folder, const MainWindowModel& window, const PlatformRequests& requests,
                       const std::optional<std::string>& chart)
 {
     OutputFolder output(folder);
     OutputFiles files(folder);
-    // Soapim is never drawn on: only its size matters.
-    for (const Picture* picture : {&form.csim, &form.buim1, &form.basecolorim, &form.buim, &form.soapbdim,
-                                   &form.crossim, &form.colourim})
+    // soapFilmUnderlay is never drawn on: only its size matters.
+    for (const Picture* picture : {&window.sideView, &window.sideViewCleanCopy, &window.topView, &window.topViewCleanCopy, &window.soapFilmView,
+                                   &window.soapFilmCrossSection, &window.swatchPicture})
         files.addPicture(picture->name(), picture->snapshot());
     if (requests.clipboard)
         files.addPicture("clipboard", *requests.clipboard);
     if (chart)
         files.add("chart.txt", *chart);
-    files.add("state.txt", formatState(describeState(form, requests)));
+    files.add("state.txt", formatState(describeState(window, requests)));
     files.commit();
     output.keep();
 

@@ -1,6 +1,6 @@
 #include "scene_player.h"
 
-#include "window/main_window.h"
+#include "window/main_window_model.h"
 #include "optics/colour_chart.h"
 #include "printable.h"
 #include "reachability.h"
@@ -29,10 +29,10 @@ bool isOnPopupMenu(const Control& item)
 
 } // namespace
 
-ScenePlayer::ScenePlayer(Twedgefrm& form) : form_(form)
+ScenePlayer::ScenePlayer(MainWindowModel& window) : form_(window)
 {
-    form_.saveexp.ask = [this] { return answerDialog(EventType::SaveFile); };
-    form_.openexp.ask = [this] { return answerDialog(EventType::OpenFile); };
+    form_.saveDialog.ask = [this] { return answerDialog(EventType::SaveFile); };
+    form_.openDialog.ask = [this] { return answerDialog(EventType::OpenFile); };
     form_.writeFile = [this](const std::string& fileName, std::string_view bytes) {
         return holdBack(fileName, bytes);
     };
@@ -108,20 +108,20 @@ void ScenePlayer::perform(const SceneEvent& event)
         click(*event.control);
         break;
     case EventType::Tab:
-        focus(form_.typenb);
-        form_.typenb.selectPage(event.number);
+        focus(form_.experimentNotebook);
+        form_.experimentNotebook.selectPage(event.number);
         break;
     case EventType::Tick:
         // Ticks arrive only while the timer runs, and only the user can start
         // a stopped timer again, so the rest are never delivered.
-        for (int tick = 0; tick < event.number && form_.Soaptr.enabled; ++tick)
-            form_.Soaptr.tick();
+        for (int tick = 0; tick < event.number && form_.drainTimer.enabled; ++tick)
+            form_.drainTimer.tick();
         break;
     case EventType::Move:
         if (event.control)
             static_cast<Picture*>(event.control)->mouseMove(event.x, event.y);
         else
-            form_.FormMouseMove(event.x, event.y);
+            form_.backgroundPointerMoved(event.x, event.y);
         break;
     case EventType::Release:
         // The window background has no handler for a released button.

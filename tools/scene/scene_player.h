@@ -13,7 +13,7 @@
 namespace fringolab {
 
 class Control;
-class Twedgefrm;
+class MainWindowModel;
 
 // Plays user events on the window as the windowing platform would deliver
 // them: only to controls the user can reach, moving the input focus as clicks
@@ -22,7 +22,7 @@ class Twedgefrm;
 // by commitSaves(), once every event has played.
 class ScenePlayer {
 public:
-    explicit ScenePlayer(Twedgefrm& form);
+    explicit ScenePlayer(MainWindowModel& window);
 
     // Throws SceneError when the user could not perform the event now.
     void play(const SceneEvent& event);
@@ -48,7 +48,7 @@ private:
     std::optional<std::string> answerDialog(EventType kind);
     std::optional<FileWriteError> holdBack(const std::string& fileName, std::string_view bytes);
 
-    Twedgefrm& form_;
+    MainWindowModel& form_;
     Control* focused_ = nullptr;
     struct DialogAnswer {
         EventType kind;                  // SaveFile, OpenFile or CancelDialog

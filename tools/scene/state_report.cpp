@@ -1,6 +1,6 @@
 #include "state_report.h"
 
-#include "window/main_window.h"
+#include "window/main_window_model.h"
 
 #include <cstdio>
 
@@ -20,7 +20,7 @@ std::string fullPrecision(double value)
     return text;
 }
 
-std::string colourHex(TColor colour)
+std::string colourHex(Colour colour)
 {
     char text[16];
     std::snprintf(text, sizeof text, "0x%06X", static_cast<unsigned>(colour));
@@ -44,10 +44,10 @@ bool hasCaption(ControlKind kind)
     }
 }
 
-void describeControl(const Control& control, std::map<std::string, std::string>& facts)
+void describeControl(const MainWindowModel& window, const Control& control, std::map<std::string, std::string>& facts)
 {
     const std::string prefix = control.name() + ".";
-    facts[prefix + "tag"] = std::to_string(control.Tag);
+    facts[prefix + "tag"] = std::to_string(window.tagOf(control));
     if (hasCaption(control.kind()))
         facts[prefix + "caption"] = control.caption;
     if (hasPlace(control.kind()) || control.kind() == ControlKind::MenuItem) {
@@ -95,15 +95,15 @@ std::string exitRequest(const PlatformRequests& requests)
 
 } // namespace
 
-std::map<std::string, std::string> describeState(const Twedgefrm& form, const PlatformRequests& requests)
+std::map<std::string, std::string> describeState(const MainWindowModel& window, const PlatformRequests& requests)
 {
     std::map<std::string, std::string> facts;
-    for (const Control* control : form.controls())
-        describeControl(*control, facts);
+    for (const Control* control : window.controls())
+        describeControl(window, *control, facts);
 
-    const SharedState& state = form.state;
+    const SharedState& state = window.state;
     facts["currentWavelength"] = fullPrecision(state.currentWavelength);
-    facts["swatch"] = colourHex(form.swatchColour());
+    facts["swatch"] = colourHex(window.swatchColour());
     facts["activeImage"] = state.activeImage ? state.activeImage->name() : "none";
     facts["rulerPhase"] = std::to_string(state.rulerPhase);
     facts["rulerStartX"] = std::to_string(state.rulerStartX);
@@ -112,11 +112,11 @@ std::map<std::string, std::string> describeState(const Twedgefrm& form, const Pl
     facts["rulerEndY"] = std::to_string(state.rulerEndY);
     facts["wedgeAngle"] = fullPrecision(state.wedgeAngle);
 
-    const RenderCounts renders = form.renders();
-    facts["renders.wedgebtClick"] = std::to_string(renders.wedgebtClick);
-    facts["renders.newtonbtClick"] = std::to_string(renders.newtonbtClick);
-    facts["renders.soapbtClick"] = std::to_string(renders.soapbtClick);
-    facts["renders.probtClick"] = std::to_string(renders.probtClick);
+    const RenderCounts renders = window.renders();
+    facts["renders.wedgebtClick"] = std::to_string(renders.airWedge);
+    facts["renders.newtonbtClick"] = std::to_string(renders.newtonRings);
+    facts["renders.soapbtClick"] = std::to_string(renders.soapFilm);
+    facts["renders.probtClick"] = std::to_string(renders.ruler);
 
     facts["aboutShown"] = std::to_string(requests.aboutDialogs);
     facts["physicsGuidePage"] = requests.physicsGuidePage ? std::to_string(*requests.physicsGuidePage) : "none";

@@ -115,7 +115,7 @@ private slots:
     void topViewIsThePictureReplicated()
     {
         const QWidget* view = window->findChild<QWidget*>(QStringLiteral("basecolorim"));
-        const QImage expected = replicated(toImage(window->form().basecolorim), expectedFactor());
+        const QImage expected = replicated(toImage(window->model().topView), expectedFactor());
         QTRY_COMPARE(onScreen(view), expected);
     }
 
@@ -126,7 +126,7 @@ private slots:
         auto* wavelength = window->findChild<QScrollBar*>(QStringLiteral("wlsb"));
         wavelength->setValue(700);
         const QString label = window->findChild<QLabel*>(QStringLiteral("Wavelengthlb"))->text();
-        const QImage topView = toImage(window->form().basecolorim);
+        const QImage topViewImage = toImage(window->model().topView);
 
         QAction* zoomIn = actionNamed(*window, "ZoomIn");
         QAction* zoomOut = actionNamed(*window, "ZoomOut");
@@ -143,12 +143,12 @@ private slots:
         QCOMPARE(window->zoom().largestFactor(), largest);
 
         // The session goes on as it was.
-        QCOMPARE(window->form().wlsb.position(), 700);
+        QCOMPARE(window->model().wavelengthSlider.position(), 700);
         QCOMPARE(wavelength->value(), 700);
         QCOMPARE(window->findChild<QLabel*>(QStringLiteral("Wavelengthlb"))->text(), label);
-        QCOMPARE(toImage(window->form().basecolorim), topView);
+        QCOMPARE(toImage(window->model().topView), topViewImage);
         QTRY_COMPARE(onScreen(window->findChild<QWidget*>(QStringLiteral("basecolorim"))),
-                     replicated(topView, largest));
+                     replicated(topViewImage, largest));
 
         actionNamed(*window, "ActualSize")->trigger();
         QTRY_COMPARE(window->zoom().factor(), 1);
@@ -171,24 +171,24 @@ private slots:
             QSKIP("the presentation view is tried at one desktop scale per screen");
         QFETCH(QString, enter);
         QFETCH(QString, leave);
-        Twedgefrm& form = window->form();
+        MainWindowModel& model = window->model();
         auto* wavelength = window->findChild<QScrollBar*>(QStringLiteral("wlsb"));
         wavelength->setFocus();
 
-        const Picture* expected = &form.basecolorim;
+        const Picture* expected = &model.topView;
         if (enter == "shortcut") {
             QTest::keyClick(window.get(), Qt::Key_F11);
         } else if (enter == "menu") {
             actionNamed(*window, "PresentPicture")->trigger();
         } else {
-            QWidget* sideView = window->findChild<QWidget*>(QStringLiteral("csim"));
-            QTest::mouseMove(sideView, QPoint(100, 50));
-            QTest::mouseClick(sideView, Qt::RightButton, {}, QPoint(100, 50));
+            QWidget* sideViewWidget = window->findChild<QWidget*>(QStringLiteral("csim"));
+            QTest::mouseMove(sideViewWidget, QPoint(100, 50));
+            QTest::mouseClick(sideViewWidget, Qt::RightButton, {}, QPoint(100, 50));
             QTRY_VERIFY(QApplication::activePopupWidget());
             QAction* present = actionNamed(*window, "PresentClicked");
             QApplication::activePopupWidget()->close();
             present->trigger();
-            expected = &form.csim;
+            expected = &model.sideView;
         }
         PresentationView* view = window->presentationView();
         QTRY_VERIFY(view->isVisible() && view->windowHandle()->isExposed());
@@ -209,14 +209,14 @@ private slots:
 
         // Keys still work the main window's controls, as they do there, and
         // the picture follows.
-        const int start = form.wlsb.position();
+        const int start = model.wavelengthSlider.position();
         QTest::keyClick(wavelength, Qt::Key_Right);
-        const int step = form.wlsb.position() - start;
+        const int step = model.wavelengthSlider.position() - start;
         QVERIFY(step != 0);
-        const QImage before = toImage(form.basecolorim);
+        const QImage before = toImage(model.topView);
         QTest::keyClick(view, Qt::Key_Right);
-        QCOMPARE(form.wlsb.position(), start + 2 * step);
-        QVERIFY(toImage(form.basecolorim) != before);
+        QCOMPARE(model.wavelengthSlider.position(), start + 2 * step);
+        QVERIFY(toImage(model.topView) != before);
         QTRY_VERIFY(shows());
 
         if (leave == "escape")

@@ -1,4 +1,4 @@
-#include "optics/mycolours.h"
+#include "optics/colour_shading.h"
 
 namespace fringolab {
 
@@ -16,7 +16,7 @@ int shadeChannel(int value, int amount)
 
 } // namespace
 
-TColor ShadeColour(TColor colour, int amount)
+Colour shadeColour(Colour colour, int amount)
 {
     const int red = colour & 0xFF;
     const int green = (colour >> 8) & 0xFF;

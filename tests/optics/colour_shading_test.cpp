@@ -1,4 +1,4 @@
-#include "optics/mycolours.h"
+#include "optics/colour_shading.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@ namespace fringolab {
 namespace {
 
 struct ShadeCase {
-    TColor colour;
+    Colour colour;
     int amount;
-    TColor expected;
+    Colour expected;
 };
 
 TEST(ShadeColour, GivesTheWorkedResults)
@@ -19,7 +19,7 @@ TEST(ShadeColour, GivesTheWorkedResults)
         {0xFFFFFF, -255, 0x000000}, {0x0000FF, 255, 0xFFFFFF},  {0x12345678, 0, 0x00345678},
     };
     for (const ShadeCase& c : cases)
-        EXPECT_EQ(ShadeColour(c.colour, c.amount), c.expected) << std::hex << c.colour << " " << std::dec << c.amount;
+        EXPECT_EQ(shadeColour(c.colour, c.amount), c.expected) << std::hex << c.colour << " " << std::dec << c.amount;
 }
 
 // Every channel value and every amount, against the exact rational result
@@ -29,9 +29,9 @@ TEST(ShadeColour, IsExactForEveryChannelAndAmount)
     for (int amount = -255; amount <= 255; ++amount) {
         for (long long x = 0; x <= 255; ++x) {
             const long long expected = amount < 0 ? (x * (amount + 255)) / 255 : x + ((255 - x) * amount) / 255;
-            const TColor colour = static_cast<TColor>(x | (x << 8) | (x << 16) | 0xAB000000u);
-            const TColor result = ShadeColour(colour, amount);
-            ASSERT_EQ(result, static_cast<TColor>(expected | (expected << 8) | (expected << 16)))
+            const Colour colour = static_cast<Colour>(x | (x << 8) | (x << 16) | 0xAB000000u);
+            const Colour result = shadeColour(colour, amount);
+            ASSERT_EQ(result, static_cast<Colour>(expected | (expected << 8) | (expected << 16)))
                 << "channel " << x << " amount " << amount;
         }
     }

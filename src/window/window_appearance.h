@@ -9,7 +9,7 @@ namespace fringolab {
 
 // The main window itself: a fixed-size window, centred on the screen when it
 // is first shown, with a system menu and a minimise button only.
-struct FormAppearance {
+struct WindowAppearance {
     std::string caption = "Fringolab";
     std::string applicationTitle = "Fringolab";
     int clientWidth = 573;
@@ -19,11 +19,11 @@ struct FormAppearance {
     // the pictures matters.
     int outerWidth = 581;
     int outerHeight = 545;
-    TColor colour = 0xC7FEFE;
+    Colour colour = 0xC7FEFE;
     Font font{"Arial", 13, true};
 };
 
 // The colour of the group boxes and the panel.
-inline constexpr TColor panelColour = 0x6D96A9;
+inline constexpr Colour panelColour = 0x6D96A9;
 
 } // namespace fringolab

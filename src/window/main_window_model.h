@@ -1,0 +1,242 @@
+#pragma once
+
+#include "window/window_appearance.h"
+#include "window/platform_requests.h"
+#include "window/render_counts.h"
+#include "window/shared_state.h"
+#include "experiments/fringe_light.h"
+#include "measure/ruler_scale.h"
+#include "controls/button.h"
+#include "controls/check_box.h"
+#include "controls/combo_box.h"
+#include "controls/containers.h"
+#include "controls/label.h"
+#include "controls/memo.h"
+#include "controls/menu_item.h"
+#include "controls/notebook.h"
+#include "controls/picture.h"
+#include "controls/radio_button.h"
+#include "controls/file_dialog.h"
+#include "controls/scroll_bar.h"
+#include "controls/timer.h"
+#include "records/experiment_record.h"
+#include "records/safe_file_write.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace fringolab {
+
+// The main window: every control with its place and state, the shared state of
+// the window's unit, and the event handlers. Constructing it loads the stored
+// properties, during which no handler runs; startUp is the start-up.
+//
+// The windowing layer builds one widget per entry of controls(), forwards each
+// user action to the control it happened on (ScrollBar::setPosition,
+// CheckBox::userClick, RadioButton::select, Button::click, MenuItem::click,
+// ComboBox::userSelect, Notebook::selectPage, Timer::tick, Picture::mouseMove
+// and mouseUp, Memo::enter and type, backgroundPointerMoved for the bare background),
+// then copies the controls' state back into the widgets, repaints the pictures
+// and carries out takeRequests().
+class MainWindowModel {
+public:
+    MainWindowModel();
+    MainWindowModel(const MainWindowModel&) = delete;
+    MainWindowModel& operator=(const MainWindowModel&) = delete;
+
+    static inline const WindowAppearance appearance{};
+
+    // Every control and component, each parent before its children, and the
+    // children of one parent from the bottom of the stack to the top.
+    const std::vector<Control*>& controls() const { return controls_; }
+    Control* findControl(std::string_view name) const;
+
+    RenderCounts renders() const { return renders_; }
+    // Called after each run of a drawing routine.
+    std::function<void(Renderer)> afterRender;
+    // The requests recorded since the last call.
+    PlatformRequests takeRequests();
+    // Puts a saved experiment file on the disk; empty when it is there. The
+    // scene driver holds the files back until its whole scene has played.
+    std::function<std::optional<FileWriteError>(const std::string& fileName, std::string_view bytes)> writeFile =
+        [](const std::string& fileName, std::string_view bytes) { return writeFileSafely(fileName, bytes); };
+
+    // The colour of the light as the renderers read it: the brush of swatchPicture.
+    Colour swatchColour() const;
+
+    SharedState state;
+
+    // The number that the window's state reports as a control's tag: the
+    // experiment on the notebook, the lens shape on its list, the drain step
+    // on the timer, 1 on the comment box once entered, and 1 and 2 on the
+    // side and top views, which carry the ruler; 0 on every other control.
+    int tagOf(const Control& control) const;
+
+    // Controls on the window, bottom of the stack first.
+    GroupBox crossSectionBox{"GroupBox1"};
+    GroupBox topViewBox{"GroupBox2"};
+    GroupBox soapFilmBox{"soapbg"};
+    Panel controlPanel{"Panel1"};
+    CheckBox measureCheckBox{"measurecb"};
+    Label lengthLabel{"lengthlb"};
+    CheckBox blackAndWhiteCheckBox{"bwcb"};
+    Button exitButton{"exitbt", ControlKind::SpeedButton};
+    Picture swatchPicture{"colourim"};
+    GroupBox saveBox{"Savegb"};
+    Button drawAirWedgeButton{"wedgebt"};
+    Button drawNewtonRingsButton{"newtonbt"};
+    Button drawSoapFilmButton{"soapbt"};
+    Button drawRulerButton{"probt"};
+
+    // Pictures.
+    Picture sideViewCleanCopy{"buim1"};
+    Picture sideView{"csim"};
+    Picture topViewCleanCopy{"buim"};
+    Picture topView{"basecolorim"};
+    Picture soapFilmUnderlay{"Soapim"};
+    Picture soapFilmView{"soapbdim"};
+    Picture soapFilmCrossSection{"crossim"};
+
+    // Inside controlPanel.
+    Notebook experimentNotebook{"typenb"};
+    ScrollBar wavelengthSlider{"wlsb"};
+    Label wavelengthLabel{"Wavelengthlb"};
+    CheckBox whiteLightCheckBox{"wcb"};
+
+    // On the notebook pages.
+    ComboBox spacerMaterialList{"objectcb"};
+    ScrollBar spacerThicknessSlider{"thicknesssb"};
+    Label spacerThicknessLabel{"Thicknesslb"};
+    Label notToScaleLabel{"Label2"};
+    Label lensTypeLabel{"Label1"};
+    Label curvatureLabel{"Curvelb"};
+    ScrollBar curvatureSlider{"radiussb"};
+    ComboBox lensShapeList{"curvecb"};
+    Button dipButton{"dipbt"};
+    Button pauseButton{"Stopbt"};
+    RadioButton reflectedRadio{"reflectrb"};
+    RadioButton transmittedRadio{"refractrb"};
+    CheckBox showCrossSectionCheckBox{"Crosscb"};
+
+    // Inside saveBox.
+    ComboBox fileContentsList{"Showcb"};
+    Memo commentBox{"Memo1"};
+    Button saveButton{"Savebt"};
+    Button cancelButton{"Cancelbt"};
+
+    // Components without a place.
+    Menu mainMenu{ControlKind::MainMenu, "MainMenu1"};
+    MenuItem fileMenu{"File1"};
+    MenuItem openExperimentItem{"OpenExperiment1"};
+    MenuItem saveExperimentItem{"SaveExperiment1"};
+    MenuItem fileMenuSeparator{"N1"};
+    MenuItem exitItem{"CExit1"};
+    MenuItem viewMenu{"View1"};
+    MenuItem resetItem{"Reset1"};
+    MenuItem spectralColoursItem{"SpectralColours1"};
+    MenuItem colourChartItem{"ColourChart1"};
+    MenuItem intensityProfileItem{"IntensityProfile1"};
+    MenuItem helpMenu{"Help1"};
+    MenuItem physicsGuideItem{"PhysicsGuide1"};
+    MenuItem aboutItem{"About1"};
+    Menu pictureMenu{ControlKind::PopupMenu, "copymenu"};
+    MenuItem copyItem{"Copy1"};
+    Timer drainTimer{"Soaptr"};
+    SaveDialog saveDialog{"saveexp"};
+    OpenDialog openDialog{"openexp"};
+
+    // Start-up and switching between the experiments.
+    void startUp();
+    void experimentPageChanging(int newTab, bool& allowChange);
+
+    // The drawing routines, reached by clicking the hidden buttons.
+    void drawAirWedgeClicked();
+    void drawNewtonRingsClicked();
+    void drawSoapFilmClicked();
+    void drawRulerClicked();
+
+    // The light.
+    void wavelengthChanged();
+    void blackAndWhiteClicked();
+    void whiteLightClicked();
+
+    // The air wedge and Newton's rings pages.
+    void spacerMaterialChosen();
+    void spacerThicknessChanged();
+    void curvatureChanged();
+    void lensShapeChosen();
+
+    // The soap film page and its animation.
+    void lightSideClicked();
+    void dipClicked();
+    void pauseClicked();
+    void drainTimerTicked();
+    void showCrossSectionClicked();
+
+    // The pointer and the ruler.
+    void measureClicked();
+    void experimentPicturePointerMoved(const Picture& sender, int x, int y);
+    void experimentPictureButtonReleased(const Picture& sender, int x, int y);
+    void backgroundPointerMoved(int x, int y);
+    void soapFilmPointerMoved(int x, int y);
+
+    // The save box.
+    void saveExperimentChosen();
+    void commentBoxEntered();
+    void saveClicked();
+    void cancelClicked();
+
+    // Opening an experiment file and starting afresh.
+    void openExperimentChosen();
+    void resetChosen();
+
+    // The View menu: colours from the spectrum, the colour chart and the
+    // intensity profile.
+    void spectralColoursChosen();
+    void colourChartChosen();
+    void intensityProfileChosen();
+    // Whether the pictures take their colours from the spectrum.
+    bool spectralColours() const { return spectralColoursItem.checked; }
+
+    // Copy, the guide, About and leaving.
+    void copyChosen();
+    void physicsGuideChosen();
+    void aboutChosen();
+    void exitClicked();
+    void exitChosen();
+
+private:
+    void createWindowControls();
+    void createPictures();
+    void createPanel();
+    void createNotebookPages();
+    void createSaveBox();
+    void createComponents();
+    void wireHandlers();
+    void add(Control& control, Control* parent, int left, int top, int width, int height);
+    void addToPage(Control& control, int page, int left, int top, int width, int height);
+    void addComponent(Control& control, Control* parent = nullptr);
+
+    void rendered(Renderer renderer);
+    // The light the wedge and rings are drawn in, as the light controls leave it.
+    FringeLight fringeLight() const;
+    // The side view or the top view.
+    RulerPicture rulerPictureOf(const Picture& picture) const;
+    void clearTopView();
+    // 0 air wedge, 1 Newton's rings, anything else the soap film.
+    void redrawExperiment(int experiment);
+    // 0 air wedge, 1 Newton's rings, the soap film not at all.
+    void redrawWedgeOrRings(int experiment);
+    void restoreFromCleanCopy(Picture& picture);
+    std::optional<std::string> writeExperimentFile(const std::string& path);
+    void restoreExperiment(const ExperimentRecord& record);
+
+    std::vector<Control*> controls_;
+    RenderCounts renders_;
+    PlatformRequests requests_;
+};
+
+} // namespace fringolab
