@@ -47,12 +47,13 @@ function packed({ width, height, pixels }) {
   return { width, height, rows };
 }
 
-const { pictures, ...description } = JSON.parse(readFileSync(descriptionFile, 'utf8'));
+const { pictures, guidePictures, ...description } = JSON.parse(readFileSync(descriptionFile, 'utf8'));
 const startPictures = Object.fromEntries(Object.entries(pictures).map(([name, picture]) => [name, packed(picture)]));
 let html = read('index.html');
 html = replaceOnce(html, '<link rel="stylesheet" href="fringolab.css">',
                    `<style>\n${inline(read('fringolab.css'), 'fringolab.css')}</style>`);
 html = replaceOnce(html, '<script src="fringolab.js" defer></script>\n', '');
+html = replaceOnce(html, '{{needsScripts}}', description.appearance.page.needsScripts);
 html = replaceOnce(html, '</body>',
                    `<script type="application/json" id="window-description">${json(description)}</script>\n` +
                    `<script type="application/json" id="start-pictures">${json(startPictures)}</script>\n` +

@@ -3,8 +3,11 @@
 // controls they happened on, picture pixels and the model's requests handed
 // over. Like the Qt front end, it decides nothing itself.
 
-#include "window/main_window_model.h"
 #include "control_description.h"
+#include "session/request_handling.h"
+#include "session/session.h"
+#include "session/state_facts.h"
+#include "web_windows.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -62,6 +65,35 @@ val pictureView(int width, int height, const std::vector<std::uint32_t>& rgba)
 
 } // namespace
 
+// The names by which the page knows each kind of request.
+template <class Kind>
+constexpr const char* requestKindName();
+template <> constexpr const char* requestKindName<CopyToClipboard>() { return "copyToClipboard"; }
+template <> constexpr const char* requestKindName<ShowAbout>() { return "showAbout"; }
+template <> constexpr const char* requestKindName<CloseWindow>() { return "closeWindow"; }
+template <> constexpr const char* requestKindName<EndProgram>() { return "endProgram"; }
+template <> constexpr const char* requestKindName<ShowError>() { return "showError"; }
+template <> constexpr const char* requestKindName<ShowNote>() { return "showNote"; }
+template <> constexpr const char* requestKindName<OpenPhysicsGuide>() { return "openPhysicsGuide"; }
+template <> constexpr const char* requestKindName<ShowColourChart>() { return "showColourChart"; }
+template <> constexpr const char* requestKindName<ShowIntensityProfile>() { return "showIntensityProfile"; }
+
+template <class... Kinds>
+val namesOfKinds(std::variant<Kinds...>*)
+{
+    val names = val::array();
+    (names.call<void>("push", std::string(requestKindName<Kinds>())), ...);
+    return names;
+}
+
+template <class Kind>
+val requestObject()
+{
+    val object = val::object();
+    object.set("kind", requestKindName<Kind>());
+    return object;
+}
+
 // One main window and what the page needs of it.
 class WebWindow {
 public:
@@ -73,74 +105,76 @@ public:
         // the user gave them, so that messages show those names.
         std::filesystem::create_directories(filesFolder);
         std::filesystem::current_path(filesFolder);
-        for (Control* control : form_.controls())
-            if (auto* dialog = dynamic_cast<FileDialog*>(control)) {
-                const bool saving = control->kind() == ControlKind::SaveDialog;
-                dialog->ask = [this, saving] { return takeAnswer(saving ? "save" : "open"); };
-            }
+        session_.askFileNamesWith([this](const FileDialog& dialog) {
+            return takeAnswer(dialog.kind() == ControlKind::SaveDialog ? "save" : "open");
+        });
     }
 
-    void start() { form_.startUp(); }
+    void start() { session_.start(); }
 
     std::string appearance() const { return describeAppearance(); }
-    std::string controls() const { return describeControls(form_); }
+    std::string controls() const { return describeFixedControls(session_.window()); }
     // The controls whose state changed since the last call; all the first time.
-    std::string stateChanges() { return states_.changes(form_); }
+    std::string stateChanges() { return states_.changes(session_.window()); }
+    std::string intensityProfile() const { return describeIntensityProfile(session_.window()); }
+    // The window's state as the scene driver reports it, one "key=value" line each.
+    std::string stateFacts() const { return formatStateFacts(describeStateFacts(session_.window())); }
 
-    // The user's actions, each on the control it happened on.
-    void click(const std::string& name)
+    // The user's actions, each on the control it happened on. Each returns
+    // why a user could not do it now, or "" when it was done.
+    std::string click(const std::string& name)
     {
-        if (auto* button = find<Button>(name))
-            button->click();
-        else if (auto* item = find<MenuItem>(name))
-            item->click();
-        else if (auto* box = find<CheckBox>(name))
-            box->userClick();
-        else if (auto* radio = find<RadioButton>(name))
-            radio->select();
+        Control* control = window().findControl(name);
+        return control ? apply(Click{*control}) : noControl(name);
     }
-    void scroll(const std::string& name, int position)
+    std::string scroll(const std::string& name, int position)
     {
-        if (auto* bar = find<ScrollBar>(name))
-            bar->setPosition(position);
+        auto* bar = find<ScrollBar>(name);
+        return bar ? apply(Scroll{*bar, position}) : noControl(name);
     }
-    void choose(const std::string& name, int index)
+    std::string stepWholeUnit(const std::string& name, int direction)
     {
-        if (auto* box = find<ComboBox>(name))
-            box->userSelect(index);
+        auto* bar = find<ScrollBar>(name);
+        return bar ? apply(StepWholeUnit{*bar, direction}) : noControl(name);
     }
-    void selectPage(const std::string& name, int page)
+    std::string choose(const std::string& name, int index)
     {
-        if (auto* notebook = find<Notebook>(name))
-            notebook->selectPage(page);
+        auto* list = find<ComboBox>(name);
+        return list ? apply(Choose{*list, index}) : noControl(name);
     }
-    void enter(const std::string& name)
+    std::string selectPage(const std::string& name, int page)
     {
-        if (auto* memo = find<Memo>(name))
-            memo->enter();
+        auto* notebook = find<Notebook>(name);
+        return notebook ? apply(SwitchPage{*notebook, page}) : noControl(name);
     }
-    void edit(const std::string& name, const std::string& text)
+    std::string focus(const std::string& name)
     {
-        if (auto* memo = find<Memo>(name))
-            memo->setText(text);
+        Control* control = window().findControl(name);
+        return control ? apply(Focus{*control}) : noControl(name);
     }
-    // "form" is the bare window background.
-    void pointerMove(const std::string& name, int x, int y)
+    std::string edit(const std::string& name, const std::string& text)
+    {
+        auto* box = find<Memo>(name);
+        return box ? apply(ReplaceText{*box, text}) : noControl(name);
+    }
+    // "form" is the bare window background. Captured: a button went down
+    // there and is still held.
+    std::string pointerMove(const std::string& name, int x, int y, bool captured)
     {
         if (name == "form")
-            form_.backgroundPointerMoved(x, y);
-        else if (auto* picture = find<Picture>(name))
-            picture->mouseMove(x, y);
+            return apply(PointerMove{nullptr, x, y, captured});
+        auto* picture = find<Picture>(name);
+        return picture ? apply(PointerMove{picture, x, y, captured}) : noControl(name);
     }
-    void pointerUp(const std::string& name, int x, int y)
+    std::string pointerUp(const std::string& name, int x, int y, bool captured)
     {
-        if (auto* picture = find<Picture>(name))
-            picture->mouseUp(x, y);
+        auto* picture = find<Picture>(name);
+        return picture ? apply(PointerRelease{picture, x, y, captured}) : noControl(name);
     }
-    void tick(const std::string& name)
+    std::string tick(const std::string& name)
     {
-        if (auto* timer = find<Timer>(name))
-            timer->tick();
+        auto* timer = find<Timer>(name);
+        return timer ? apply(TimerTick{*timer}) : noControl(name);
     }
 
     // The page's file dialogs answer later than the model asks. A dialog
@@ -165,34 +199,60 @@ public:
         return pictureView(bitmap.width(), bitmap.height(), shown);
     }
 
-    // Null when the event asked nothing of the page, as most do.
+    // The requests in order, each an object with its kind, and the dialog
+    // asked without an answer; null when the event asked nothing of the
+    // page, as most do.
     val takeRequests()
     {
-        PlatformRequests requests = form_.takeRequests();
-        if (requests == PlatformRequests{} && !askedDialog_)
+        Requests requests = session_.takeRequests();
+        if (requests.empty() && !askedDialog_)
             return val::null();
-        val messages = val::array();
-        for (const std::string& message : requests.errorMessages)
-            messages.call<void>("push", message);
+        val list = val::array();
+        const auto add = [&](val request) { list.call<void>("push", request); };
+        carryOut(
+            std::move(requests),
+            [&](const CopyToClipboard& copy) {
+                val request = requestObject<CopyToClipboard>();
+                copyToCanvasPixels(copy.picture.pixels(), clipboard_);
+                request.set("picture", pictureView(copy.picture.width(), copy.picture.height(), clipboard_));
+                add(request);
+            },
+            [&](const ShowAbout&) { add(requestObject<ShowAbout>()); },
+            [&](const CloseWindow&) { add(requestObject<CloseWindow>()); },
+            [&](const EndProgram&) { add(requestObject<EndProgram>()); },
+            [&](const ShowError& error) {
+                val request = requestObject<ShowError>();
+                request.set("text", error.message);
+                add(request);
+            },
+            [&](const ShowNote& note) {
+                val request = requestObject<ShowNote>();
+                request.set("text", note.text);
+                add(request);
+            },
+            [&](const OpenPhysicsGuide& guide) {
+                val request = requestObject<OpenPhysicsGuide>();
+                request.set("experiment", guide.experiment);
+                add(request);
+            },
+            [&](const ShowColourChart&) { add(requestObject<ShowColourChart>()); },
+            [&](const ShowIntensityProfile&) { add(requestObject<ShowIntensityProfile>()); });
         val result = val::object();
-        if (requests.clipboard)
-            copyToCanvasPixels(requests.clipboard->pixels(), clipboard_);
-        result.set("clipboard", requests.clipboard ? pictureView(requests.clipboard->width(),
-                                                                 requests.clipboard->height(), clipboard_)
-                                                   : val::null());
-        result.set("aboutDialogs", requests.aboutDialogs);
-        result.set("closeWindow", requests.closeWindow);
-        result.set("endProgram", requests.endProgram);
-        val notes = val::array();
-        for (const std::string& note : requests.notes)
-            notes.call<void>("push", note);
-        result.set("errorMessages", messages);
-        result.set("notes", notes);
+        result.set("requests", list);
         result.set("dialogAsked", askedDialog_ ? val(std::exchange(askedDialog_, nullptr)) : val::null());
         return result;
     }
 
+    // Every kind of request the model can make, for the page to check that
+    // it carries out each.
+    static val requestKinds() { return namesOfKinds(static_cast<Request*>(nullptr)); }
+
 private:
+    MainWindowModel& window() { return session_.window(); }
+
+    std::string apply(const UserEvent& event) { return session_.apply(event).value_or(""); }
+    static std::string noControl(const std::string& name) { return "there is no such control: " + name; }
+
     std::optional<std::string> takeAnswer(const char* kind)
     {
         if (!dialogAnswer_)
@@ -203,10 +263,10 @@ private:
     template <class Kind>
     Kind* find(const std::string& name) const
     {
-        return dynamic_cast<Kind*>(form_.findControl(name));
+        return dynamic_cast<Kind*>(session_.window().findControl(name));
     }
 
-    MainWindowModel form_;
+    Session session_;
     std::optional<std::string> dialogAnswer_;
     const char* askedDialog_ = nullptr; // "save" or "open"
     ControlStates states_;
@@ -225,16 +285,20 @@ EMSCRIPTEN_BINDINGS(fringolab)
         .function("appearance", &WebWindow::appearance)
         .function("controls", &WebWindow::controls)
         .function("stateChanges", &WebWindow::stateChanges)
+        .function("stateFacts", &WebWindow::stateFacts)
+        .function("intensityProfile", &WebWindow::intensityProfile)
         .function("click", &WebWindow::click)
         .function("scroll", &WebWindow::scroll)
+        .function("stepWholeUnit", &WebWindow::stepWholeUnit)
         .function("choose", &WebWindow::choose)
         .function("selectPage", &WebWindow::selectPage)
-        .function("enter", &WebWindow::enter)
+        .function("focus", &WebWindow::focus)
         .function("edit", &WebWindow::edit)
         .function("pointerMove", &WebWindow::pointerMove)
         .function("pointerUp", &WebWindow::pointerUp)
         .function("tick", &WebWindow::tick)
         .function("answerDialog", &WebWindow::answerDialog)
         .function("picture", &WebWindow::picture)
-        .function("takeRequests", &WebWindow::takeRequests);
+        .function("takeRequests", &WebWindow::takeRequests)
+        .class_function("requestKinds", &WebWindow::requestKinds);
 }

@@ -1,8 +1,14 @@
 #include "control_description.h"
 
-#include "window/about_box.h"
-#include "window/main_window_model.h"
+#include "session/control_state.h"
+
 #include "json_object.h"
+#include "session/front_end_texts.h"
+#include "window/about_box.h"
+#include "window/colour_chart_view.h"
+#include "window/intensity_profile.h"
+#include "window/main_window_model.h"
+#include "window/physics_guide.h"
 
 #include <optional>
 #include <string_view>
@@ -140,53 +146,103 @@ std::string describeFixed(const Control& control)
     return json.text();
 }
 
-std::string describeControlState(const MainWindowModel& window, const Control& control, std::string buffer)
+std::string describeControlState(const ControlState& state, std::string buffer)
 {
     JsonObject json(std::move(buffer));
-    json.add("left", control.left)
-        .add("top", control.top)
-        .add("width", control.width)
-        .add("height", control.height)
-        .add("caption", control.caption)
-        .add("visible", control.visible)
-        .add("enabled", control.enabled)
-        .add("showing", isShowing(control))
-        .add("usable", isEnabledWithParents(control))
-        .add("tag", window.tagOf(control));
-
-    switch (control.kind()) {
-    case ControlKind::CheckBox:
-        json.add("checked", static_cast<const CheckBox&>(control).checked());
-        break;
-    case ControlKind::MenuItem:
-        json.add("checked", static_cast<const MenuItem&>(control).checked);
-        break;
-    case ControlKind::RadioButton:
-        json.add("checked", static_cast<const RadioButton&>(control).checked());
-        break;
-    case ControlKind::ComboBox:
-        json.add("itemIndex", static_cast<const ComboBox&>(control).itemIndex());
-        break;
-    case ControlKind::ScrollBar:
-        json.add("position", static_cast<const ScrollBar&>(control).position());
-        break;
-    case ControlKind::Notebook: {
-        const auto& notebook = static_cast<const Notebook&>(control);
-        json.addJson("pages", arrayOf(notebook.pages)).add("pageIndex", notebook.pageIndex());
-        break;
-    }
-    case ControlKind::Memo:
-        json.add("text", static_cast<const Memo&>(control).text());
-        break;
-    default:
-        break;
-    }
+    json.add("left", state.left)
+        .add("top", state.top)
+        .add("width", state.width)
+        .add("height", state.height)
+        .add("caption", state.caption)
+        .add("visible", state.visible)
+        .add("enabled", state.enabled)
+        .add("showing", state.showing)
+        .add("usable", state.usable)
+        .add("tag", state.tag)
+        .add("accessibleName", state.accessibleName)
+        .add("accessibleDescription", state.accessibleDescription)
+        .add("toolTip", state.toolTip);
+    if (state.checked)
+        json.add("checked", *state.checked);
+    if (state.itemIndex)
+        json.add("itemIndex", *state.itemIndex);
+    if (state.position)
+        json.add("position", *state.position);
+    if (state.pageIndex)
+        json.addJson("pages", arrayOf(state.pages)).add("pageIndex", *state.pageIndex);
+    if (state.text)
+        json.add("text", *state.text);
     return std::move(json).text();
+}
+
+std::string describePageTexts()
+{
+    const FrontEndTexts& texts = frontEndTexts;
+    return JsonObject()
+        .add("ok", texts.ok)
+        .add("close", texts.close)
+        .add("programEnded", texts.programEnded)
+        .add("startAgain", texts.startAgain)
+        .add("needsScripts", texts.needsScripts)
+        .add("cannotStart", texts.cannotStart)
+        .add("cannotCopyPicture", texts.cannotCopyPicture)
+        .add("noPictureClipboard", texts.noPictureClipboard)
+        .text();
+}
+
+std::string describeColourChart()
+{
+    const ColourChartTexts& texts = colourChartTexts;
+    std::string ticks = "[";
+    for (const ChartTick& tick : chartGapTicks())
+        ticks += (ticks.size() == 1 ? "" : ",") + JsonObject().add("gap", tick.gap).add("labelled", tick.labelled).text();
+    return JsonObject()
+        .add("title", texts.title)
+        .add("introduction", texts.introduction)
+        .add("reflected", texts.reflected)
+        .add("transmitted", texts.transmitted)
+        .add("gapAxis", texts.gapAxis)
+        .add("wavelength", texts.wavelength)
+        .add("wavelengthUnit", texts.wavelengthUnit)
+        .add("prompt", texts.prompt)
+        .add("largestGap", static_cast<int>(chartLargestGap))
+        .add("lowestWavelength", chartLowestWavelength)
+        .add("highestWavelength", chartHighestWavelength)
+        .add("firstWavelength", chartFirstWavelength)
+        .addJson("ticks", ticks + ']')
+        .text();
+}
+
+std::string describeIntensityProfileTexts()
+{
+    const IntensityProfileTexts& texts = intensityProfileTexts;
+    return JsonObject()
+        .add("title", texts.title)
+        .add("picture", texts.picture)
+        .add("twoBeam", texts.twoBeam)
+        .add("intensityAxis", texts.intensityAxis)
+        .add("axisIn", texts.axisIn)
+        .add("millimetres", texts.millimetres)
+        .add("pixels", texts.pixels)
+        .add("multipleReflections", texts.multipleReflections)
+        .text();
+}
+
+std::string describePhysicsGuideTexts()
+{
+    const PhysicsGuideTexts& texts = physicsGuideTexts;
+    return JsonObject()
+        .add("title", texts.title)
+        .add("back", texts.back)
+        .add("forward", texts.forward)
+        .add("contents", texts.contents)
+        .add("contentsPage", guideContentsPage)
+        .text();
 }
 
 } // namespace
 
-std::string describeControls(const MainWindowModel& window)
+std::string describeFixedControls(const MainWindowModel& window)
 {
     std::string json = "[";
     for (const Control* control : window.controls())
@@ -201,7 +257,7 @@ std::string ControlStates::changes(const MainWindowModel& window)
     JsonObject json;
     std::string state;
     for (std::size_t i = 0; i < controls.size(); ++i) {
-        state = describeControlState(window, *controls[i], std::move(state));
+        state = describeControlState(describeControl(window, *controls[i]), std::move(state));
         if (state == described_[i])
             continue;
         json.addJson(controls[i]->name(), state);
@@ -222,6 +278,10 @@ std::string describeAppearance()
         .add("aboutTitle", aboutTitle)
         .add("aboutHeading", aboutHeading())
         .addJson("aboutText", arrayOf(aboutParagraphs()))
+        .addJson("page", describePageTexts())
+        .addJson("colourChart", describeColourChart())
+        .addJson("intensityProfile", describeIntensityProfileTexts())
+        .addJson("physicsGuide", describePhysicsGuideTexts())
         .text();
 }
 

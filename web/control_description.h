@@ -13,7 +13,7 @@ class MainWindowModel;
 
 // An array of every control and component, parents first: what never changes
 // (kind, parent, page, colours, fonts, list items, ranges).
-std::string describeControls(const MainWindowModel& window);
+std::string describeFixedControls(const MainWindowModel& window);
 
 // Each control's present state (place, caption, visibility, enabled state
 // and its value), remembered from one description to the next.

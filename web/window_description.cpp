@@ -3,11 +3,11 @@
 // the pictures that show, as the model draws them. The build puts all of it
 // into the page, which shows the window from it while the module is still on
 // its way; the model itself then draws the pictures again and has the last
-// word on every control.
+// word on every control. It also prints the pictures of the physics guide.
 
-#include "window/main_window_model.h"
 #include "control_description.h"
-#include "controls/picture.h"
+#include "session/session.h"
+#include "window/physics_guide.h"
 
 #include <clocale>
 #include <cstdint>
@@ -34,11 +34,12 @@ int main()
 {
     // As in the page's module.
     std::setlocale(LC_ALL, "C.UTF-8");
-    fringolab::MainWindowModel window;
-    window.startUp();
+    fringolab::Session session;
+    session.start();
+    const fringolab::MainWindowModel& window = session.window();
     fringolab::ControlStates states;
     std::cout << R"({"appearance":)" << fringolab::describeAppearance() << R"(,"controls":)"
-              << fringolab::describeControls(window) << R"(,"state":)" << states.changes(window) << R"(,"pictures":{)";
+              << fringolab::describeFixedControls(window) << R"(,"state":)" << states.changes(window) << R"(,"pictures":{)";
     const char* separator = "";
     for (const fringolab::Control* control : window.controls()) {
         const auto* picture = dynamic_cast<const fringolab::Picture*>(control);
@@ -46,6 +47,14 @@ int main()
             continue;
         std::cout << separator << '"' << picture->name() << "\":";
         printPixels(std::cout, picture->snapshot());
+        separator = ",";
+    }
+    // And the pictures of the physics guide, which the build writes beside its pages.
+    std::cout << R"(},"guidePictures":{)";
+    separator = "";
+    for (const std::string& name : fringolab::guidePictureNames()) {
+        std::cout << separator << '"' << name << "\":";
+        printPixels(std::cout, *fringolab::guidePicture(name));
         separator = ",";
     }
     std::cout << "}}\n";

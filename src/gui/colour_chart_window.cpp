@@ -1,6 +1,9 @@
 #include "colour_chart_window.h"
 
+#include "control_look.h"
+
 #include "optics/colour_chart.h"
+#include "window/colour_chart_view.h"
 
 #include <QFormLayout>
 #include <QLabel>
@@ -20,11 +23,6 @@ constexpr int margin = 40;        // left and right of the strips, for the label
 constexpr int orderBand = 28;     // above the strips: order numbers
 constexpr int stripHeight = 48;   // each strip
 constexpr int axisBand = 36;      // below the strips: nm
-
-QColor toQColor(Colour colour)
-{
-    return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
-}
 
 } // namespace
 
@@ -48,14 +46,13 @@ QRect ColourChartStrips::stripArea() const
 double ColourChartStrips::gapAtX(int x) const
 {
     const QRect area = stripArea();
-    const double share = std::clamp((x - area.left() + 0.5) / area.width(), 0.0, 1.0);
-    return share * largestGap;
+    return chartGapAt((x - area.left() + 0.5) / area.width());
 }
 
 int ColourChartStrips::xOfGap(double gap) const
 {
     const QRect area = stripArea();
-    return area.left() + static_cast<int>(std::lround(gap / largestGap * area.width()));
+    return area.left() + static_cast<int>(std::lround(gap / chartLargestGap * area.width()));
 }
 
 void ColourChartStrips::resizeEvent(QResizeEvent* event)
@@ -79,7 +76,7 @@ void ColourChartStrips::setOrderWavelength(double wavelength)
 
 void ColourChartStrips::markGap(double gap)
 {
-    markedGap_ = std::clamp(gap, 0.0, largestGap);
+    markedGap_ = std::clamp(gap, 0.0, chartLargestGap);
     update();
     emit gapMarked(*markedGap_);
 }
@@ -111,31 +108,28 @@ void ColourChartStrips::paintEvent(QPaintEvent*)
     const QPalette& colours = palette();
     painter.setPen(colours.color(QPalette::WindowText));
     const QFontMetrics metrics(font());
-    painter.drawText(QRect(0, area.top(), margin - 4, stripHeight), Qt::AlignRight | Qt::AlignVCenter, tr("R"));
+    painter.drawText(QRect(0, area.top(), margin - 4, stripHeight), Qt::AlignRight | Qt::AlignVCenter,
+                     toQString(colourChartTexts.reflected));
     painter.drawText(QRect(0, area.top() + stripHeight, margin - 4, stripHeight), Qt::AlignRight | Qt::AlignVCenter,
-                     tr("T"));
+                     toQString(colourChartTexts.transmitted));
 
-    // The gap axis, every 100 nm, labelled every 250.
     const int axisY = area.bottom() + 1;
     painter.drawLine(area.left(), axisY, area.right(), axisY);
-    for (int gap = 0; gap <= largestGap; gap += 50) {
-        const int x = xOfGap(gap);
-        const bool labelled = gap % 250 == 0;
-        painter.drawLine(x, axisY, x, axisY + (labelled ? 6 : 3));
-        if (labelled) {
-            const QString text = QString::number(gap);
+    for (const ChartTick& tick : chartGapTicks()) {
+        const int x = xOfGap(tick.gap);
+        painter.drawLine(x, axisY, x, axisY + (tick.labelled ? 6 : 3));
+        if (tick.labelled) {
+            const QString text = QString::number(tick.gap);
             painter.drawText(x - metrics.horizontalAdvance(text) / 2, axisY + 6 + metrics.ascent(), text);
         }
     }
-    const QString unit = tr("gap (nm of air)");
+    const QString unit = toQString(colourChartTexts.gapAxis);
     painter.drawText(area.right() - metrics.horizontalAdvance(unit), axisY + 6 + metrics.height() + metrics.ascent(),
                      unit);
 
-    // Orders: a dark reflected fringe wherever the gap is a whole number of
-    // half wavelengths.
-    const double halfWave = orderWavelength_ / 2.0;
-    for (int order = 0; order * halfWave <= largestGap; ++order) {
-        const int x = xOfGap(order * halfWave);
+    const std::vector<double> orders = chartOrderGaps(orderWavelength_);
+    for (std::size_t order = 0; order < orders.size(); ++order) {
+        const int x = xOfGap(orders[order]);
         painter.drawLine(x, area.top() - 5, x, area.top() - 1);
         const QString text = QString::number(order);
         painter.drawText(x - metrics.horizontalAdvance(text) / 2, area.top() - 7, text);
@@ -152,22 +146,22 @@ void ColourChartStrips::paintEvent(QPaintEvent*)
 
 ColourChartWindow::ColourChartWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 {
-    setWindowTitle(tr("Interference Colour Chart"));
+    setWindowTitle(toQString(colourChartTexts.title));
     strips_ = new ColourChartStrips(this);
     strips_->setObjectName(QStringLiteral("strips"));
     wavelength_ = new QSpinBox(this);
     wavelength_->setObjectName(QStringLiteral("orderWavelength"));
-    wavelength_->setRange(360, 830);
-    wavelength_->setValue(550);
-    wavelength_->setSuffix(tr(" nm"));
-    reading_ = new QLabel(tr("Click the strips to name a colour."), this);
+    wavelength_->setRange(chartLowestWavelength, chartHighestWavelength);
+    wavelength_->setValue(chartFirstWavelength);
+    wavelength_->setSuffix(toQString(colourChartTexts.wavelengthUnit));
+    reading_ = new QLabel(toQString(colourChartTexts.prompt), this);
     reading_->setObjectName(QStringLiteral("reading"));
     reading_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     auto* form = new QFormLayout;
-    form->addRow(tr("Orders (dark reflected fringes) for &wavelength:"), wavelength_);
+    form->addRow(toQString(colourChartTexts.wavelength), wavelength_);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(tr("Colours of a thin film in daylight: reflected (R) and transmitted (T)."), this));
+    layout->addWidget(new QLabel(toQString(colourChartTexts.introduction), this));
     layout->addWidget(strips_, 1);
     layout->addLayout(form);
     layout->addWidget(reading_);
@@ -182,12 +176,7 @@ ColourChartWindow::ColourChartWindow(QWidget* parent) : QWidget(parent, Qt::Wind
 
 void ColourChartWindow::showGap(double gap)
 {
-    const double order = 2.0 * gap / wavelength_->value();
-    reading_->setText(tr("Gap %1 nm (order %2 at %3 nm): %4")
-                          .arg(gap, 0, 'f', 0)
-                          .arg(order, 0, 'f', 2)
-                          .arg(wavelength_->value())
-                          .arg(QString::fromStdString(interferenceColourName(gap))));
+    reading_->setText(toQString(chartReading(gap, wavelength_->value())));
 }
 
 } // namespace fringolab

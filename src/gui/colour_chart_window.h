@@ -1,5 +1,7 @@
 #pragma once
 
+#include "window/colour_chart_view.h"
+
 #include <QImage>
 #include <QWidget>
 
@@ -17,8 +19,6 @@ class ColourChartStrips : public QWidget {
     Q_OBJECT
 public:
     explicit ColourChartStrips(QWidget* parent = nullptr);
-
-    static constexpr double largestGap = 1500.0; // nm
 
     void setOrderWavelength(double wavelength);
     std::optional<double> markedGap() const { return markedGap_; }
@@ -42,7 +42,7 @@ private:
     void markAt(int x);
 
     QImage strips_; // reflected above transmitted, one column per pixel of the area
-    double orderWavelength_ = 550.0;
+    double orderWavelength_ = chartFirstWavelength;
     std::optional<double> markedGap_;
 };
 

@@ -1,5 +1,7 @@
 #include "intensity_profile_window.h"
 
+#include "control_look.h"
+
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
@@ -14,12 +16,12 @@ namespace fringolab {
 
 IntensityProfileWindow::IntensityProfileWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 {
-    setWindowTitle(tr("Intensity Profile"));
+    setWindowTitle(toQString(intensityProfileTexts.title));
 
     picture_ = new QLineSeries(this);
-    picture_->setName(tr("Picture"));
+    picture_->setName(toQString(intensityProfileTexts.picture));
     twoBeam_ = new QLineSeries(this);
-    twoBeam_->setName(tr("Two-beam theory"));
+    twoBeam_->setName(toQString(intensityProfileTexts.twoBeam));
     multipleReflections_ = new QLineSeries(this);
     chart_ = new QChart;
     for (QLineSeries* series : {picture_, twoBeam_, multipleReflections_})
@@ -27,7 +29,7 @@ IntensityProfileWindow::IntensityProfileWindow(QWidget* parent) : QWidget(parent
     positionAxis_ = new QValueAxis(this);
     intensityAxis_ = new QValueAxis(this);
     intensityAxis_->setRange(0.0, 1.05);
-    intensityAxis_->setTitleText(tr("Relative intensity"));
+    intensityAxis_->setTitleText(toQString(intensityProfileTexts.intensityAxis));
     chart_->addAxis(positionAxis_, Qt::AlignBottom);
     chart_->addAxis(intensityAxis_, Qt::AlignLeft);
     for (QLineSeries* series : {picture_, twoBeam_, multipleReflections_}) {
@@ -40,14 +42,14 @@ IntensityProfileWindow::IntensityProfileWindow(QWidget* parent) : QWidget(parent
 
     unit_ = new QComboBox(this);
     unit_->setObjectName(QStringLiteral("unit"));
-    unit_->addItems({tr("Millimetres"), tr("Pixels")});
-    airy_ = new QCheckBox(tr("&Multiple reflections"), this);
+    unit_->addItems({toQString(intensityProfileTexts.millimetres), toQString(intensityProfileTexts.pixels)});
+    airy_ = new QCheckBox(toQString(intensityProfileTexts.multipleReflections), this);
     airy_->setObjectName(QStringLiteral("multipleReflections"));
     line_ = new QLabel(this);
     line_->setObjectName(QStringLiteral("line"));
 
     auto* controls = new QHBoxLayout;
-    auto* unitLabel = new QLabel(tr("&Axis in:"), this);
+    auto* unitLabel = new QLabel(toQString(intensityProfileTexts.axisIn), this);
     unitLabel->setBuddy(unit_);
     controls->addWidget(unitLabel);
     controls->addWidget(unit_);
@@ -89,20 +91,13 @@ void IntensityProfileWindow::redraw()
     twoBeam_->replace(twoBeam);
     multipleReflections_->replace(airy);
     multipleReflections_->setVisible(airy_->isChecked());
-    multipleReflections_->setName(profile_.refractiveIndex < 1.4 ? tr("Multiple reflections, soap film n = 1.33")
-                                                                  : tr("Multiple reflections, glass n = 1.5"));
+    multipleReflections_->setName(toQString(multipleReflectionsName(profile_)));
 
     const int length = profile_.samples.empty() ? 1 : profile_.samples.back().offset + 1;
     positionAxis_->setRange(0.0, length * scale);
-    positionAxis_->setTitleText(millimetres ? tr("Distance along the line (mm)") : tr("Distance along the line (pixels)"));
+    positionAxis_->setTitleText(toQString(positionAxisTitle(millimetres)));
 
-    const QString where = profile_.alongRuler ? tr("along the ruler")
-                          : profile_.vertical ? tr("down the film's middle column")
-                                              : tr("along the picture's middle row");
-    line_->setText(tr("%1 light %2, from (%3, %4)")
-                       .arg(profile_.reflection ? tr("Reflected") : tr("Transmitted"), where)
-                       .arg(profile_.startX)
-                       .arg(profile_.startY));
+    line_->setText(toQString(profileLineText(profile_)));
 }
 
 } // namespace fringolab

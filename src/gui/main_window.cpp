@@ -1,5 +1,6 @@
 #include "main_window.h"
 
+#include "session/request_handling.h"
 #include "window/about_box.h"
 
 #include "bitmap_image.h"
@@ -13,6 +14,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFocusEvent>
 #include <QLayout>
 #include <QMenu>
 #include <QMessageBox>
@@ -35,16 +37,18 @@ MainWindow::MainWindow(QWidget* parent)
     // The menu bar and the client area decide the size; the user cannot change it.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    model_.startUp();
+    session_.start();
     afterEvent();
 }
 
 MainWindow::~MainWindow()
 {
-    // QWidget deletes the widgets only after our members, the model among
-    // them, are gone; nothing they signal meanwhile may reach the model.
-    for (QObject* child : findChildren<QObject*>())
+    // QWidget deletes the widgets only after our members, the session among
+    // them, are gone; nothing they signal meanwhile may reach it.
+    for (QObject* child : findChildren<QObject*>()) {
         child->disconnect(this);
+        child->removeEventFilter(this);
+    }
 }
 
 void MainWindow::showCentred()
@@ -52,51 +56,12 @@ void MainWindow::showCentred()
     zoom_->showFitted();
 }
 
-void MainWindow::menuItemTriggered(MenuItem& item)
+void MainWindow::act(const UserEvent& event)
 {
-    item.click();
-    afterEvent();
-}
-
-void MainWindow::buttonClicked(Button& button)
-{
-    button.click();
-    afterEvent();
-}
-
-void MainWindow::checkBoxClicked(CheckBox& box)
-{
-    box.userClick();
-    afterEvent();
-}
-
-void MainWindow::radioButtonClicked(RadioButton& button)
-{
-    button.select();
-    afterEvent();
-}
-
-void MainWindow::comboBoxChosen(ComboBox& box, int index)
-{
-    box.userSelect(index);
-    afterEvent();
-}
-
-void MainWindow::scrollBarMoved(ScrollBar& bar, int position)
-{
-    bar.setPosition(position);
-    afterEvent();
-}
-
-void MainWindow::notebookPageChosen(Notebook& notebook, int page)
-{
-    notebook.selectPage(page);
-    afterEvent();
-}
-
-void MainWindow::memoEntered(Memo& memo)
-{
-    memo.enter();
+    // The widgets offer only what a user can do now; an event that the model
+    // refuses all the same (a tick already on its way when the timer stopped)
+    // changes nothing.
+    session_.apply(event);
     afterEvent();
 }
 
@@ -104,20 +69,7 @@ void MainWindow::memoEdited(Memo& memo)
 {
     // The model wraps the text itself, at the width the box wraps it.
     const auto* edit = static_cast<const MemoEdit*>(widgetOf_.at(&memo));
-    memo.setText(edit->typedText().toStdString());
-    afterEvent();
-}
-
-void MainWindow::pointerMovedOverPicture(Picture& picture, int x, int y)
-{
-    picture.mouseMove(x, y);
-    afterEvent();
-}
-
-void MainWindow::buttonReleasedOverPicture(Picture& picture, int x, int y)
-{
-    picture.mouseUp(x, y);
-    afterEvent();
+    act(ReplaceText{memo, edit->typedText().toStdString()});
 }
 
 void MainWindow::pictureMenuRequested(const Picture& picture, const QPoint& globalPosition)
@@ -126,28 +78,35 @@ void MainWindow::pictureMenuRequested(const Picture& picture, const QPoint& glob
     popupMenus_.at(picture.popupMenu)->popup(globalPosition);
 }
 
-void MainWindow::pointerMovedOverBackground(int x, int y)
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    model_.backgroundPointerMoved(x, y);
-    afterEvent();
-}
-
-void MainWindow::timerTicked(Timer& timer)
-{
-    timer.tick();
-    afterEvent();
+    if (event->type() == QEvent::FocusIn) {
+        // Only the pointer and the Tab key are the user's entering a
+        // control; coming back to the window or from a menu is not, and
+        // changes nothing but where the focus is.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        const bool byUser =
+            reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
+        if (byUser) {
+            act(Focus{*controlOf_.at(watched)});
+        } else {
+            session_.apply(Focus{*controlOf_.at(watched), FocusCause::Program});
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::afterEvent()
 {
     const QPointer<QWidget> focused = focusWidget();
-    const bool saveBoxWasShown = widgetOf_.at(&model_.saveBox)->isVisibleTo(this);
-    refresh();
+    const bool saveBoxWasShown = widgetOf_.at(&model().saveBox)->isVisibleTo(this);
+    const std::vector<ControlState> states = describeControls(model());
+    refresh(states);
     refreshPresentation();
     // The profile follows every change of the controls while it is open.
     if (intensityProfile_ && intensityProfile_->isVisible())
-        intensityProfile_->show(intensityProfileOf(model_));
-    refreshAccessibleTexts();
+        intensityProfile_->show(intensityProfileOf(model()));
+    refreshAccessibleTexts(states);
     moveFocusAfterEvent(focused, saveBoxWasShown);
     carryOutRequests();
 }
@@ -179,35 +138,29 @@ void MainWindow::showPhysicsGuide(int experiment)
 
 void MainWindow::carryOutRequests()
 {
-    const PlatformRequests requests = model_.takeRequests();
-    if (requests.clipboard)
-        QGuiApplication::clipboard()->setImage(toImage(*requests.clipboard));
-    for (const std::string& message : requests.errorMessages)
-        showMessage(QMessageBox::Critical, message);
-    for (const std::string& note : requests.notes)
-        showMessage(QMessageBox::Information, note);
-    if (requests.physicsGuidePage)
-        showPhysicsGuide(*requests.physicsGuidePage);
-    for (int i = 0; i < requests.aboutDialogs; ++i)
-        showAbout();
-    if (requests.showColourChart) {
-        if (!colourChart_)
-            colourChart_ = new ColourChartWindow(this);
-        colourChart_->show();
-        colourChart_->raise();
-        colourChart_->activateWindow();
-    }
-    if (requests.showIntensityProfile) {
-        if (!intensityProfile_)
-            intensityProfile_ = new IntensityProfileWindow(this);
-        intensityProfile_->show(intensityProfileOf(model_));
-        intensityProfile_->raise();
-        intensityProfile_->activateWindow();
-    }
-    if (requests.endProgram)
-        QCoreApplication::exit(0);
-    else if (requests.closeWindow)
-        close();
+    carryOut(
+        session_.takeRequests(),
+        [&](const CopyToClipboard& copy) { QGuiApplication::clipboard()->setImage(toImage(copy.picture)); },
+        [&](const ShowAbout&) { showAbout(); },
+        [&](const CloseWindow&) { close(); },
+        [&](const EndProgram&) { QCoreApplication::exit(0); },
+        [&](const ShowError& error) { showMessage(QMessageBox::Critical, error.message); },
+        [&](const ShowNote& note) { showMessage(QMessageBox::Information, note.text); },
+        [&](const OpenPhysicsGuide& guide) { showPhysicsGuide(guide.experiment); },
+        [&](const ShowColourChart&) {
+            if (!colourChart_)
+                colourChart_ = new ColourChartWindow(this);
+            colourChart_->show();
+            colourChart_->raise();
+            colourChart_->activateWindow();
+        },
+        [&](const ShowIntensityProfile&) {
+            if (!intensityProfile_)
+                intensityProfile_ = new IntensityProfileWindow(this);
+            intensityProfile_->show(intensityProfileOf(model()));
+            intensityProfile_->raise();
+            intensityProfile_->activateWindow();
+        });
 }
 
 } // namespace fringolab

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "window/main_window_model.h"
+#include "session/control_state.h"
+#include "session/session.h"
 
 #include <QMainWindow>
 #include <QMessageBox>
@@ -23,9 +24,10 @@ class WindowSurface;
 class WindowZoom;
 
 // The program's window: one widget for each control of the model, built from
-// the model's places, captions and colours. Every user action goes into the
-// model; afterwards the widgets and pictures are copied back from it and its
-// requests (clipboard, about, close, errors) are carried out.
+// the model's places, captions and colours. Every user action goes to the
+// session as a user event; afterwards the widgets and pictures are copied
+// back from the controls' state and the model's requests (clipboard, about,
+// close, errors, the other windows) are carried out.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -33,7 +35,8 @@ public:
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    MainWindowModel& model() { return model_; }
+    MainWindowModel& model() { return session_.window(); }
+    const MainWindowModel& model() const { return session_.window(); }
 
     // The View menu's own windows, made when first asked for.
     ColourChartWindow* colourChart() const { return colourChart_; }
@@ -80,29 +83,19 @@ private:
     void refreshPresentation();
     void zoomFactorChanged();
 
-    // One slot per user action; each hands the action to the model, then
-    // calls afterEvent.
-    void menuItemTriggered(MenuItem& item);
-    void buttonClicked(Button& button);
-    void checkBoxClicked(CheckBox& box);
-    void radioButtonClicked(RadioButton& button);
-    void comboBoxChosen(ComboBox& box, int index);
-    void scrollBarMoved(ScrollBar& bar, int position);
-    void notebookPageChosen(Notebook& notebook, int page);
-    void memoEntered(Memo& memo);
+    // Every user action goes through here, then afterEvent.
+    void act(const UserEvent& event);
     void memoEdited(Memo& memo);
-    void pointerMovedOverPicture(Picture& picture, int x, int y);
-    void buttonReleasedOverPicture(Picture& picture, int x, int y);
     void pictureMenuRequested(const Picture& picture, const QPoint& globalPosition);
-    void pointerMovedOverBackground(int x, int y);
-    void timerTicked(Timer& timer);
+    // Tells the session where the input focus went, and whether the user took it there.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     void afterEvent();
-    // Copies the model's state into the widgets, in main_window_refresh.cpp.
-    void refresh();
+    // Copies the controls' state into the widgets, in main_window_refresh.cpp.
+    void refresh(const std::vector<ControlState>& states);
     // The keyboard and screen readers, in main_window_keyboard.cpp.
     void createKeyboardAccess();
-    void refreshAccessibleTexts();
+    void refreshAccessibleTexts(const std::vector<ControlState>& states);
     void moveFocusAfterEvent(QWidget* focusedBefore, bool saveBoxWasShown);
     void focusFirstReachable();
     void carryOutRequests();
@@ -110,15 +103,16 @@ private:
     void showAbout();
     void showPhysicsGuide(int experiment);
 
-    MainWindowModel model_;
+    Session session_;
     WindowSurface* surface_ = nullptr;
     PhysicsGuide* guide_ = nullptr; // made when first asked for
     // In the order of the model's controls: parents first, bottom to top.
     std::vector<std::pair<Control*, QWidget*>> widgets_;
     std::unordered_map<const Control*, QWidget*> widgetOf_;
-    std::vector<std::pair<MenuItem*, QAction*>> actions_;
+    std::unordered_map<const QObject*, Control*> controlOf_; // the widgets and their parts
+    std::unordered_map<const Control*, QAction*> actions_; // the menu entries
     std::unordered_map<const Control*, QMenu*> popupMenus_;
-    std::vector<std::pair<Timer*, QTimer*>> timers_;
+    std::unordered_map<const Control*, QTimer*> timers_;
 
     WindowZoom* zoom_ = nullptr;
     QAction* zoomIn_ = nullptr;

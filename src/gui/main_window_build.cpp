@@ -10,7 +10,6 @@
 #include "theme_colours.h"
 #include "window_surface.h"
 
-#include "window/slider_units.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -50,9 +49,9 @@ void applyLook(QWidget* widget, const Control& control)
 
 void MainWindow::createMenus()
 {
-    for (Control* control : model_.controls()) {
+    for (Control* control : model().controls()) {
         if (control->kind() == ControlKind::MainMenu) {
-            for (Control* entry : model_.controls())
+            for (Control* entry : model().controls())
                 if (entry->parent == control && entry->kind() == ControlKind::MenuItem)
                     addMenuItems(menuBar()->addMenu(toQString(entry->caption)), *entry);
         } else if (control->kind() == ControlKind::PopupMenu) {
@@ -66,7 +65,7 @@ void MainWindow::createMenus()
 
 void MainWindow::addMenuItems(QMenu* menu, const Control& parent)
 {
-    for (Control* control : model_.controls()) {
+    for (Control* control : model().controls()) {
         if (control->parent != &parent || control->kind() != ControlKind::MenuItem)
             continue;
         auto& item = static_cast<MenuItem&>(*control);
@@ -77,8 +76,8 @@ void MainWindow::addMenuItems(QMenu* menu, const Control& parent)
         QAction* action = menu->addAction(toQString(item.caption));
         action->setObjectName(toQString(item.name()));
         action->setCheckable(item.checkable);
-        connect(action, &QAction::triggered, this, [this, &item] { menuItemTriggered(item); });
-        actions_.emplace_back(&item, action);
+        connect(action, &QAction::triggered, this, [this, &item] { act(Click{item}); });
+        actions_.emplace(&item, action);
     }
 }
 
@@ -93,7 +92,8 @@ void MainWindow::createSurface()
     surface_->setPalette(palette);
     // On the client area, not the window: the menu bar keeps the system's font.
     surface_->setFont(toQFont(look.font));
-    connect(surface_, &WindowSurface::bareBackgroundPointerMoved, this, &MainWindow::pointerMovedOverBackground);
+    connect(surface_, &WindowSurface::bareBackgroundPointerMoved, this,
+            [this](int x, int y) { act(PointerMove{nullptr, x, y}); });
     setCentralWidget(surface_);
 }
 
@@ -101,7 +101,7 @@ void MainWindow::createControls()
 {
     // Parents come before their children and siblings from the bottom up, so
     // creating them in this order also stacks them as the model does.
-    for (Control* control : model_.controls()) {
+    for (Control* control : model().controls()) {
         if (!hasPlace(control->kind()))
             continue;
         QWidget* widget = createControl(*control, parentWidgetOf(*control));
@@ -109,6 +109,13 @@ void MainWindow::createControls()
         applyLook(widget, *control);
         widgets_.emplace_back(control, widget);
         widgetOf_[control] = widget;
+        // The focus may go to a part of the widget, such as a notebook's tabs.
+        QList<QWidget*> parts = widget->findChildren<QWidget*>();
+        parts.append(widget);
+        for (QWidget* part : parts) {
+            controlOf_.emplace(part, control);
+            part->installEventFilter(this);
+        }
     }
 }
 
@@ -176,7 +183,7 @@ QWidget* MainWindow::createNotebook(Notebook& notebook, QWidget* parent)
         tabs->addTab(new QWidget, toQString(caption));
     tabs->setCurrentIndex(notebook.pageIndex());
     connect(tabs, &QTabWidget::currentChanged, this,
-            [this, &notebook](int page) { notebookPageChosen(notebook, page); });
+            [this, &notebook](int page) { act(SwitchPage{notebook, page}); });
     return tabs;
 }
 
@@ -197,21 +204,21 @@ QWidget* MainWindow::createButton(Button& button, QWidget* parent)
     } else {
         widget = new QPushButton(parent);
     }
-    connect(widget, &QAbstractButton::clicked, this, [this, &button] { buttonClicked(button); });
+    connect(widget, &QAbstractButton::clicked, this, [this, &button] { act(Click{button}); });
     return widget;
 }
 
 QWidget* MainWindow::createCheckBox(CheckBox& box, QWidget* parent)
 {
     auto* widget = new QCheckBox(parent);
-    connect(widget, &QCheckBox::clicked, this, [this, &box] { checkBoxClicked(box); });
+    connect(widget, &QCheckBox::clicked, this, [this, &box] { act(Click{box}); });
     return widget;
 }
 
 QWidget* MainWindow::createRadioButton(RadioButton& button, QWidget* parent)
 {
     auto* widget = new QRadioButton(parent);
-    connect(widget, &QRadioButton::clicked, this, [this, &button] { radioButtonClicked(button); });
+    connect(widget, &QRadioButton::clicked, this, [this, &button] { act(Click{button}); });
     return widget;
 }
 
@@ -222,7 +229,7 @@ QWidget* MainWindow::createComboBox(ComboBox& box, QWidget* parent)
         widget->addItem(toQString(item));
     // activated, not currentIndexChanged: choosing the item already shown is
     // a choice too.
-    connect(widget, &QComboBox::activated, this, [this, &box](int index) { comboBoxChosen(box, index); });
+    connect(widget, &QComboBox::activated, this, [this, &box](int index) { act(Choose{box, index}); });
     return widget;
 }
 
@@ -232,11 +239,9 @@ QWidget* MainWindow::createScrollBar(ScrollBar& bar, QWidget* parent)
     widget->setRange(bar.minimum, bar.maximum);
     widget->setSingleStep(bar.arrowStep);
     widget->setPageStep(bar.pageStep);
-    connect(widget, &QScrollBar::valueChanged, this,
-            [this, &bar](int position) { scrollBarMoved(bar, position); });
-    connect(widget, &SliderBar::wholeUnitStepRequested, this, [this, &bar](int direction) {
-        scrollBarMoved(bar, positionOfNextWholeUnit(model_, bar, direction));
-    });
+    connect(widget, &QScrollBar::valueChanged, this, [this, &bar](int position) { act(Scroll{bar, position}); });
+    connect(widget, &SliderBar::wholeUnitStepRequested, this,
+            [this, &bar](int direction) { act(StepWholeUnit{bar, direction}); });
     return widget;
 }
 
@@ -247,7 +252,6 @@ QWidget* MainWindow::createMemo(Memo& memo, QWidget* parent)
     widget->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     widget->setLineWrapMode(memo.wordWrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
     widget->setWrapWidth(memo.wrapWidth);
-    connect(widget, &MemoEdit::enteredByUser, this, [this, &memo] { memoEntered(memo); });
     connect(widget, &MemoEdit::textChanged, this, [this, &memo] { memoEdited(memo); });
     return widget;
 }
@@ -256,9 +260,9 @@ QWidget* MainWindow::createPicture(Picture& picture, QWidget* parent)
 {
     auto* view = new PictureView(parent);
     connect(view, &PictureView::pointerMoved, this,
-            [this, &picture](int x, int y) { pointerMovedOverPicture(picture, x, y); });
+            [this, &picture](int x, int y, bool held) { act(PointerMove{&picture, x, y, held}); });
     connect(view, &PictureView::buttonReleased, this,
-            [this, &picture](int x, int y) { buttonReleasedOverPicture(picture, x, y); });
+            [this, &picture](int x, int y) { act(PointerRelease{&picture, x, y, true}); });
     if (picture.popupMenu)
         connect(view, &PictureView::menuRequested, this,
                 [this, &picture](const QPoint& at) { pictureMenuRequested(picture, at); });
@@ -267,32 +271,28 @@ QWidget* MainWindow::createPicture(Picture& picture, QWidget* parent)
 
 void MainWindow::createTimers()
 {
-    for (Control* control : model_.controls()) {
+    for (Control* control : model().controls()) {
         if (control->kind() != ControlKind::Timer)
             continue;
         auto& timer = static_cast<Timer&>(*control);
         auto* clock = new QTimer(this);
         clock->setObjectName(toQString(timer.name()));
         clock->setInterval(timer.interval);
-        connect(clock, &QTimer::timeout, this, [this, &timer] { timerTicked(timer); });
-        timers_.emplace_back(&timer, clock);
+        connect(clock, &QTimer::timeout, this, [this, &timer] { act(TimerTick{timer}); });
+        timers_.emplace(&timer, clock);
     }
 }
 
 void MainWindow::createFileDialogs()
 {
-    for (Control* control : model_.controls()) {
-        const bool saving = control->kind() == ControlKind::SaveDialog;
-        if (!saving && control->kind() != ControlKind::OpenDialog)
-            continue;
-        // No filter and no default extension: the name is used as typed.
-        static_cast<FileDialog&>(*control).ask = [this, saving]() -> std::optional<std::string> {
-            const QString name = saving ? QFileDialog::getSaveFileName(this) : QFileDialog::getOpenFileName(this);
-            if (name.isEmpty())
-                return std::nullopt;
-            return QFile::encodeName(name).toStdString();
-        };
-    }
+    // No filter and no default extension: the name is used as typed.
+    session_.askFileNamesWith([this](const FileDialog& dialog) -> std::optional<std::string> {
+        const QString name = dialog.kind() == ControlKind::SaveDialog ? QFileDialog::getSaveFileName(this)
+                                                                      : QFileDialog::getOpenFileName(this);
+        if (name.isEmpty())
+            return std::nullopt;
+        return QFile::encodeName(name).toStdString();
+    });
 }
 
 } // namespace fringolab

@@ -34,7 +34,7 @@ void setAccessibleTexts(QWidget* widget, const QString& name, const QString& des
 
 void MainWindow::createKeyboardAccess()
 {
-    const std::vector<const Control*> order = keyboardOrder(model_);
+    const std::vector<const Control*> order = keyboardOrder(model());
     for (std::size_t i = 1; i < order.size(); ++i)
         setTabOrder(widgetOf_.at(order[i - 1]), widgetOf_.at(order[i]));
     // The window takes its first focus from the order too, not from where
@@ -42,15 +42,16 @@ void MainWindow::createKeyboardAccess()
     focusFirstReachable();
 
     // Added to the window too, so that the key works while the entry's menu is closed.
-    for (const auto& [item, action] : actions_) {
-        if (item->shortCut.empty())
+    for (const auto& [control, action] : actions_) {
+        const auto& item = static_cast<const MenuItem&>(*control);
+        if (item.shortCut.empty())
             continue;
-        action->setShortcut(QKeySequence(toQString(item->shortCut), QKeySequence::PortableText));
+        action->setShortcut(QKeySequence(toQString(item.shortCut), QKeySequence::PortableText));
         addAction(action);
     }
 
     for (const auto& [control, widget] : widgets_)
-        if (const Control* label = nameLabelOf(model_, *control))
+        if (const Control* label = nameLabelOf(model(), *control))
             static_cast<QLabel*>(widgetOf_.at(label))->setBuddy(widget);
 
     // A shortcut belongs to its button: it works only while the button is shown and enabled.
@@ -62,18 +63,20 @@ void MainWindow::createKeyboardAccess()
     }
 }
 
-void MainWindow::refreshAccessibleTexts()
+void MainWindow::refreshAccessibleTexts(const std::vector<ControlState>& states)
 {
-    for (const auto& [control, widget] : widgets_) {
-        setAccessibleTexts(widget, toQString(fringolab::accessibleName(model_, *control)),
-                           toQString(fringolab::accessibleDescription(model_, *control)),
-                           toQString(fringolab::toolTip(model_, *control)));
-        if (control->kind() != ControlKind::Notebook)
+    for (const ControlState& state : states) {
+        const auto placed = widgetOf_.find(state.control);
+        if (placed == widgetOf_.end())
             continue;
-        const auto& notebook = static_cast<const Notebook&>(*control);
+        QWidget* widget = placed->second;
+        setAccessibleTexts(widget, toQString(state.accessibleName), toQString(state.accessibleDescription),
+                           toQString(state.toolTip));
+        if (state.control->kind() != ControlKind::Notebook)
+            continue;
         QTabBar* tabs = static_cast<QTabWidget*>(widget)->tabBar();
         for (int page = 0; page < tabs->count(); ++page)
-            tabs->setAccessibleTabName(page, toQString(plainCaption(notebook.pages.at(page))));
+            tabs->setAccessibleTabName(page, toQString(plainCaption(state.pages.at(page))));
     }
 }
 
@@ -82,7 +85,7 @@ void MainWindow::moveFocusAfterEvent(QWidget* focusedBefore, bool saveBoxWasShow
     // Opening the save box takes the focus into it, as a dialog does; a control
     // that the event hid or disabled hands the focus on to the first one the
     // keyboard can reach.
-    const bool saveBoxOpened = !saveBoxWasShown && widgetOf_.at(&model_.saveBox)->isVisibleTo(this);
+    const bool saveBoxOpened = !saveBoxWasShown && widgetOf_.at(&model().saveBox)->isVisibleTo(this);
     const bool focusLost = focusedBefore && !(focusedBefore->isVisibleTo(this) && focusedBefore->isEnabled());
     if (saveBoxOpened || focusLost)
         focusFirstReachable();
@@ -90,7 +93,7 @@ void MainWindow::moveFocusAfterEvent(QWidget* focusedBefore, bool saveBoxWasShow
 
 void MainWindow::focusFirstReachable()
 {
-    for (const Control* control : keyboardOrder(model_)) {
+    for (const Control* control : keyboardOrder(model())) {
         QWidget* widget = widgetOf_.at(control);
         if (widget->isVisibleTo(this) && widget->isEnabled()) {
             widget->setFocus(Qt::OtherFocusReason);

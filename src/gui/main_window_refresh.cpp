@@ -28,74 +28,75 @@ namespace {
 
 // Where the widget goes once its content is up to date. A label sized to its
 // text keeps its left edge.
-QRect placeOf(const Control& control, const QWidget* widget)
+QRect placeOf(const ControlState& state, const QWidget* widget)
 {
+    const Control& control = *state.control;
     const bool sizedToText = control.kind() == ControlKind::Label && static_cast<const Label&>(control).autoSize;
-    const int width = sizedToText ? widget->sizeHint().width() : control.width;
-    return QRect(control.left, control.top, width, control.height);
+    const int width = sizedToText ? widget->sizeHint().width() : state.width;
+    return QRect(state.left, state.top, width, state.height);
 }
 
-void refreshNotebook(const Notebook& notebook, QTabWidget* widget)
+void refreshNotebook(const ControlState& state, QTabWidget* widget)
 {
     for (int page = 0; page < widget->count(); ++page)
-        widget->setTabText(page, toQString(notebook.pages.at(page)));
-    widget->setCurrentIndex(notebook.pageIndex());
+        widget->setTabText(page, toQString(state.pages.at(page)));
+    widget->setCurrentIndex(*state.pageIndex);
 }
 
-void refreshMemo(const Memo& memo, MemoEdit* widget)
+void refreshMemo(const ControlState& state, MemoEdit* widget)
 {
     // Only a change by the model is copied: rewriting the text the user is
     // typing would move the caret.
-    const QString text = toQString(memo.text());
+    const QString text = toQString(*state.text);
     if (widget->typedText() != text)
         widget->setPlainText(text);
 }
 
-void refreshPicture(const Picture& picture, PictureView* widget)
+void refreshPicture(const ControlState& state, PictureView* widget)
 {
     // Hidden pictures change often (the soap film drains behind the other
     // pages) and are brought up to date when they show again.
-    if (isShowing(picture))
-        widget->setImage(toImage(picture));
+    if (state.showing)
+        widget->setImage(toImage(static_cast<const Picture&>(*state.control)));
 }
 
-void refreshContent(const Control& control, QWidget* widget)
+void refreshContent(const ControlState& state, QWidget* widget)
 {
-    switch (control.kind()) {
+    switch (state.control->kind()) {
     case ControlKind::GroupBox:
-        static_cast<QGroupBox*>(widget)->setTitle(toQString(control.caption));
+        static_cast<QGroupBox*>(widget)->setTitle(toQString(state.caption));
         break;
     case ControlKind::Panel:
-        static_cast<BevelPanel*>(widget)->setCaption(toQString(control.caption));
+        static_cast<BevelPanel*>(widget)->setCaption(toQString(state.caption));
         break;
     case ControlKind::Notebook:
-        refreshNotebook(static_cast<const Notebook&>(control), static_cast<QTabWidget*>(widget));
+        refreshNotebook(state, static_cast<QTabWidget*>(widget));
         break;
     case ControlKind::Label:
-        static_cast<QLabel*>(widget)->setText(toQString(control.caption));
+        static_cast<QLabel*>(widget)->setText(toQString(state.caption));
         break;
     case ControlKind::Button:
-        static_cast<QPushButton*>(widget)->setText(toQString(control.caption));
+        static_cast<QPushButton*>(widget)->setText(toQString(state.caption));
         break;
     case ControlKind::CheckBox:
-        static_cast<QCheckBox*>(widget)->setText(toQString(control.caption));
-        static_cast<QCheckBox*>(widget)->setChecked(static_cast<const CheckBox&>(control).checked());
+        static_cast<QCheckBox*>(widget)->setText(toQString(state.caption));
+        static_cast<QCheckBox*>(widget)->setChecked(*state.checked);
         break;
     case ControlKind::RadioButton:
-        static_cast<QRadioButton*>(widget)->setText(toQString(control.caption));
-        static_cast<QRadioButton*>(widget)->setChecked(static_cast<const RadioButton&>(control).checked());
+        static_cast<QRadioButton*>(widget)->setText(toQString(state.caption));
+        static_cast<QRadioButton*>(widget)->setChecked(*state.checked);
         break;
     case ControlKind::ComboBox:
-        static_cast<QComboBox*>(widget)->setCurrentIndex(static_cast<const ComboBox&>(control).itemIndex());
+        static_cast<QComboBox*>(widget)->setCurrentIndex(*state.itemIndex);
         break;
     case ControlKind::ScrollBar:
-        static_cast<QScrollBar*>(widget)->setValue(static_cast<const ScrollBar&>(control).position());
+        static_cast<QScrollBar*>(widget)->setValue(*state.position);
         break;
     case ControlKind::Memo:
-        refreshMemo(static_cast<const Memo&>(control), static_cast<MemoEdit*>(widget));
+        refreshMemo(state, static_cast<MemoEdit*>(widget));
         break;
     case ControlKind::Picture:
-        refreshPicture(static_cast<const Picture&>(control), static_cast<PictureView*>(widget));
+        refreshPicture(state, static_cast<PictureView*>(widget));
         break;
     default:
         break;
@@ -104,29 +105,37 @@ void refreshContent(const Control& control, QWidget* widget)
 
 } // namespace
 
-void MainWindow::refresh()
+void MainWindow::refresh(const std::vector<ControlState>& states)
 {
-    for (const auto& [control, widget] : widgets_) {
+    for (const ControlState& state : states) {
+        const auto placed = widgetOf_.find(state.control);
+        if (placed == widgetOf_.end())
+            continue;
+        QWidget* widget = placed->second;
         const QSignalBlocker blocker(widget);
-        refreshContent(*control, widget);
-        widget->setGeometry(placeOf(*control, widget));
-        widget->setEnabled(control->enabled);
-        if (widget->isHidden() == control->visible)
-            widget->setVisible(control->visible);
+        refreshContent(state, widget);
+        widget->setGeometry(placeOf(state, widget));
+        widget->setEnabled(state.enabled);
+        if (widget->isHidden() == state.visible)
+            widget->setVisible(state.visible);
     }
-    for (const auto& [item, action] : actions_) {
-        action->setText(toQString(item->caption));
-        action->setEnabled(item->enabled);
-        action->setVisible(item->visible);
-        action->setChecked(item->checked);
-    }
-    // A timer that stays enabled keeps its rhythm; one enabled again starts a
-    // full interval.
-    for (const auto& [timer, clock] : timers_) {
-        if (timer->enabled && !clock->isActive())
-            clock->start();
-        else if (!timer->enabled)
-            clock->stop();
+    for (const ControlState& state : states) {
+        if (const auto entry = actions_.find(state.control); entry != actions_.end()) {
+            QAction* action = entry->second;
+            action->setText(toQString(state.caption));
+            action->setEnabled(state.enabled);
+            action->setVisible(state.visible);
+            action->setChecked(state.checked.value_or(false));
+        }
+        // A timer that stays enabled keeps its rhythm; one enabled again
+        // starts a full interval.
+        if (const auto timer = timers_.find(state.control); timer != timers_.end()) {
+            QTimer* clock = timer->second;
+            if (state.enabled && !clock->isActive())
+                clock->start();
+            else if (!state.enabled)
+                clock->stop();
+        }
     }
 }
 

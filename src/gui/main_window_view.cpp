@@ -89,7 +89,7 @@ void MainWindow::addPresentToPictureMenus(QAction* presentPicture)
     auto* crossMenu = new QMenu(this);
     crossMenu->addAction(presentClicked);
 
-    for (Picture* picture : {&model_.sideView, &model_.topView, &model_.soapFilmView, &model_.soapFilmCrossSection}) {
+    for (Picture* picture : {&model().sideView, &model().topView, &model().soapFilmView, &model().soapFilmCrossSection}) {
         auto* view = static_cast<PictureView*>(widgetOf_.at(picture));
         connect(view, &PictureView::pointerMoved, this, [this, picture] { pointedPicture_ = picture; });
         if (!picture->popupMenu)
@@ -104,7 +104,7 @@ const Picture* MainWindow::pictureToPresent() const
 {
     if (pointedPicture_ && isShowing(*pointedPicture_))
         return pointedPicture_;
-    return isShowing(model_.soapFilmView) ? &model_.soapFilmView : &model_.topView;
+    return isShowing(model().soapFilmView) ? &model().soapFilmView : &model().topView;
 }
 
 void MainWindow::present(const Picture& picture)

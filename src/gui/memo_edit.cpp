@@ -47,20 +47,6 @@ QString MemoEdit::typedText() const
     return text;
 }
 
-void MemoEdit::focusInEvent(QFocusEvent* event)
-{
-    QPlainTextEdit::focusInEvent(event);
-    switch (event->reason()) {
-    case Qt::MouseFocusReason:
-    case Qt::TabFocusReason:
-    case Qt::BacktabFocusReason:
-        emit enteredByUser();
-        break;
-    default:
-        break;
-    }
-}
-
 void MemoEdit::resizeEvent(QResizeEvent* event)
 {
     // The viewport takes its width before the base class lays the text out

@@ -20,13 +20,7 @@ public:
     // toPlainText(), it keeps no-break spaces, which the box does not wrap at.
     QString typedText() const;
 
-signals:
-    // The user gave the box the focus with the pointer or the Tab key; coming
-    // back to the window, or leaving a menu, does not count.
-    void enteredByUser();
-
 protected:
-    void focusInEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 

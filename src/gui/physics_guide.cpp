@@ -1,6 +1,9 @@
 #include "physics_guide.h"
 
-#include "guide_pictures.h"
+#include "bitmap_image.h"
+#include "control_look.h"
+
+#include "window/physics_guide.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -11,7 +14,12 @@ namespace fringolab {
 QVariant GuideBrowser::loadResource(int type, const QUrl& name)
 {
     if (name.scheme() == QLatin1String("picture"))
-        return type == QTextDocument::ImageResource ? QVariant(guidePicture(name.path())) : QVariant();
+    {
+        if (type != QTextDocument::ImageResource)
+            return {};
+        const std::optional<Bitmap> picture = guidePicture(name.path().toStdString());
+        return picture ? QVariant(toImage(*picture)) : QVariant();
+    }
     // Only the pages and diagrams in the program's resources.
     if (name.scheme() != QLatin1String("qrc"))
         return {};
@@ -21,18 +29,18 @@ QVariant GuideBrowser::loadResource(int type, const QUrl& name)
 PhysicsGuide::PhysicsGuide(QWidget* parent) : QWidget(parent, Qt::Window), browser_(new GuideBrowser(this))
 {
     setObjectName(QStringLiteral("PhysicsGuide"));
-    setWindowTitle(tr("Fringolab Physics Guide"));
+    setWindowTitle(toQString(physicsGuideTexts.title));
     browser_->setOpenExternalLinks(false);
 
-    auto* back = new QPushButton(tr("&Back"), this);
-    auto* forward = new QPushButton(tr("&Forward"), this);
-    auto* contents = new QPushButton(tr("&Contents"), this);
+    auto* back = new QPushButton(toQString(physicsGuideTexts.back), this);
+    auto* forward = new QPushButton(toQString(physicsGuideTexts.forward), this);
+    auto* contents = new QPushButton(toQString(physicsGuideTexts.contents), this);
     back->setEnabled(false);
     forward->setEnabled(false);
     connect(back, &QPushButton::clicked, browser_, &QTextBrowser::backward);
     connect(forward, &QPushButton::clicked, browser_, &QTextBrowser::forward);
     connect(contents, &QPushButton::clicked, this,
-            [this] { browser_->setSource(QUrl(QStringLiteral("qrc:/guide/index.html"))); });
+            [this] { browser_->setSource(guideUrl(guideContentsPage)); });
     connect(browser_, &QTextBrowser::backwardAvailable, back, &QPushButton::setEnabled);
     connect(browser_, &QTextBrowser::forwardAvailable, forward, &QPushButton::setEnabled);
 
@@ -49,9 +57,12 @@ PhysicsGuide::PhysicsGuide(QWidget* parent) : QWidget(parent, Qt::Window), brows
 
 QUrl PhysicsGuide::pageOf(int experiment)
 {
-    static const char* const pages[] = {"wedge.html", "rings.html", "soap.html"};
-    const char* page = experiment >= 0 && experiment < 3 ? pages[experiment] : "index.html";
-    return QUrl(QStringLiteral("qrc:/guide/") + QLatin1String(page));
+    return guideUrl(guidePageOf(experiment));
+}
+
+QUrl PhysicsGuide::guideUrl(std::string_view page)
+{
+    return QUrl(QStringLiteral("qrc:/guide/") + QString::fromUtf8(page.data(), static_cast<qsizetype>(page.size())));
 }
 
 void PhysicsGuide::showExperiment(int experiment)

@@ -4,6 +4,8 @@
 #include <QUrl>
 #include <QWidget>
 
+#include <string_view>
+
 namespace fringolab {
 
 // Shows the guide's pages, compiled into the program, and the pictures that
@@ -32,6 +34,8 @@ public:
     GuideBrowser* browser() const { return browser_; }
 
 private:
+    static QUrl guideUrl(std::string_view page);
+
     GuideBrowser* browser_;
 };
 

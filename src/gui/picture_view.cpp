@@ -33,7 +33,7 @@ void PictureView::paintEvent(QPaintEvent*)
 void PictureView::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint at = event->position().toPoint();
-    emit pointerMoved(at.x(), at.y());
+    emit pointerMoved(at.x(), at.y(), event->buttons() != Qt::NoButton);
 }
 
 void PictureView::mouseReleaseEvent(QMouseEvent* event)

@@ -18,7 +18,10 @@ public:
     QSize sizeHint() const override { return image_.size(); }
 
 signals:
-    void pointerMoved(int x, int y);
+    // Held: a button went down on the picture and is still down, so the
+    // picture has the pointer wherever it goes.
+    void pointerMoved(int x, int y, bool held);
+    // A button that went down on the picture let go, wherever the pointer is.
     void buttonReleased(int x, int y);
     // A right click released over the picture, after buttonReleased.
     void menuRequested(const QPoint& globalPosition);

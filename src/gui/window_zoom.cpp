@@ -1,7 +1,8 @@
 #include "window_zoom.h"
 
-#include "scale_rule.h"
 #include "screen_scale.h"
+
+#include "session/window_scale.h"
 
 #include <QBackingStore>
 #include <QEvent>
@@ -41,7 +42,12 @@ int WindowZoom::largestFactorOn(const QScreen* screen) const
 {
     // The window's size does not change with the factor: it is counted in
     // scaled pixels.
-    return largestFittingScale(window_->size(), expectedFrame(screen), availableScreenPixels(screen));
+    const QSize content = window_->size();
+    const QMargins frame = expectedFrame(screen);
+    const QSize available = availableScreenPixels(screen);
+    return largestFittingScale({content.width(), content.height()},
+                               {frame.left() + frame.right(), frame.top() + frame.bottom()},
+                               {available.width(), available.height()});
 }
 
 int WindowZoom::fittedFactor(const QScreen* screen) const

@@ -15,8 +15,7 @@ std::string experimentFileBytes(const ExperimentRecord& record, std::size_t* rep
 
 // Writes the experiment file in the user's system character set, replacing a
 // file of that name only once the new one is complete on the disk. Empty when
-// the file was written; otherwise the name and the system's reason, for
-// "Cannot write file %1:\n%2.".
+// the file was written; otherwise the name and the system's reason.
 [[nodiscard]] std::optional<FileWriteError> saveExperimentFile(const std::string& fileName,
                                                                const ExperimentRecord& record);
 

@@ -298,4 +298,9 @@ std::optional<FileWriteError> writeFileSafely(const std::string& fileName, std::
     return std::get<PendingFile>(prepared).commit();
 }
 
+std::string cannotWriteMessage(const FileWriteError& error)
+{
+    return "Cannot write file " + error.fileName + ":\n" + error.reason + ".";
+}
+
 } // namespace fringolab

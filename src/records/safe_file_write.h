@@ -15,6 +15,9 @@ struct FileWriteError {
     std::string reason;   // the system's own text for the call that failed, or the program's for a few cases
 };
 
+// What the user is told: "Cannot write file NAME:\nREASON.".
+std::string cannotWriteMessage(const FileWriteError& error);
+
 // The calls that can fail once the new file is open. Tests put in failing
 // ones to play a full disk or a device that breaks down.
 struct FileOutputCalls {

@@ -162,4 +162,24 @@ IntensityProfile intensityProfileOf(const MainWindowModel& window)
     return profile;
 }
 
+std::string multipleReflectionsName(const IntensityProfile& profile)
+{
+    return profile.refractiveIndex < 1.4 ? "Multiple reflections, soap film n = 1.33"
+                                         : "Multiple reflections, glass n = 1.5";
+}
+
+std::string positionAxisTitle(bool millimetres)
+{
+    return millimetres ? "Distance along the line (mm)" : "Distance along the line (pixels)";
+}
+
+std::string profileLineText(const IntensityProfile& profile)
+{
+    const char* where = profile.alongRuler ? "along the ruler"
+                        : profile.vertical ? "down the film's middle column"
+                                           : "along the picture's middle row";
+    return std::string(profile.reflection ? "Reflected" : "Transmitted") + " light " + where + ", from (" +
+           std::to_string(profile.startX) + ", " + std::to_string(profile.startY) + ")";
+}
+
 } // namespace fringolab

@@ -34,4 +34,30 @@ struct IntensityProfile {
 
 IntensityProfile intensityProfileOf(const MainWindowModel& window);
 
+// The intensity profile window, as every front end shows it: a plot of the
+// picture's light and the two-beam theory, optionally the multiple-reflection
+// curve, against the distance along the line in millimetres or pixels.
+struct IntensityProfileTexts {
+    std::string title = "Intensity Profile";
+    std::string picture = "Picture";
+    std::string twoBeam = "Two-beam theory";
+    std::string intensityAxis = "Relative intensity";
+    std::string axisIn = "&Axis in:";
+    std::string millimetres = "Millimetres";
+    std::string pixels = "Pixels";
+    std::string multipleReflections = "&Multiple reflections";
+};
+
+inline const IntensityProfileTexts intensityProfileTexts{};
+
+// The multiple-reflection curve's name: "Multiple reflections, glass n = 1.5"
+// or "…, soap film n = 1.33".
+std::string multipleReflectionsName(const IntensityProfile& profile);
+
+// "Distance along the line (mm)" or "(pixels)".
+std::string positionAxisTitle(bool millimetres);
+
+// Where the line runs: "Reflected light along the ruler, from (120, 60)".
+std::string profileLineText(const IntensityProfile& profile);
+
 } // namespace fringolab

@@ -24,7 +24,7 @@ Control* MainWindowModel::findControl(std::string_view name) const
     return found == controls_.end() ? nullptr : *found;
 }
 
-PlatformRequests MainWindowModel::takeRequests()
+Requests MainWindowModel::takeRequests()
 {
     return std::exchange(requests_, {});
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "window/window_appearance.h"
-#include "window/platform_requests.h"
+#include "window/requests.h"
 #include "window/render_counts.h"
 #include "window/shared_state.h"
 #include "experiments/fringe_light.h"
@@ -34,13 +34,10 @@ namespace fringolab {
 // the window's unit, and the event handlers. Constructing it loads the stored
 // properties, during which no handler runs; startUp is the start-up.
 //
-// The windowing layer builds one widget per entry of controls(), forwards each
-// user action to the control it happened on (ScrollBar::setPosition,
-// CheckBox::userClick, RadioButton::select, Button::click, MenuItem::click,
-// ComboBox::userSelect, Notebook::selectPage, Timer::tick, Picture::mouseMove
-// and mouseUp, Memo::enter and type, backgroundPointerMoved for the bare background),
-// then copies the controls' state back into the widgets, repaints the pictures
-// and carries out takeRequests().
+// The front ends reach it through the session (session/session.h), which
+// applies each user event to the control it happened on; they build one
+// element per entry of controls(), copy the controls' state back into them
+// after every event, repaint the pictures and carry out takeRequests().
 class MainWindowModel {
 public:
     MainWindowModel();
@@ -57,8 +54,8 @@ public:
     RenderCounts renders() const { return renders_; }
     // Called after each run of a drawing routine.
     std::function<void(Renderer)> afterRender;
-    // The requests recorded since the last call.
-    PlatformRequests takeRequests();
+    // The requests made since the last call, in the order they were made.
+    Requests takeRequests();
     // Puts a saved experiment file on the disk; empty when it is there. The
     // scene driver holds the files back until its whole scene has played.
     std::function<std::optional<FileWriteError>(const std::string& fileName, std::string_view bytes)> writeFile =
@@ -221,6 +218,11 @@ private:
     void addComponent(Control& control, Control* parent = nullptr);
 
     void rendered(Renderer renderer);
+    template <class Kind, class... Details>
+    void request(Details&&... details)
+    {
+        requests_.emplace_back(std::in_place_type<Kind>, Kind{std::forward<Details>(details)...});
+    }
     // The light the wedge and rings are drawn in, as the light controls leave it.
     FringeLight fringeLight() const;
     // The side view or the top view.
@@ -236,7 +238,7 @@ private:
 
     std::vector<Control*> controls_;
     RenderCounts renders_;
-    PlatformRequests requests_;
+    Requests requests_;
 };
 
 } // namespace fringolab

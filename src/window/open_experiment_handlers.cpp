@@ -16,7 +16,7 @@ void MainWindowModel::openExperimentChosen()
         return;
     const std::variant<ExperimentRecord, FileReadError> reading = readExperimentFile(openDialog.fileName);
     if (const auto* error = std::get_if<FileReadError>(&reading)) {
-        requests_.errorMessages.push_back("Cannot open file " + error->fileName + ":\n" + error->problem + ".");
+        request<ShowError>("Cannot open file " + error->fileName + ":\n" + error->problem + ".");
         return;
     }
     const auto& record = std::get<ExperimentRecord>(reading);
@@ -28,7 +28,7 @@ void MainWindowModel::openExperimentChosen()
     if (record.commentEntered)
         state.openedComment = record.comment;
     if (record.commentEntered && !record.comment.empty())
-        requests_.notes.push_back("The comment saved with " + openDialog.fileName + ":\n\n" + record.comment);
+        request<ShowNote>("The comment saved with " + openDialog.fileName + ":\n\n" + record.comment);
 }
 
 void MainWindowModel::restoreExperiment(const ExperimentRecord& record)

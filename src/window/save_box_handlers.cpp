@@ -43,7 +43,7 @@ void MainWindowModel::saveClicked()
         return;
     // A failed save leaves the box open, so that the user can try again.
     if (std::optional<std::string> error = writeExperimentFile(saveDialog.fileName)) {
-        requests_.errorMessages.push_back(std::move(*error));
+        request<ShowError>(std::move(*error));
         return;
     }
     // The saved comment is the one to offer next time.
@@ -66,11 +66,11 @@ std::optional<std::string> MainWindowModel::writeExperimentFile(const std::strin
                                   commentBox.shownText()};
     std::size_t replaced = 0;
     if (std::optional<FileWriteError> error = writeFile(path, experimentFileBytes(record, &replaced)))
-        return "Cannot write file " + error->fileName + ":\n" + error->reason + ".";
+        return cannotWriteMessage(*error);
     // The window shows every character, the file only those of the system's
     // character set: the user hears of the difference.
     if (replaced > 0)
-        requests_.notes.push_back("Saved " + path + ".\n\nThe character set of this system (" + systemCharset() +
+        request<ShowNote>("Saved " + path + ".\n\nThe character set of this system (" + systemCharset() +
                                   ") cannot hold " + std::to_string(replaced) +
                                   (replaced == 1 ? " character" : " characters") +
                                   " of the comment; the file holds \"?\" in their place.");

@@ -13,12 +13,12 @@ void MainWindowModel::spectralColoursChosen()
 
 void MainWindowModel::colourChartChosen()
 {
-    requests_.showColourChart = true;
+    request<ShowColourChart>();
 }
 
 void MainWindowModel::intensityProfileChosen()
 {
-    requests_.showIntensityProfile = true;
+    request<ShowIntensityProfile>();
 }
 
 } // namespace fringolab

@@ -6,27 +6,27 @@ void MainWindowModel::copyChosen()
 {
     // Before the pointer has passed over any picture there is nothing to copy.
     if (state.activeImage)
-        requests_.clipboard = state.activeImage->snapshot();
+        request<CopyToClipboard>(state.activeImage->snapshot());
 }
 
 void MainWindowModel::physicsGuideChosen()
 {
-    requests_.physicsGuidePage = state.currentExperiment;
+    request<OpenPhysicsGuide>(state.currentExperiment);
 }
 
 void MainWindowModel::aboutChosen()
 {
-    ++requests_.aboutDialogs;
+    request<ShowAbout>();
 }
 
 void MainWindowModel::exitClicked()
 {
-    requests_.closeWindow = true;
+    request<CloseWindow>();
 }
 
 void MainWindowModel::exitChosen()
 {
-    requests_.endProgram = true;
+    request<EndProgram>();
 }
 
 } // namespace fringolab

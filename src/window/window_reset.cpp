@@ -13,7 +13,7 @@ void MainWindowModel::resetChosen()
     auto askSaveName = std::move(saveDialog.ask);
     auto askOpenName = std::move(openDialog.ask);
     auto fileWriter = std::move(writeFile);
-    PlatformRequests pending = std::move(requests_);
+    Requests pending = std::move(requests_);
 
     // Rebuilt where it stands, so that every reference to a control stays
     // valid. That includes the menu item whose handler got here: nothing of

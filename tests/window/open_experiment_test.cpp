@@ -2,6 +2,7 @@
 #include "window/scene_process.h"
 #include "window/window_differences.h"
 #include "support/scratch_folder.h"
+#include "window/requests_in.h"
 
 #include <gtest/gtest.h>
 
@@ -105,7 +106,7 @@ TEST_F(OpenExperiment, BringsBackTheControlsAndPicturesThatWereSaved)
         opened.startUp();
         open(opened, path);
         EXPECT_EQ(differences(saved, opened), Lines{});
-        EXPECT_EQ(opened.takeRequests().errorMessages, Lines{});
+        EXPECT_EQ(testing::errorMessagesIn(opened.takeRequests()), Lines{});
     }
 }
 
@@ -134,8 +135,8 @@ TEST_F(OpenExperiment, OffersTheCommentAgainAndSavesTheSameBytes)
     MainWindowModel window;
     window.startUp();
     open(window, writeFile("lesson.exp", original));
-    const PlatformRequests requests = window.takeRequests();
-    EXPECT_EQ(requests.notes, Lines{"The comment saved with " + file("lesson.exp") +
+    const Requests requests = window.takeRequests();
+    EXPECT_EQ(testing::notesIn(requests), Lines{"The comment saved with " + file("lesson.exp") +
                                     ":\n\nLesson 3: count the rings \nfrom the centre.\n\n"});
 
     // The save box shows the comment; entering it to edit keeps it.
@@ -154,7 +155,7 @@ TEST_F(OpenExperiment, OffersTheCommentAgainAndSavesTheSameBytes)
 
     // A file without a comment brings the placeholder back.
     open(window, writeFile("plain.exp", "Start Data\r\n0 500 600"));
-    EXPECT_EQ(window.takeRequests().notes, Lines{});
+    EXPECT_EQ(testing::notesIn(window.takeRequests()), Lines{});
     window.saveExperimentItem.click();
     EXPECT_EQ(window.commentBox.text(), "*Insert Comment Here*");
     EXPECT_FALSE(window.state.commentEntered);
@@ -212,16 +213,14 @@ TEST_F(OpenExperiment, ChangesNothingWhenTheFileIsBadAndSaysWhy)
         SCOPED_TRACE(bad.name);
         const std::string path = bad.bytes ? writeFile(bad.name, *bad.bytes) : file(bad.name);
         open(window, path);
-        EXPECT_EQ(window.takeRequests().errorMessages, Lines{"Cannot open file " + path + ":\n" + bad.problem + "."});
+        EXPECT_EQ(testing::errorMessagesIn(window.takeRequests()), Lines{"Cannot open file " + path + ":\n" + bad.problem + "."});
         EXPECT_EQ(testing::windowDifferences(expected, window), Lines{});
     }
 
     // A cancelled dialog reads nothing and says nothing.
     window.openDialog.ask = [] { return std::optional<std::string>(); };
     window.openExperimentItem.click();
-    const PlatformRequests requests = window.takeRequests();
-    EXPECT_EQ(requests.errorMessages, Lines{});
-    EXPECT_EQ(requests.notes, Lines{});
+    EXPECT_EQ(window.takeRequests(), Requests{});
     EXPECT_EQ(testing::windowDifferences(expected, window), Lines{});
 }
 

@@ -1,4 +1,5 @@
 #include "started_window.h"
+#include "window/requests_in.h"
 
 #include <vector>
 
@@ -67,7 +68,7 @@ TEST(RulerPhases, StepWithPointerMovesAndReleases)
         if (c.measuring)
             window.measureCheckBox.userClick();
         for (const RulerStep& step : c.steps) {
-            SCOPED_TRACE(testing::Message() << (step.pointer == Pointer::Move ? "move " : "release ") << step.x
+            SCOPED_TRACE(::testing::Message() << (step.pointer == Pointer::Move ? "move " : "release ") << step.x
                                             << "," << step.y);
             if (step.pointer == Pointer::Move)
                 window.topView.mouseMove(step.x, step.y);
@@ -125,19 +126,17 @@ using WindowCommands = StartedWindow;
 TEST_F(WindowCommands, CopyPutsTheActivePictureOnTheClipboard)
 {
     window.copyItem.click();
-    EXPECT_FALSE(window.takeRequests().clipboard);
+    EXPECT_FALSE(testing::clipboardIn(window.takeRequests()));
 
     window.topView.canvas().bitmap().setPixel(4, 4, 0x00FF00);
     window.topView.mouseMove(4, 4);
     window.copyItem.click();
-    const PlatformRequests requests = window.takeRequests();
-    ASSERT_TRUE(requests.clipboard);
-    EXPECT_EQ(*requests.clipboard, window.topView.canvas().bitmap());
+    EXPECT_EQ(window.takeRequests(), Requests{CopyToClipboard{window.topView.canvas().bitmap()}});
 
     // A picture never drawn on copies as white at its size.
     window.soapFilmView.mouseMove(1, 1);
     window.copyItem.click();
-    const std::optional<Bitmap> film = window.takeRequests().clipboard;
+    const std::optional<Bitmap> film = testing::clipboardIn(window.takeRequests());
     ASSERT_TRUE(film);
     EXPECT_EQ(*film, Bitmap(557, 301, whiteColour));
 }
@@ -145,19 +144,13 @@ TEST_F(WindowCommands, CopyPutsTheActivePictureOnTheClipboard)
 TEST_F(WindowCommands, RecordAboutAndBothWaysOut)
 {
     window.aboutItem.click();
-    PlatformRequests requests = window.takeRequests();
-    EXPECT_EQ(requests.aboutDialogs, 1);
-    EXPECT_FALSE(requests.closeWindow || requests.endProgram);
+    EXPECT_EQ(window.takeRequests(), Requests{ShowAbout{}});
 
     window.exitButton.click();
-    requests = window.takeRequests();
-    EXPECT_TRUE(requests.closeWindow);
-    EXPECT_FALSE(requests.endProgram);
+    EXPECT_EQ(window.takeRequests(), Requests{CloseWindow{}});
 
     window.exitItem.click();
-    requests = window.takeRequests();
-    EXPECT_TRUE(requests.endProgram);
-    EXPECT_FALSE(requests.closeWindow);
+    EXPECT_EQ(window.takeRequests(), Requests{EndProgram{}});
 }
 
 } // namespace

@@ -79,9 +79,9 @@ TEST_F(Reset, KeepsWhatTheWindowingLayerAttached)
     window.saveButton.click();
     EXPECT_TRUE(window.saveBox.visible) << "the save dialog was answered: cancelled";
     window.openExperimentItem.click();
-    const PlatformRequests requests = window.takeRequests();
-    EXPECT_EQ(requests.aboutDialogs, 1) << "a request made before the reset is still carried out";
-    EXPECT_EQ(requests.errorMessages, Lines{"Cannot open file no such file:\nNo such file or directory."});
+    // A request made before the reset is still carried out.
+    EXPECT_EQ(window.takeRequests(),
+              (Requests{ShowAbout{}, ShowError{"Cannot open file no such file:\nNo such file or directory."}}));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "started_window.h"
 
 #include "support/scratch_folder.h"
+#include "window/requests_in.h"
 
 #include <clocale>
 #include <filesystem>
@@ -13,6 +14,8 @@
 
 namespace fringolab {
 namespace {
+
+using Lines = std::vector<std::string>;
 
 class SaveBox : public StartedWindow {
 protected:
@@ -71,7 +74,7 @@ TEST_F(SaveBox, ClosesAfterASave)
     EXPECT_FALSE(window.saveBox.visible);
     EXPECT_TRUE(window.controlPanel.enabled);
     EXPECT_FALSE(window.state.commentEntered);
-    EXPECT_TRUE(window.takeRequests().errorMessages.empty());
+    EXPECT_EQ(testing::errorMessagesIn(window.takeRequests()), Lines{});
 }
 
 TEST_F(SaveBox, WritesTheCommentAsTheBoxShowsIt)
@@ -152,9 +155,9 @@ TEST_F(SaveBox, SaysWhenTheCharacterSetLacksCharactersOfTheComment)
         window.commentBox.type(c.comment);
         answerDialog(path);
         window.saveButton.click();
-        const PlatformRequests requests = window.takeRequests();
-        EXPECT_TRUE(requests.errorMessages.empty()) << c.locale;
-        EXPECT_EQ(requests.notes, c.notes) << c.locale << " " << c.comment;
+        const Requests requests = window.takeRequests();
+        EXPECT_EQ(testing::errorMessagesIn(requests), Lines{}) << c.locale;
+        EXPECT_EQ(testing::notesIn(requests), c.notes) << c.locale << " " << c.comment;
     }
     std::setlocale(LC_CTYPE, savedLocale.c_str());
 }
@@ -172,10 +175,8 @@ TEST_F(SaveBox, StaysOpenAndKeepsTheOldFileWhenTheSaveFails)
     window.saveButton.click();
     EXPECT_TRUE(isOpen());
     EXPECT_TRUE(window.state.commentEntered);
-    const PlatformRequests requests = window.takeRequests();
-    ASSERT_EQ(requests.errorMessages.size(), 1u);
-    EXPECT_EQ(requests.errorMessages[0],
-              "Cannot write file " + (folder / "missing" / "new.txt").string() + ":\nNo such file or directory.");
+    EXPECT_EQ(testing::errorMessagesIn(window.takeRequests()),
+              Lines{"Cannot write file " + (folder / "missing" / "new.txt").string() + ":\nNo such file or directory."});
 
     // A folder where the file should be: the old file beside it stays as it was.
     answerDialog(folder.string());

@@ -27,8 +27,9 @@ TEST_F(SliderUnits, WholeUnitStepsMoveTheLabelByOneFromEveryPosition)
                     continue;
                 }
                 EXPECT_EQ(shownValueAt(window, *bar, next), shown + direction);
-                if (next > bar->minimum)
+                if (next > bar->minimum) {
                     EXPECT_LT(shownValueAt(window, *bar, next - 1), shown + direction) << "not the first position";
+                }
             }
         }
     }

@@ -93,9 +93,7 @@ TEST_F(SpectralColours, ChartAndProfileCommandsAskForTheirWindows)
 {
     window.colourChartItem.click();
     window.intensityProfileItem.click();
-    const PlatformRequests requests = window.takeRequests();
-    EXPECT_TRUE(requests.showColourChart);
-    EXPECT_TRUE(requests.showIntensityProfile);
+    EXPECT_EQ(window.takeRequests(), (Requests{ShowColourChart{}, ShowIntensityProfile{}}));
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 // window, plays the user events given as arguments, and writes every picture
 // and the state of all controls into a folder.
 
-#include "window/main_window_model.h"
+#include "session/session.h"
 #include "window/program_information.h"
 #include "printable.h"
 #include "scene_event.h"
@@ -25,7 +25,8 @@ const char* const usage =
     "usage: fringolab-scene --out DIR [EVENT ...]\n"
     "       fringolab-scene --help | --version\n"
     "events, one per argument:\n"
-    "  scroll NAME POS       select NAME INDEX     click NAME\n"
+    "  scroll NAME POS       step NAME +1|-1       (a whole unit of the slider's value)\n"
+    "  select NAME INDEX     click NAME\n"
     "  tab INDEX             tick N                focus NAME\n"
     "  move NAME X Y         release NAME X Y      (NAME a picture or form)\n"
     "  type NAME TEXT        (\\n in TEXT is Enter)\n"
@@ -67,19 +68,19 @@ int main(int argc, char** argv)
     }
     const std::string folder = argv[2];
 
-    MainWindowModel window;
+    Session session;
     std::vector<SceneEvent> events;
     try {
         for (int i = 3; i < argc; ++i)
-            events.push_back(parseEvent(argv[i], window));
+            events.push_back(parseEvent(argv[i], session.window()));
 
-        ScenePlayer player(window);
-        window.startUp();
+        ScenePlayer player(session);
+        session.start();
         for (const SceneEvent& event : events)
             player.play(event);
 
         player.commitSaves();
-        writeSceneOutput(folder, window, player.requests(), player.chart());
+        writeSceneOutput(folder, session.window(), player.platform(), player.chart());
     } catch (const SceneError& error) {
         return fail(error.what(), exitBadScene);
     } catch (const std::exception& error) {

@@ -1,5 +1,6 @@
 #include "scene_event.h"
 
+#include "session/reachability.h"
 #include "window/main_window_model.h"
 
 #include <algorithm>
@@ -15,13 +16,13 @@ namespace fringolab {
 namespace {
 
 const std::map<std::string, EventType, std::less<>> eventTypes{
-    {"scroll", EventType::Scroll},   {"select", EventType::Select},
-    {"click", EventType::Click},     {"tab", EventType::Tab},
-    {"tick", EventType::Tick},       {"move", EventType::Move},
-    {"release", EventType::Release}, {"focus", EventType::Focus},
-    {"type", EventType::Type},       {"savefile", EventType::SaveFile},
-    {"openfile", EventType::OpenFile}, {"canceldialog", EventType::CancelDialog},
-    {"chart", EventType::Chart},
+    {"scroll", EventType::Scroll},     {"step", EventType::Step},
+    {"select", EventType::Select},     {"click", EventType::Click},
+    {"tab", EventType::Tab},           {"tick", EventType::Tick},
+    {"move", EventType::Move},         {"release", EventType::Release},
+    {"focus", EventType::Focus},       {"type", EventType::Type},
+    {"savefile", EventType::SaveFile}, {"openfile", EventType::OpenFile},
+    {"canceldialog", EventType::CancelDialog}, {"chart", EventType::Chart},
 };
 
 // Enough for any chart worth reading; more would only fill the disk.
@@ -147,14 +148,12 @@ void readPointerEvent(const EventReader& reader, SceneEvent& event)
         reader.fail("the point lies outside " + event.control->name());
 }
 
-// Only the entries that carry out a command can be clicked: not a menu's
-// title, which opens its entries, nor the line between groups of entries.
+// Only the entries that carry out a command can be clicked.
 void requireCommand(const EventReader& reader, const MainWindowModel& window, const MenuItem& item)
 {
     if (item.isSeparator())
         reader.fail(item.name() + " is a separator line, not a menu command");
-    const auto& controls = window.controls();
-    if (std::any_of(controls.begin(), controls.end(), [&](const Control* c) { return c->parent == &item; }))
+    if (!isMenuCommand(window, item))
         reader.fail(item.name() + " opens a menu; click one of its entries");
 }
 
@@ -177,6 +176,16 @@ SceneEvent parseEvent(const std::string& text, MainWindowModel& window)
         reader.expectWords(3);
         event.control = &reader.controlOfKind(1, {ControlKind::ScrollBar}, "a scroll bar");
         event.number = reader.number(2);
+        break;
+    case EventType::Step:
+        reader.expectWords(3);
+        event.control = &reader.controlOfKind(1, {ControlKind::ScrollBar}, "a scroll bar");
+        if (reader.word(2) == "+1" || reader.word(2) == "1")
+            event.number = 1;
+        else if (reader.word(2) == "-1")
+            event.number = -1;
+        else
+            reader.fail("a step goes +1 or -1, not " + reader.word(2));
         break;
     case EventType::Select: {
         reader.expectWords(3);

@@ -16,7 +16,7 @@ public:
 };
 
 enum class EventType {
-    Scroll, Select, Click, Tab, Tick, Move, Release, Focus, Type, SaveFile, OpenFile, CancelDialog, Chart
+    Scroll, Step, Select, Click, Tab, Tick, Move, Release, Focus, Type, SaveFile, OpenFile, CancelDialog, Chart
 };
 
 // One user event of a scene, checked against the window's controls.
@@ -24,7 +24,7 @@ struct SceneEvent {
     std::string text;           // as given, for messages
     EventType type = EventType::Click;
     Control* control = nullptr; // nullptr for events without a control and for the window background
-    int number = 0;             // scroll position, item or page index, tick count
+    int number = 0;             // scroll position, step direction, item or page index, tick count
     int x = 0;
     int y = 0;
     std::string words;          // the text typed, or the file name a dialog answers
@@ -32,7 +32,9 @@ struct SceneEvent {
     double lastGap = 0.0;
 };
 
-// Reads one event: "scroll NAME POS", "select NAME INDEX", "click NAME",
+// Reads one event: "scroll NAME POS", "step NAME +1|-1" (one whole unit of
+// the slider's value, as Ctrl or Shift with an arrow key moves it),
+// "select NAME INDEX", "click NAME",
 // "tab INDEX", "tick N", "move NAME X Y", "release NAME X Y" (NAME a picture or
 // "form"), "focus NAME", "type NAME TEXT" (\n for Enter), "savefile PATH",
 // "openfile PATH", "canceldialog", "chart D0 D1 N" (N ≥ 1 gaps from D0 to

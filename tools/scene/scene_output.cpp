@@ -1,9 +1,10 @@
 #include "scene_output.h"
 
-#include "window/main_window_model.h"
 #include "raster/png_file.h"
 #include "records/safe_file_write.h"
-#include "state_report.h"
+#include "scene_player.h"
+#include "session/state_facts.h"
+#include "window/main_window_model.h"
 
 #include <stdexcept>
 #include <utility>
@@ -81,8 +82,8 @@ private:
 
 } // namespace
 
-void writeSceneOutput(const std::filesystem::path& folder, const MainWindowModel& window, const PlatformRequests& requests,
-                      const std::optional<std::string>& chart)
+void writeSceneOutput(const std::filesystem::path& folder, const MainWindowModel& window,
+                      const PlatformRecord& platform, const std::optional<std::string>& chart)
 {
     OutputFolder output(folder);
     OutputFiles files(folder);
@@ -90,16 +91,20 @@ void writeSceneOutput(const std::filesystem::path& folder, const MainWindowModel
     for (const Picture* picture : {&window.sideView, &window.sideViewCleanCopy, &window.topView, &window.topViewCleanCopy, &window.soapFilmView,
                                    &window.soapFilmCrossSection, &window.swatchPicture})
         files.addPicture(picture->name(), picture->snapshot());
-    if (requests.clipboard)
-        files.addPicture("clipboard", *requests.clipboard);
+    if (platform.clipboard)
+        files.addPicture("clipboard", *platform.clipboard);
     if (chart)
         files.add("chart.txt", *chart);
-    files.add("state.txt", formatState(describeState(window, requests)));
+    StateFacts facts = describeStateFacts(window);
+    facts["aboutShown"] = std::to_string(platform.aboutBoxes);
+    facts["physicsGuidePage"] = platform.physicsGuidePage ? std::to_string(*platform.physicsGuidePage) : "none";
+    facts["exitRequest"] = platform.exitRequest;
+    files.add("state.txt", formatStateFacts(facts));
     files.commit();
     output.keep();
 
     // The files that only some scenes write.
-    const std::pair<const char*, bool> occasional[] = {{"clipboard.png", requests.clipboard.has_value()},
+    const std::pair<const char*, bool> occasional[] = {{"clipboard.png", platform.clipboard.has_value()},
                                                        {"chart.txt", chart.has_value()}};
     for (const auto& [name, written] : occasional) {
         std::error_code error;

@@ -6,8 +6,8 @@
 
 namespace fringolab {
 
-struct PlatformRequests;
 class MainWindowModel;
+struct PlatformRecord;
 
 // Writes every picture as NAME.png, the clipboard (if anything was copied) as
 // clipboard.png, the colour chart's lines (if a chart event ran) as chart.txt,
@@ -16,7 +16,7 @@ class MainWindowModel;
 // Every file is complete before any takes the place of an earlier one, so a
 // failure leaves the folder as it was. Throws std::runtime_error when
 // something cannot be written.
-void writeSceneOutput(const std::filesystem::path& folder, const MainWindowModel& window, const PlatformRequests& requests,
-                      const std::optional<std::string>& chart);
+void writeSceneOutput(const std::filesystem::path& folder, const MainWindowModel& window,
+                      const PlatformRecord& platform, const std::optional<std::string>& chart);
 
 } // namespace fringolab

@@ -1,9 +1,9 @@
 #include "scene_player.h"
 
-#include "window/main_window_model.h"
 #include "optics/colour_chart.h"
 #include "printable.h"
-#include "reachability.h"
+#include "session/request_handling.h"
+#include "session/session.h"
 
 #include <algorithm>
 #include <iostream>
@@ -19,120 +19,90 @@ namespace {
     throw SceneError("event \"" + event.text + "\": " + why);
 }
 
-bool isOnPopupMenu(const Control& item)
+// What the platform does to the input focus when the user works a control:
+// it goes to the control, but never to a speed button or a menu entry.
+bool takesFocusWhenUsed(const Control& control)
 {
-    for (const Control* c = item.parent; c; c = c->parent)
-        if (c->kind() == ControlKind::PopupMenu)
-            return true;
-    return false;
+    switch (control.kind()) {
+    case ControlKind::SpeedButton:
+    case ControlKind::MenuItem:
+        return false;
+    default:
+        return true;
+    }
 }
 
 } // namespace
 
-ScenePlayer::ScenePlayer(MainWindowModel& window) : form_(window)
+ScenePlayer::ScenePlayer(Session& session) : session_(session)
 {
-    form_.saveDialog.ask = [this] { return answerDialog(EventType::SaveFile); };
-    form_.openDialog.ask = [this] { return answerDialog(EventType::OpenFile); };
-    form_.writeFile = [this](const std::string& fileName, std::string_view bytes) {
+    session_.askFileNamesWith([this](const FileDialog& dialog) {
+        return answerDialog(dialog.kind() == ControlKind::OpenDialog ? EventType::OpenFile : EventType::SaveFile);
+    });
+    session_.window().writeFile = [this](const std::string& fileName, std::string_view bytes) {
         return holdBack(fileName, bytes);
     };
 }
 
 void ScenePlayer::play(const SceneEvent& event)
 {
-    if (requests_.closeWindow || requests_.endProgram)
-        refuse(event, "the program has already ended");
     current_ = &event;
-    requireReachable(event);
     perform(event);
-    gatherRequests();
+    carryOutRequests();
     current_ = nullptr;
 }
 
-void ScenePlayer::requireReachable(const SceneEvent& event) const
+void ScenePlayer::deliver(const SceneEvent& event, const UserEvent& userEvent)
 {
-    Control* control = event.control;
-    switch (event.type) {
-    case EventType::Move:
-    case EventType::Release:
-        if (!control) {
-            if (!isBareBackground(form_, event.x, event.y))
-                refuse(event, "the point is not on the bare window background");
-            return;
-        }
-        if (!canOperate(*control))
-            refuse(event, control->name() + " is not shown");
-        if (isCoveredAt(form_, *control, event.x, event.y))
-            refuse(event, control->name() + " is covered by another control at that point");
-        return;
-    case EventType::Tick:
-    case EventType::SaveFile:
-    case EventType::OpenFile:
-    case EventType::CancelDialog:
-    case EventType::Chart:
-        return;
-    default:
-        break;
-    }
-    if (control->kind() == ControlKind::MenuItem && isOnPopupMenu(*control)) {
-        // The pop-up menu opens on a right click on a picture that carries it.
-        const auto& controls = form_.controls();
-        const bool reachable = std::any_of(controls.begin(), controls.end(), [&](const Control* c) {
-            return c->kind() == ControlKind::Picture && static_cast<const Picture*>(c)->popupMenu &&
-                   canOperate(*c);
-        });
-        if (!reachable)
-            refuse(event, "no picture with its pop-up menu is shown");
-        return;
-    }
-    if (!isShowing(*control))
-        refuse(event, control->name() + " is not shown");
-    if (!isEnabledWithParents(*control))
-        refuse(event, control->name() + " is disabled");
-    if (event.type == EventType::Type && !hasFocus(*control))
-        refuse(event, control->name() + " does not have the input focus (focus it first)");
+    if (std::optional<std::string> why = session_.apply(userEvent))
+        refuse(event, *why);
 }
 
 void ScenePlayer::perform(const SceneEvent& event)
 {
+    if (session_.ended())
+        refuse(event, "the program has already ended");
+    Control* control = event.control;
+    if (control && takesFocusWhenUsed(*control) &&
+        (event.type == EventType::Scroll || event.type == EventType::Step || event.type == EventType::Select ||
+         event.type == EventType::Click || event.type == EventType::Tab))
+        deliver(event, Focus{*control});
+
     switch (event.type) {
     case EventType::Scroll:
-        focus(*event.control);
-        static_cast<ScrollBar*>(event.control)->setPosition(event.number);
+        deliver(event, Scroll{static_cast<ScrollBar&>(*control), event.number});
+        break;
+    case EventType::Step:
+        deliver(event, StepWholeUnit{static_cast<ScrollBar&>(*control), event.number});
         break;
     case EventType::Select:
-        focus(*event.control);
-        static_cast<ComboBox*>(event.control)->userSelect(event.number);
+        deliver(event, Choose{static_cast<ComboBox&>(*control), event.number});
         break;
     case EventType::Click:
-        click(*event.control);
+        deliver(event, Click{*control});
         break;
     case EventType::Tab:
-        focus(form_.experimentNotebook);
-        form_.experimentNotebook.selectPage(event.number);
+        deliver(event, SwitchPage{static_cast<Notebook&>(*control), event.number});
         break;
-    case EventType::Tick:
+    case EventType::Tick: {
         // Ticks arrive only while the timer runs, and only the user can start
         // a stopped timer again, so the rest are never delivered.
-        for (int tick = 0; tick < event.number && form_.drainTimer.enabled; ++tick)
-            form_.drainTimer.tick();
+        Timer& timer = session_.window().drainTimer;
+        for (int tick = 0; tick < event.number && timer.enabled; ++tick)
+            deliver(event, TimerTick{timer});
         break;
+    }
     case EventType::Move:
-        if (event.control)
-            static_cast<Picture*>(event.control)->mouseMove(event.x, event.y);
-        else
-            form_.backgroundPointerMoved(event.x, event.y);
+        deliver(event, PointerMove{static_cast<Picture*>(control), event.x, event.y});
         break;
     case EventType::Release:
-        // The window background has no handler for a released button.
-        if (event.control)
-            static_cast<Picture*>(event.control)->mouseUp(event.x, event.y);
+        deliver(event, PointerRelease{static_cast<Picture*>(control), event.x, event.y});
         break;
     case EventType::Focus:
-        focus(*event.control);
+        deliver(event, Focus{*control});
         break;
     case EventType::Type:
-        static_cast<Memo*>(event.control)->type(event.words);
+        deliver(event, TypeText{static_cast<Memo&>(*control), event.words});
         break;
     case EventType::SaveFile:
     case EventType::OpenFile:
@@ -147,65 +117,27 @@ void ScenePlayer::perform(const SceneEvent& event)
     }
 }
 
-void ScenePlayer::click(Control& control)
+// The boxes and windows that a screen would show are reported on the standard
+// error; the rest is kept for the scene's output.
+void ScenePlayer::carryOutRequests()
 {
-    switch (control.kind()) {
-    case ControlKind::CheckBox:
-        focus(control);
-        static_cast<CheckBox&>(control).userClick();
-        break;
-    case ControlKind::RadioButton:
-        focus(control);
-        static_cast<RadioButton&>(control).select();
-        break;
-    case ControlKind::Button:
-        focus(control);
-        static_cast<Button&>(control).click();
-        break;
-    case ControlKind::SpeedButton:
-        // A speed button never takes the focus.
-        static_cast<Button&>(control).click();
-        break;
-    default:
-        static_cast<MenuItem&>(control).click();
-        break;
-    }
-}
-
-// A control that is hidden or disabled has lost the focus, so entering it again
-// counts as a new entry.
-bool ScenePlayer::hasFocus(const Control& control) const
-{
-    return focused_ == &control && canOperate(control);
-}
-
-void ScenePlayer::focus(Control& control)
-{
-    if (hasFocus(control))
-        return;
-    focused_ = &control;
-    if (control.kind() == ControlKind::Memo)
-        static_cast<Memo&>(control).enter();
-}
-
-void ScenePlayer::gatherRequests()
-{
-    PlatformRequests latest = form_.takeRequests();
-    if (latest.clipboard)
-        requests_.clipboard = std::move(latest.clipboard);
-    requests_.aboutDialogs += latest.aboutDialogs;
-    if (latest.physicsGuidePage)
-        requests_.physicsGuidePage = latest.physicsGuidePage;
-    for (std::string& note : latest.notes) {
-        std::cerr << "fringolab-scene: information box: " << printable(note) << '\n';
-        requests_.notes.push_back(std::move(note));
-    }
-    requests_.closeWindow = requests_.closeWindow || latest.closeWindow;
-    requests_.endProgram = requests_.endProgram || latest.endProgram;
-    for (std::string& message : latest.errorMessages) {
-        std::cerr << "fringolab-scene: message box: " << printable(message) << '\n';
-        requests_.errorMessages.push_back(std::move(message));
-    }
+    const auto report = [](const char* what, const std::string& text) {
+        std::cerr << "fringolab-scene: " << what << ": " << printable(text) << '\n';
+    };
+    carryOut(
+        session_.takeRequests(),
+        [&](CopyToClipboard& copy) { platform_.clipboard = std::move(copy.picture); },
+        [&](const ShowAbout&) { ++platform_.aboutBoxes; },
+        [&](const CloseWindow&) {
+            if (platform_.exitRequest == "none")
+                platform_.exitRequest = "closeWindow";
+        },
+        [&](const EndProgram&) { platform_.exitRequest = "endProgram"; },
+        [&](const ShowError& error) { report("message box", error.message); },
+        [&](const ShowNote& note) { report("information box", note.text); },
+        [&](const OpenPhysicsGuide& guide) { platform_.physicsGuidePage = guide.experiment; },
+        [&](const ShowColourChart&) { report("window", "interference colour chart"); },
+        [&](const ShowIntensityProfile&) { report("window", "intensity profile"); });
 }
 
 std::optional<std::string> ScenePlayer::answerDialog(EventType kind)

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "window/platform_requests.h"
+#include "raster/bitmap.h"
 #include "records/safe_file_write.h"
+#include "session/user_event.h"
 #include "scene_event.h"
 
 #include <deque>
@@ -12,24 +13,29 @@
 
 namespace fringolab {
 
-class Control;
-class MainWindowModel;
+class Session;
 
-// Plays user events on the window as the windowing platform would deliver
-// them: only to controls the user can reach, moving the input focus as clicks
-// do, and answering the file dialogs from the answers given beforehand. The
-// files that the scene saves are made ready on the way but put in place only
-// by commitSaves(), once every event has played.
+// What the scene asked of the platform, as the driver reports it.
+struct PlatformRecord {
+    std::optional<Bitmap> clipboard;     // the last picture copied
+    int aboutBoxes = 0;
+    std::optional<int> physicsGuidePage; // the last page the guide was opened at
+    std::string exitRequest = "none";    // or "closeWindow", "endProgram"
+};
+
+// Plays a scene's events on the session as the windowing platform would
+// deliver them: only what a user could do at that moment, moving the input
+// focus as clicks do, and answering the file dialogs from the answers given
+// beforehand. The files that the scene saves are made ready on the way but put
+// in place only by commitSaves(), once every event has played.
 class ScenePlayer {
 public:
-    explicit ScenePlayer(MainWindowModel& window);
+    explicit ScenePlayer(Session& session);
 
     // Throws SceneError when the user could not perform the event now.
     void play(const SceneEvent& event);
 
-    // Everything the handlers asked of the platform so far; the clipboard holds
-    // the last copy.
-    const PlatformRequests& requests() const { return requests_; }
+    const PlatformRecord& platform() const { return platform_; }
 
     // The text of chart.txt from the last chart event, if there was one.
     const std::optional<std::string>& chart() const { return chart_; }
@@ -40,23 +46,19 @@ public:
 
 private:
     void perform(const SceneEvent& event);
-    void requireReachable(const SceneEvent& event) const;
-    void click(Control& control);
-    void focus(Control& control);
-    bool hasFocus(const Control& control) const;
-    void gatherRequests();
+    void deliver(const SceneEvent& event, const UserEvent& userEvent);
+    void carryOutRequests();
     std::optional<std::string> answerDialog(EventType kind);
     std::optional<FileWriteError> holdBack(const std::string& fileName, std::string_view bytes);
 
-    MainWindowModel& form_;
-    Control* focused_ = nullptr;
+    Session& session_;
     struct DialogAnswer {
         EventType kind;                  // SaveFile, OpenFile or CancelDialog
         std::optional<std::string> path; // nothing: cancel the dialog
     };
     std::deque<DialogAnswer> dialogAnswers_;
     const SceneEvent* current_ = nullptr;
-    PlatformRequests requests_;
+    PlatformRecord platform_;
     std::optional<std::string> chart_;
     std::vector<PendingFile> saves_;
 };

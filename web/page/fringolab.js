@@ -86,7 +86,13 @@
     client.addEventListener('pointermove', (event) => {
       if (event.target !== client) return;
       const at = pointIn(client, event);
-      pointerMoved('form', at.x, at.y);
+      pointerMoved('form', at.x, at.y, false);
+    });
+    // Where the input focus goes; the model hears of the user's entering a
+    // control that way.
+    client.addEventListener('focusin', (event) => {
+      const element = event.target.closest('[data-control]');
+      if (element) act(element.dataset.control, () => model.focus(element.dataset.control));
     });
 
     for (const control of controls) {
@@ -211,7 +217,6 @@
   // The exit button shows an arrow that goes back.
   function createSpeedButton(control) {
     const button = createButton(control);
-    button.setAttribute('aria-label', 'Exit');
     button.innerHTML =
       '<svg width="45" height="54" viewBox="0 0 45 54" aria-hidden="true">' +
       '<path d="M30 50V22C30 8 12 8 12 22V30" fill="none" stroke="#c05000" stroke-width="10" stroke-linejoin="round"/>' +
@@ -254,6 +259,14 @@
     bar.step = control.arrowStep;
     bar.addEventListener('input', () => act(control.name, () => model.scroll(control.name, Number(bar.value))));
     bar.addEventListener('keydown', (event) => {
+      // Ctrl or Shift with an arrow moves the slider by a whole unit of the
+      // value its label shows.
+      const direction = { ArrowLeft: -1, ArrowDown: -1, ArrowRight: 1, ArrowUp: 1 }[event.key];
+      if (direction && (event.ctrlKey || event.shiftKey)) {
+        event.preventDefault();
+        act(control.name, () => model.stepWholeUnit(control.name, direction));
+        return;
+      }
       const step = { PageUp: -control.pageStep, PageDown: control.pageStep }[event.key];
       if (!step) return;
       event.preventDefault();
@@ -265,10 +278,8 @@
   function createMemo(control) {
     const memo = document.createElement('textarea');
     memo.spellcheck = false;
-    memo.setAttribute('aria-label', 'Comment');
     // The text wraps at the width the model wraps it.
     memo.wrapWidth = control.wrapWidth;
-    memo.addEventListener('focus', () => act(control.name, () => model.enter(control.name)));
     memo.addEventListener('input', () => act(control.name, () => model.edit(control.name, memo.value)));
     return memo;
   }
@@ -277,10 +288,9 @@
     const canvas = document.createElement('canvas');
     canvas.id = control.name;
     canvas.setAttribute('role', 'img');
-    canvas.setAttribute('aria-label', control.name);
     canvas.addEventListener('pointermove', (event) => {
       const at = pointIn(canvas, event);
-      pointerMoved(control.name, at.x, at.y);
+      pointerMoved(control.name, at.x, at.y, canvas.hasPointerCapture(event.pointerId));
     });
     canvas.addEventListener('pointerdown', (event) => {
       // The picture keeps the pointer until it is released, as a window's
@@ -290,11 +300,11 @@
       // A finger or a pen comes down where the pointer never moved to; the
       // model hears it arrive there first, as the desktop reports a touch.
       const at = pointIn(canvas, event);
-      if (!isLastPointer(control.name, at)) pointerMoved(control.name, at.x, at.y);
+      if (!isLastPointer(control.name, at)) pointerMoved(control.name, at.x, at.y, true);
     });
     canvas.addEventListener('pointerup', (event) => {
       const at = pointIn(canvas, event);
-      act(control.name, () => model.pointerUp(control.name, at.x, at.y));
+      act(control.name, () => model.pointerUp(control.name, at.x, at.y, true));
       if (event.button === 2 && control.popupMenu) openPopup(control.popupMenu, event.clientX, event.clientY);
     });
     canvas.addEventListener('contextmenu', (event) => {
@@ -314,9 +324,10 @@
   const isLastPointer = (name, at) =>
     lastPointer && lastPointer.name === name && lastPointer.x === at.x && lastPointer.y === at.y;
 
-  function pointerMoved(name, x, y) {
+  // Captured: a button went down on the picture and is still held.
+  function pointerMoved(name, x, y, captured) {
     lastPointer = { name, x, y };
-    act(name, () => model.pointerMove(name, x, y));
+    act(name, () => model.pointerMove(name, x, y, captured));
   }
 
   // Pixel coordinates in the element's own size, whatever the page's scale.
@@ -525,6 +536,7 @@
     if (!model) return;
     refresh(JSON.parse(model.stateChanges()));
     carryOutRequests();
+    refreshIntensityProfile();
   }
 
   // Only the controls whose state changed are touched; once the model runs,
@@ -547,6 +559,7 @@
       }
       refreshContent(control, element, state);
       refreshPlace(control, element, state);
+      refreshAccessibleTexts(control, element, state);
     }
     refreshTimers();
   }
@@ -561,6 +574,21 @@
     const input = element.input || element;
     if ('disabled' in input) input.disabled = !state.usable;
     element.classList.toggle('disabled', !state.usable);
+  }
+
+  // What a screen reader says of the control and the tip under the pointer,
+  // as the model gives them; a label names itself.
+  function refreshAccessibleTexts(control, element, state) {
+    if (control.kind === 'label' || control.kind === 'panel') return;
+    const target = element.input || element;
+    setOrRemove(target, 'aria-label', state.accessibleName);
+    setOrRemove(target, 'aria-description', state.accessibleDescription);
+    setOrRemove(element, 'title', state.toolTip);
+  }
+
+  function setOrRemove(element, attribute, value) {
+    if (!value) element.removeAttribute(attribute);
+    else if (element.getAttribute(attribute) !== value) element.setAttribute(attribute, value);
   }
 
   function refreshContent(control, element, state) {
@@ -646,16 +674,292 @@
     return new ImageData(new Uint8ClampedArray(pixels.buffer, pixels.byteOffset, pixels.length), width, height);
   }
 
+  // One handler for each kind of request the model makes; the page checks at
+  // start that it has them all.
+  const requestHandlers = {
+    copyToClipboard: (request) => copyToClipboard(request.picture),
+    showAbout: () => showMessage(appearance.aboutTitle, appearance.aboutText, appearance.aboutHeading),
+    closeWindow: () => end(),
+    endProgram: () => end(),
+    showError: (request) => showMessage(document.title, [request.text]),
+    showNote: (request) => showMessage(document.title, [request.text]),
+    openPhysicsGuide: (request) => openPhysicsGuide(request.experiment),
+    showColourChart: () => openColourChart(),
+    showIntensityProfile: () => openIntensityProfile(),
+  };
+
+  function checkRequestHandlers(kinds) {
+    const missing = kinds.filter((kind) => !(kind in requestHandlers));
+    if (missing.length) throw new Error('the page does not carry out ' + missing.join(', '));
+  }
+
   function carryOutRequests() {
-    const requests = model.takeRequests();
-    if (!requests) return;
-    if (requests.clipboard) copyToClipboard(requests.clipboard);
-    for (const message of requests.errorMessages) showMessage(document.title, [message]);
-    for (const note of requests.notes) showMessage(document.title, [note]);
-    for (let i = 0; i < requests.aboutDialogs; ++i) showMessage(appearance.aboutTitle, appearance.aboutText, appearance.aboutHeading);
-    if (requests.dialogAsked === 'save') askSaveFile(lastActedOn);
-    else if (requests.dialogAsked === 'open') askOpenFile(lastActedOn);
-    if (requests.endProgram || requests.closeWindow) end();
+    const asked = model.takeRequests();
+    if (!asked) return;
+    for (const request of asked.requests) {
+      requestHandlers[request.kind](request);
+      if (!model) return; // the window has ended
+    }
+    if (asked.dialogAsked === 'save') askSaveFile(lastActedOn);
+    else if (asked.dialogAsked === 'open') askOpenFile(lastActedOn);
+  }
+
+  // ---- The other windows: colour chart, intensity profile, physics guide ----
+
+  // Each window closes with its button or Escape, and comes back where it was.
+  function setUpToolWindow(dialog, title) {
+    dialog.querySelector('h2').textContent = title;
+    dialog.querySelector('.close').addEventListener('click', () => dialog.close());
+    dialog.addEventListener('keydown', (event) => {
+      if (event.key !== 'Escape') return;
+      event.preventDefault();
+      dialog.close();
+    });
+  }
+
+  function raise(dialog) {
+    if (!dialog.open) dialog.show();
+    dialog.focus();
+  }
+
+  // The chart as the desktop lays it out: order numbers above the strips, the
+  // reflected strip above the transmitted one, the gap axis below.
+  const chart = { margin: 40, orderBand: 28, stripHeight: 48, stripWidth: 750, markedGap: null, built: false };
+
+  function buildColourChart() {
+    const texts = appearance.colourChart;
+    const dialog = document.getElementById('colour-chart');
+    setUpToolWindow(dialog, texts.title);
+    dialog.querySelector('.introduction').textContent = texts.introduction;
+    setCaption(dialog.querySelector('.wavelength-label'), texts.wavelength);
+    dialog.querySelector('.wavelength-unit').textContent = texts.wavelengthUnit;
+    const wavelength = document.getElementById('chart-wavelength');
+    wavelength.min = texts.lowestWavelength;
+    wavelength.max = texts.highestWavelength;
+    wavelength.value = texts.firstWavelength;
+    wavelength.addEventListener('input', drawColourChart);
+    document.getElementById('chart-reading').textContent = texts.prompt;
+    const canvas = document.getElementById('chart-strips');
+    const mark = (event) => {
+      const box = canvas.getBoundingClientRect();
+      const x = (event.clientX - box.left) * canvas.width / box.width;
+      const share = (Math.floor(x) - chart.margin + 0.5) / chart.stripWidth;
+      chart.markedGap = Math.min(Math.max(share, 0), 1) * texts.largestGap;
+      drawColourChart();
+    };
+    canvas.addEventListener('pointerdown', (event) => {
+      canvas.setPointerCapture(event.pointerId);
+      mark(event);
+    });
+    canvas.addEventListener('pointermove', (event) => { if (event.buttons) mark(event); });
+    // The strips' colours come from the full spectrum once, one column per pixel.
+    const strips = document.createElement('canvas');
+    strips.width = chart.stripWidth;
+    strips.height = 2;
+    const pixels = core.colourChartStrips(chart.stripWidth);
+    strips.getContext('2d').putImageData(
+      new ImageData(new Uint8ClampedArray(pixels.buffer, pixels.byteOffset, pixels.length).slice(), chart.stripWidth, 2), 0, 0);
+    chart.strips = strips;
+    chart.built = true;
+  }
+
+  function chartWavelength() {
+    const texts = appearance.colourChart;
+    const value = Math.round(Number(document.getElementById('chart-wavelength').value));
+    return Number.isFinite(value) ? Math.min(Math.max(value, texts.lowestWavelength), texts.highestWavelength)
+                                  : texts.firstWavelength;
+  }
+
+  function drawColourChart() {
+    const texts = appearance.colourChart;
+    const canvas = document.getElementById('chart-strips');
+    const context = canvas.getContext('2d');
+    const { margin, orderBand, stripHeight, stripWidth } = chart;
+    const xOfGap = (gap) => margin + Math.round(gap / texts.largestGap * stripWidth);
+    context.fillStyle = '#f0f0f0';
+    context.fillRect(0, 0, canvas.width, canvas.height);
+    context.imageSmoothingEnabled = false;
+    context.drawImage(chart.strips, 0, 0, stripWidth, 1, margin, orderBand, stripWidth, stripHeight);
+    context.drawImage(chart.strips, 0, 1, stripWidth, 1, margin, orderBand + stripHeight, stripWidth, stripHeight);
+
+    context.fillStyle = context.strokeStyle = '#000';
+    context.font = '12px "Liberation Sans", Arial, sans-serif';
+    context.lineWidth = 1;
+    context.textBaseline = 'middle';
+    context.textAlign = 'right';
+    context.fillText(texts.reflected, margin - 4, orderBand + stripHeight / 2);
+    context.fillText(texts.transmitted, margin - 4, orderBand + 1.5 * stripHeight);
+    const line = (x0, y0, x1, y1) => {
+      context.beginPath();
+      context.moveTo(x0 + 0.5, y0 + 0.5);
+      context.lineTo(x1 + 0.5, y1 + 0.5);
+      context.stroke();
+    };
+    const axisY = orderBand + 2 * stripHeight;
+    line(margin, axisY, margin + stripWidth - 1, axisY);
+    context.textAlign = 'center';
+    context.textBaseline = 'top';
+    for (const tick of texts.ticks) {
+      const x = xOfGap(tick.gap);
+      line(x, axisY, x, axisY + (tick.labelled ? 6 : 3));
+      if (tick.labelled) context.fillText(String(tick.gap), x, axisY + 8);
+    }
+    context.textAlign = 'right';
+    context.fillText(texts.gapAxis, margin + stripWidth, axisY + 26);
+    context.textAlign = 'center';
+    context.textBaseline = 'bottom';
+    core.colourChartOrders(chartWavelength()).forEach((gap, order) => {
+      const x = xOfGap(gap);
+      line(x, orderBand - 5, x, orderBand - 1);
+      context.fillText(String(order), x, orderBand - 6);
+    });
+
+    if (chart.markedGap !== null) {
+      const x = xOfGap(chart.markedGap);
+      context.fillStyle = '#000';
+      context.fillRect(x - 1, orderBand, 3, 2 * stripHeight);
+      context.fillStyle = '#fff';
+      context.fillRect(x, orderBand, 1, 2 * stripHeight);
+      document.getElementById('chart-reading').textContent = core.colourChartReading(chart.markedGap, chartWavelength());
+    }
+  }
+
+  function openColourChart() {
+    if (!chart.built) buildColourChart();
+    drawColourChart();
+    raise(document.getElementById('colour-chart'));
+  }
+
+  // The profile follows every change of the controls while it is open.
+  let profileBuilt = false;
+  let profile = null;
+
+  function buildIntensityProfile() {
+    const texts = appearance.intensityProfile;
+    const dialog = document.getElementById('intensity-profile');
+    setUpToolWindow(dialog, texts.title);
+    setCaption(dialog.querySelector('.unit-label'), texts.axisIn);
+    setCaption(dialog.querySelector('.airy-label'), texts.multipleReflections);
+    const unit = document.getElementById('profile-unit');
+    unit.add(new Option(texts.millimetres));
+    unit.add(new Option(texts.pixels));
+    unit.addEventListener('change', drawIntensityProfile);
+    document.getElementById('profile-airy').addEventListener('change', drawIntensityProfile);
+    profileBuilt = true;
+  }
+
+  function refreshIntensityProfile() {
+    if (!model || !document.getElementById('intensity-profile').open) return;
+    profile = JSON.parse(model.intensityProfile());
+    drawIntensityProfile();
+  }
+
+  // Steps of 1, 2 or 5 times a power of ten, about `count` of them over `range`.
+  function niceStep(range, count) {
+    const rough = range / count;
+    const power = 10 ** Math.floor(Math.log10(rough));
+    return [1, 2, 5, 10].map((step) => step * power).find((step) => step >= rough);
+  }
+
+  function drawIntensityProfile() {
+    const texts = appearance.intensityProfile;
+    const unit = document.getElementById('profile-unit');
+    const hasScale = profile.millimetresPerPixel > 0;
+    // The soap film has no scale of its own: pixels only.
+    unit.disabled = !hasScale;
+    if (!hasScale) unit.selectedIndex = 1;
+    const millimetres = unit.selectedIndex === 0 && hasScale;
+    const scale = millimetres ? profile.millimetresPerPixel : 1;
+    const airy = document.getElementById('profile-airy').checked;
+    document.getElementById('profile-line').textContent = profile.line;
+
+    const canvas = document.getElementById('profile-plot');
+    const context = canvas.getContext('2d');
+    const plot = { left: 56, top: 36, right: canvas.width - 16, bottom: canvas.height - 48 };
+    const samples = profile.samples;
+    const length = (samples.length ? samples[samples.length - 1][0] + 1 : 1) * scale;
+    const xOf = (position) => plot.left + position / length * (plot.right - plot.left);
+    const yOf = (intensity) => plot.bottom - intensity / 1.05 * (plot.bottom - plot.top);
+    context.fillStyle = '#fff';
+    context.fillRect(0, 0, canvas.width, canvas.height);
+    context.font = '12px "Liberation Sans", Arial, sans-serif';
+    context.strokeStyle = context.fillStyle = '#000';
+    context.lineWidth = 1;
+    context.strokeRect(plot.left + 0.5, plot.top + 0.5, plot.right - plot.left, plot.bottom - plot.top);
+    context.textAlign = 'right';
+    context.textBaseline = 'middle';
+    for (let intensity = 0; intensity <= 1.0001; intensity += 0.2) {
+      const y = Math.round(yOf(intensity)) + 0.5;
+      context.beginPath();
+      context.moveTo(plot.left - 4, y);
+      context.lineTo(plot.left, y);
+      context.stroke();
+      context.fillText(intensity.toFixed(1), plot.left - 6, y);
+    }
+    context.textAlign = 'center';
+    context.textBaseline = 'top';
+    const step = niceStep(length, 6);
+    for (let position = 0; position <= length + step / 1000; position += step) {
+      const x = Math.round(xOf(position)) + 0.5;
+      context.beginPath();
+      context.moveTo(x, plot.bottom);
+      context.lineTo(x, plot.bottom + 4);
+      context.stroke();
+      context.fillText(String(Number(position.toPrecision(6))), x, plot.bottom + 6);
+    }
+    context.fillText(millimetres ? profile.millimetresAxis : profile.pixelsAxis, (plot.left + plot.right) / 2,
+                     plot.bottom + 24);
+    context.save();
+    context.translate(14, (plot.top + plot.bottom) / 2);
+    context.rotate(-Math.PI / 2);
+    context.fillText(texts.intensityAxis, 0, 0);
+    context.restore();
+
+    const series = [
+      { name: texts.picture, colour: '#1f5fbf', field: 1 },
+      { name: texts.twoBeam, colour: '#d06010', field: 2 },
+    ];
+    if (airy) series.push({ name: profile.multipleReflections, colour: '#208040', field: 3 });
+    context.save();
+    context.beginPath();
+    context.rect(plot.left, plot.top, plot.right - plot.left, plot.bottom - plot.top);
+    context.clip();
+    context.lineWidth = 1.5;
+    for (const { colour, field } of series) {
+      context.strokeStyle = colour;
+      context.beginPath();
+      samples.forEach((sample, index) => {
+        const x = xOf(sample[0] * scale);
+        const y = yOf(sample[field]);
+        if (index === 0) context.moveTo(x, y);
+        else context.lineTo(x, y);
+      });
+      context.stroke();
+    }
+    context.restore();
+    context.textAlign = 'left';
+    context.textBaseline = 'middle';
+    let legendX = plot.left;
+    for (const { name, colour } of series) {
+      context.fillStyle = colour;
+      context.fillRect(legendX, 14, 18, 3);
+      context.fillStyle = '#000';
+      context.fillText(name, legendX + 22, 16);
+      legendX += 30 + context.measureText(name).width;
+    }
+  }
+
+  function openIntensityProfile() {
+    if (!profileBuilt) buildIntensityProfile();
+    const dialog = document.getElementById('intensity-profile');
+    raise(dialog);
+    refreshIntensityProfile();
+  }
+
+  // The guide's pages open in a window of their own, the same one each time.
+  function openPhysicsGuide(experiment) {
+    const guide = window.open('guide/' + core.physicsGuidePage(experiment), 'fringolab-physics-guide');
+    guide?.focus();
   }
 
   // ---- Clipboard, dialogs, files ----
@@ -673,8 +977,8 @@
     const png = new Promise((resolve) => canvas.toBlob(resolve, 'image/png'));
     const copied = navigator.clipboard && window.ClipboardItem
       ? navigator.clipboard.write([new ClipboardItem({ 'image/png': png })])
-      : Promise.reject(new Error('This browser cannot put pictures on the clipboard.'));
-    copied.catch((error) => showMessage(document.title, ['Cannot copy the picture: ' + error.message]));
+      : Promise.reject(new Error(appearance.page.noPictureClipboard));
+    copied.catch((error) => showMessage(document.title, [appearance.page.cannotCopyPicture + error.message]));
   }
 
   const messageQueue = [];
@@ -735,7 +1039,7 @@
         download(bytes, fileName);
       }
     } catch (error) {
-      showMessage(document.title, ['Cannot write file ' + fileName + ':\n' + error.message + '.']);
+      showMessage(document.title, [core.cannotWriteMessage(fileName, error.message)]);
     }
   }
 
@@ -836,9 +1140,15 @@
   // what the build wrote, while the module loads; it takes input once the
   // model runs, which draws the pictures itself and has the last word on
   // every control. The stages of start-up are marked for the benchmark.
+  // The page's own buttons and messages, in the model's words.
+  function setPageTexts() {
+    for (const element of document.querySelectorAll('[data-text]')) element.textContent = appearance.page[element.dataset.text];
+  }
+
   async function start() {
     const description = written('window-description');
     appearance = description.appearance;
+    setPageTexts();
     controls = description.controls;
     build(appearance);
     refresh(description.state);
@@ -859,6 +1169,7 @@
     // The model's first work waits for the frame that shows the window.
     [core] = await Promise.all([loadCore(), window.fringolab.shown]);
     performance.mark('fringolab-module');
+    checkRequestHandlers(core.WebWindow.requestKinds());
     model = new core.WebWindow();
     model.start();
     performance.mark('fringolab-model-started');
@@ -876,6 +1187,6 @@
     model: () => model,
   };
   start().catch((error) => {
-    document.body.textContent = 'Fringolab could not start: ' + error.message;
+    document.body.textContent = (appearance?.page.cannotStart ?? '') + error.message;
   });
 })();

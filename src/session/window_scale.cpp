@@ -1,4 +1,4 @@
-#include "scale_rule.h"
+#include "session/window_scale.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,13 +10,13 @@ int wholeScale(double desktopScale)
     return std::max(1, static_cast<int>(std::floor(desktopScale + 0.5)));
 }
 
-int largestFittingScale(QSize content, QMargins frame, QSize available)
+int largestFittingScale(PixelSize content, PixelSize frame, PixelSize available)
 {
-    const int width = available.width() - frame.left() - frame.right();
-    const int height = available.height() - frame.top() - frame.bottom();
-    if (content.isEmpty())
+    if (content.width <= 0 || content.height <= 0)
         return 1;
-    return std::max(1, std::min(width / content.width(), height / content.height()));
+    const int width = available.width - frame.width;
+    const int height = available.height - frame.height;
+    return std::max(1, std::min(width / content.width, height / content.height));
 }
 
 int fittedScale(double desktopScale, int largestFitting)

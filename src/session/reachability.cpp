@@ -1,4 +1,4 @@
-#include "reachability.h"
+#include "session/reachability.h"
 
 #include "window/main_window_model.h"
 
@@ -48,6 +48,31 @@ bool isBareBackground(const MainWindowModel& window, int x, int y)
     return std::none_of(window.controls().begin(), window.controls().end(), [x, y](const Control* control) {
         return !control->parent && coversPoint(*control, x, y);
     });
+}
+
+bool canOpenPictureMenu(const MainWindowModel& window)
+{
+    const auto& controls = window.controls();
+    return std::any_of(controls.begin(), controls.end(), [](const Control* control) {
+        return control->kind() == ControlKind::Picture && static_cast<const Picture*>(control)->popupMenu &&
+               canOperate(*control);
+    });
+}
+
+bool isMenuCommand(const MainWindowModel& window, const MenuItem& item)
+{
+    if (item.isSeparator())
+        return false;
+    const auto& controls = window.controls();
+    return std::none_of(controls.begin(), controls.end(), [&](const Control* c) { return c->parent == &item; });
+}
+
+bool isOnPictureMenu(const Control& item)
+{
+    for (const Control* parent = item.parent; parent; parent = parent->parent)
+        if (parent->kind() == ControlKind::PopupMenu)
+            return true;
+    return false;
 }
 
 } // namespace fringolab

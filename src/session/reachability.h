@@ -4,6 +4,7 @@ namespace fringolab {
 
 class Control;
 class MainWindowModel;
+class MenuItem;
 
 // What a user can reach at this moment: a control shown on the window (on the
 // notebook page shown) and enabled together with all its parents.
@@ -15,5 +16,16 @@ bool isCoveredAt(const MainWindowModel& window, const Control& control, int x, i
 
 // Whether the point of the window's client area shows the bare background.
 bool isBareBackground(const MainWindowModel& window, int x, int y);
+
+// Whether a picture that carries the pop-up menu is shown, so that a right
+// click can open the menu.
+bool canOpenPictureMenu(const MainWindowModel& window);
+
+// Whether the menu entry carries out a command: not a menu's title, which
+// opens its entries, nor the line between groups of entries.
+bool isMenuCommand(const MainWindowModel& window, const MenuItem& item);
+
+// Whether the menu entry sits on the pop-up menu of the pictures.
+bool isOnPictureMenu(const Control& item);
 
 } // namespace fringolab

@@ -1,0 +1,71 @@
+#include "session/control_state.h"
+
+#include "window/accessible_text.h"
+#include "window/main_window_model.h"
+
+namespace fringolab {
+
+ControlState describeControl(const MainWindowModel& window, const Control& control)
+{
+    ControlState state;
+    state.control = &control;
+    state.left = control.left;
+    state.top = control.top;
+    state.width = control.width;
+    state.height = control.height;
+    state.caption = control.caption;
+    state.visible = control.visible;
+    state.enabled = control.enabled;
+    state.showing = isShowing(control);
+    state.usable = isEnabledWithParents(control);
+    state.tag = window.tagOf(control);
+
+    switch (control.kind()) {
+    case ControlKind::CheckBox:
+        state.checked = static_cast<const CheckBox&>(control).checked();
+        break;
+    case ControlKind::RadioButton:
+        state.checked = static_cast<const RadioButton&>(control).checked();
+        break;
+    case ControlKind::MenuItem:
+        if (static_cast<const MenuItem&>(control).checkable)
+            state.checked = static_cast<const MenuItem&>(control).checked;
+        break;
+    case ControlKind::ComboBox:
+        state.itemIndex = static_cast<const ComboBox&>(control).itemIndex();
+        break;
+    case ControlKind::ScrollBar:
+        state.position = static_cast<const ScrollBar&>(control).position();
+        break;
+    case ControlKind::Notebook: {
+        const auto& notebook = static_cast<const Notebook&>(control);
+        state.pageIndex = notebook.pageIndex();
+        state.pages = notebook.pages;
+        break;
+    }
+    case ControlKind::Memo:
+        state.text = static_cast<const Memo&>(control).text();
+        break;
+    case ControlKind::Timer:
+        state.interval = static_cast<const Timer&>(control).interval;
+        break;
+    default:
+        break;
+    }
+
+    state.accessibleName = accessibleName(window, control);
+    state.accessibleDescription = accessibleDescription(window, control);
+    state.toolTip = toolTip(window, control);
+    return state;
+}
+
+std::vector<ControlState> describeControls(const MainWindowModel& window)
+{
+    std::vector<ControlState> states;
+    states.reserve(window.controls().size());
+    for (const Control* control : window.controls())
+        states.push_back(describeControl(window, *control));
+    return states;
+}
+
+} // namespace fringolab

@@ -1,0 +1,43 @@
+#include "window/colour_chart_view.h"
+
+#include "optics/colour_chart.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace fringolab {
+
+double chartGapAt(double share)
+{
+    return std::clamp(share, 0.0, 1.0) * chartLargestGap;
+}
+
+std::vector<ChartTick> chartGapTicks()
+{
+    std::vector<ChartTick> ticks;
+    for (int gap = 0; gap <= chartLargestGap; gap += 50)
+        ticks.push_back({gap, gap % 250 == 0});
+    return ticks;
+}
+
+std::vector<double> chartOrderGaps(double wavelength)
+{
+    std::vector<double> gaps;
+    const double halfWave = wavelength / 2.0;
+    for (int order = 0; order * halfWave <= chartLargestGap; ++order)
+        gaps.push_back(order * halfWave);
+    return gaps;
+}
+
+std::string chartReading(double gap, int wavelength)
+{
+    // The order to two decimals, written the same whatever the locale.
+    const long hundredths = std::lround(200.0 * gap / wavelength);
+    char text[100];
+    std::snprintf(text, sizeof text, "Gap %ld nm (order %ld.%02ld at %d nm): ", std::lround(gap), hundredths / 100,
+                  hundredths % 100, wavelength);
+    return text + interferenceColourName(gap);
+}
+
+} // namespace fringolab

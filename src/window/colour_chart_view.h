@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace fringolab {
+
+// The interference colour chart window, as every front end shows it: two
+// strips of the colours of a thin film in daylight, reflected above
+// transmitted, over gaps of 0 to 1500 nm; the gap axis below them; the order
+// numbers of a chosen wavelength above them; and the name of the colour
+// where the user points.
+
+struct ColourChartTexts {
+    std::string title = "Interference Colour Chart";
+    std::string introduction = "Colours of a thin film in daylight: reflected (R) and transmitted (T).";
+    std::string reflected = "R";
+    std::string transmitted = "T";
+    std::string gapAxis = "gap (nm of air)";
+    std::string wavelength = "Orders (dark reflected fringes) for &wavelength:";
+    std::string wavelengthUnit = " nm";
+    std::string prompt = "Click the strips to name a colour.";
+};
+
+inline const ColourChartTexts colourChartTexts{};
+
+inline constexpr double chartLargestGap = 1500.0; // nm
+inline constexpr int chartLowestWavelength = 360; // nm, for the order numbers
+inline constexpr int chartHighestWavelength = 830;
+inline constexpr int chartFirstWavelength = 550;
+
+// The gap at a share of the strips' width, 0 at the left edge to 1 at the right.
+double chartGapAt(double share);
+
+// The marks of the gap axis: one every 50 nm, the labelled ones every 250.
+struct ChartTick {
+    int gap = 0;
+    bool labelled = false;
+};
+std::vector<ChartTick> chartGapTicks();
+
+// The gaps of the dark reflected fringes of a wavelength: order k at k half
+// wavelengths, from 0 up to the largest gap.
+std::vector<double> chartOrderGaps(double wavelength);
+
+// "Gap 450 nm (order 1.64 at 550 nm): first-order yellow".
+std::string chartReading(double gap, int wavelength);
+
+} // namespace fringolab

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "raster/bitmap.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace fringolab {
+
+// The physics guide: pages of HTML and SVG diagrams shipped with the program
+// (data/guide), and three pictures of the experiments that the program draws
+// for them, which a page names as "picture:NAME".
+
+struct PhysicsGuideTexts {
+    std::string title = "Fringolab Physics Guide";
+    std::string back = "&Back";
+    std::string forward = "&Forward";
+    std::string contents = "&Contents";
+};
+
+inline const PhysicsGuideTexts physicsGuideTexts{};
+
+// The page about an experiment (0 air wedge, 1 Newton's rings, 2 soap film);
+// the contents for any other number.
+std::string_view guidePageOf(int experiment);
+
+inline constexpr std::string_view guideContentsPage = "index.html";
+
+// "wedge-top", "rings-top" and "soap-film".
+const std::vector<std::string>& guidePictureNames();
+
+// A picture of an experiment as the program draws it at start-up, whatever
+// the user has set; nothing for any other name.
+std::optional<Bitmap> guidePicture(std::string_view name);
+
+} // namespace fringolab

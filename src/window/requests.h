@@ -1,0 +1,68 @@
+#pragma once
+
+#include "raster/bitmap.h"
+
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace fringolab {
+
+// What the window's handlers ask of the platform it runs on. The handlers only
+// record these; each front end carries them out, in the order they were made,
+// once the event that made them has been handled.
+
+struct CopyToClipboard {
+    Bitmap picture;
+    friend bool operator==(const CopyToClipboard&, const CopyToClipboard&) = default;
+};
+
+// The about box, shown modally.
+struct ShowAbout {
+    friend bool operator==(const ShowAbout&, const ShowAbout&) = default;
+};
+
+// Close the main window the ordinary way.
+struct CloseWindow {
+    friend bool operator==(const CloseWindow&, const CloseWindow&) = default;
+};
+
+// End at once with exit code 0.
+struct EndProgram {
+    friend bool operator==(const EndProgram&, const EndProgram&) = default;
+};
+
+// A message box with an error.
+struct ShowError {
+    std::string message;
+    friend bool operator==(const ShowError&, const ShowError&) = default;
+};
+
+// An information box.
+struct ShowNote {
+    std::string text;
+    friend bool operator==(const ShowNote&, const ShowNote&) = default;
+};
+
+// The physics guide, opened (or raised) at one experiment's page.
+struct OpenPhysicsGuide {
+    int experiment = 0; // 0 air wedge, 1 Newton's rings, 2 soap film
+    friend bool operator==(const OpenPhysicsGuide&, const OpenPhysicsGuide&) = default;
+};
+
+// The interference colour chart, opened or raised.
+struct ShowColourChart {
+    friend bool operator==(const ShowColourChart&, const ShowColourChart&) = default;
+};
+
+// The intensity profile, opened or raised; it follows the window from then on.
+struct ShowIntensityProfile {
+    friend bool operator==(const ShowIntensityProfile&, const ShowIntensityProfile&) = default;
+};
+
+using Request = std::variant<CopyToClipboard, ShowAbout, CloseWindow, EndProgram, ShowError, ShowNote,
+                             OpenPhysicsGuide, ShowColourChart, ShowIntensityProfile>;
+
+using Requests = std::vector<Request>;
+
+} // namespace fringolab

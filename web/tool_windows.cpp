@@ -1,0 +1,96 @@
+// The binding of the model's other windows for the web page: the colour
+// chart's strips, order marks and readings, the physics guide's pages and
+// the intensity profile as JSON. The page lays them out and paints them.
+
+#include "json_object.h"
+#include "optics/film_colour_function.h"
+#include "records/safe_file_write.h"
+#include "web_windows.h"
+#include "window/colour_chart_view.h"
+#include "window/intensity_profile.h"
+#include "window/physics_guide.h"
+
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <cstdio>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace fringolab {
+
+namespace {
+
+using emscripten::val;
+
+// The strips as canvas pixels, reflected colours in the first row and
+// transmitted in the second, one column per pixel of their width; valid until
+// the next call.
+val colourChartStrips(int width)
+{
+    static std::vector<std::uint32_t> pixels;
+    pixels.assign(2 * static_cast<std::size_t>(width), 0);
+    for (int x = 0; x < width; ++x) {
+        const FilmColours colours = filmColours(chartGapAt((x + 0.5) / width));
+        pixels[x] = colours.reflected | 0xFF000000u;
+        pixels[width + x] = colours.transmitted | 0xFF000000u;
+    }
+    return val(emscripten::typed_memory_view(pixels.size() * 4, reinterpret_cast<const std::uint8_t*>(pixels.data())));
+}
+
+val colourChartOrders(double wavelength)
+{
+    val gaps = val::array();
+    for (double gap : chartOrderGaps(wavelength))
+        gaps.call<void>("push", gap);
+    return gaps;
+}
+
+std::string cannotWriteFile(const std::string& fileName, const std::string& reason)
+{
+    return cannotWriteMessage({fileName, reason});
+}
+
+std::string physicsGuidePage(int experiment)
+{
+    return std::string(guidePageOf(experiment));
+}
+
+// Enough digits for a plot; the module's locale writes a decimal point.
+std::string number(double value)
+{
+    char digits[32];
+    std::snprintf(digits, sizeof digits, "%.9g", value);
+    return digits;
+}
+
+} // namespace
+
+std::string describeIntensityProfile(const MainWindowModel& window)
+{
+    const IntensityProfile profile = intensityProfileOf(window);
+    std::string samples = "[";
+    for (const IntensityProfile::Sample& sample : profile.samples)
+        samples += (samples.size() == 1 ? "[" : ",[") + std::to_string(sample.offset) + ',' + number(sample.picture) +
+                   ',' + number(sample.twoBeam) + ',' + number(sample.multipleReflections) + ']';
+    return JsonObject()
+        .addJson("millimetresPerPixel", number(profile.millimetresPerPixel))
+        .add("line", profileLineText(profile))
+        .add("multipleReflections", multipleReflectionsName(profile))
+        .add("millimetresAxis", positionAxisTitle(true))
+        .add("pixelsAxis", positionAxisTitle(false))
+        .addJson("samples", samples + ']')
+        .text();
+}
+
+} // namespace fringolab
+
+EMSCRIPTEN_BINDINGS(fringolab_windows)
+{
+    emscripten::function("colourChartStrips", &fringolab::colourChartStrips);
+    emscripten::function("colourChartOrders", &fringolab::colourChartOrders);
+    emscripten::function("colourChartReading", &fringolab::chartReading);
+    emscripten::function("physicsGuidePage", &fringolab::physicsGuidePage);
+    emscripten::function("cannotWriteMessage", &fringolab::cannotWriteFile);
+}
