@@ -2,7 +2,7 @@
 #include "optics/colour_ramp.h"
 #include "optics/wavelength.h"
 
-#include "experiment_pictures.h"
+#include "render_timing.h"
 
 #include <benchmark/benchmark.h>
 
@@ -32,7 +32,7 @@ void BM_AirWedgeRender(benchmark::State& state)
     inputs.light.whiteLight = state.range(0) != 0;
     timeAgainstBaseline(state, pictures, [&] {
         benchmark::DoNotOptimize(
-            renderAirWedge(inputs, pictures.sideView, pictures.sideViewCleanCopy, pictures.topView, pictures.topViewCleanCopy));
+            renderAirWedge(inputs, pictures));
     });
 }
 BENCHMARK(BM_AirWedgeRender)
@@ -57,7 +57,7 @@ void BM_AirWedgeWavelengthDrag(benchmark::State& state)
             inputs.light.currentWavelength = wavelengthAtPosition(position);
             inputs.light.swatchColour = rampColour(position);
             benchmark::DoNotOptimize(
-                renderAirWedge(inputs, pictures.sideView, pictures.sideViewCleanCopy, pictures.topView, pictures.topViewCleanCopy));
+                renderAirWedge(inputs, pictures));
             const auto rendered = ThreadClock::now();
             fillAndCopy(pictures);
             baselines += ThreadClock::now() - rendered;

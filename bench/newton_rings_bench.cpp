@@ -1,7 +1,7 @@
 #include "experiments/newton_rings_render.h"
 #include "optics/wavelength.h"
 
-#include "experiment_pictures.h"
+#include "render_timing.h"
 
 #include <benchmark/benchmark.h>
 
@@ -25,7 +25,7 @@ void BM_NewtonRingsRender(benchmark::State& state)
     inputs.geometry = {5, 108, 515, 10};
 
     timeAgainstBaseline(state, pictures, [&] {
-        renderNewtonRings(inputs, pictures.sideView, pictures.sideViewCleanCopy, pictures.topView, pictures.topViewCleanCopy);
+        renderNewtonRings(inputs, pictures);
     });
 }
 BENCHMARK(BM_NewtonRingsRender)

@@ -10,7 +10,7 @@
 #include "optics/film_colour_table.h"
 #include "optics/wavelength.h"
 
-#include "experiment_pictures.h"
+#include "render_timing.h"
 
 #include <benchmark/benchmark.h>
 
@@ -79,7 +79,7 @@ void BM_SpectralAirWedge(benchmark::State& state)
         [&](bool spectral) {
             inputs.spectral = spectral;
             benchmark::DoNotOptimize(
-                renderAirWedge(inputs, pictures.sideView, pictures.sideViewCleanCopy, pictures.topView, pictures.topViewCleanCopy));
+                renderAirWedge(inputs, pictures));
         },
         [&] { fillAndCopy(pictures); });
 }
@@ -98,7 +98,7 @@ void BM_SpectralNewtonRings(benchmark::State& state)
         state,
         [&](bool spectral) {
             inputs.spectral = spectral;
-            renderNewtonRings(inputs, pictures.sideView, pictures.sideViewCleanCopy, pictures.topView, pictures.topViewCleanCopy);
+            renderNewtonRings(inputs, pictures);
         },
         [&] { fillAndCopy(pictures); });
 }

@@ -1,6 +1,6 @@
 #include "render_workloads.h"
 
-#include "../experiment_canvases.h"
+#include "experiments/experiment_pictures.h"
 
 #include "experiments/air_wedge_render.h"
 #include "experiments/newton_rings_render.h"
@@ -40,7 +40,7 @@ RenderWorkload airWedge(bool whiteLight)
     inputs.light = lightAt(whiteLight);
     inputs.geometry = {5, 108, 515, 10};
     return {std::string("air_wedge/") + (whiteLight ? "white" : "single"), [pictures, inputs] {
-                renderAirWedge(inputs, pictures->sideView, pictures->sideViewCleanCopy, pictures->topView, pictures->topViewCleanCopy);
+                renderAirWedge(inputs, *pictures);
             }};
 }
 
@@ -54,7 +54,7 @@ RenderWorkload newtonRings(LensShape shape, const char* shapeName, bool whiteLig
     inputs.light.sliderPosition = wavelengthPosition;
     inputs.geometry = {5, 108, 515, 10};
     return {std::string("newton_rings/") + shapeName + (whiteLight ? "/white" : "/single"), [pictures, inputs] {
-                renderNewtonRings(inputs, pictures->sideView, pictures->sideViewCleanCopy, pictures->topView, pictures->topViewCleanCopy);
+                renderNewtonRings(inputs, *pictures);
             }};
 }
 

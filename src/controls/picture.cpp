@@ -4,6 +4,8 @@ namespace fringolab {
 
 Canvas& Picture::canvas()
 {
+    if (shown_)
+        return *shown_;
     if (!canvas_)
         canvas_.emplace(width, height);
     return *canvas_;
@@ -11,7 +13,8 @@ Canvas& Picture::canvas()
 
 Bitmap Picture::snapshot() const
 {
-    return canvas_ ? canvas_->bitmap() : Bitmap(width, height, whiteColour);
+    const Canvas* shown = canvasIfCreated();
+    return shown ? shown->bitmap() : Bitmap(width, height, whiteColour);
 }
 
 } // namespace fringolab

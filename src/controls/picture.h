@@ -11,14 +11,17 @@ namespace fringolab {
 class Menu;
 
 // An image control. Its bitmap is created at the control's size the first time
-// its canvas is used, and keeps that size.
+// its canvas is used, and keeps that size; or the picture shows a canvas kept
+// elsewhere.
 class Picture : public Control {
 public:
     explicit Picture(std::string name) : Control(ControlKind::Picture, std::move(name)) {}
 
     Canvas& canvas();
-    bool hasBitmap() const { return canvas_.has_value(); }
-    const Canvas* canvasIfCreated() const { return canvas_ ? &*canvas_ : nullptr; }
+    const Canvas* canvasIfCreated() const { return shown_ ? shown_ : canvas_ ? &*canvas_ : nullptr; }
+    bool hasBitmap() const { return canvasIfCreated() != nullptr; }
+    // From now on the picture shows this canvas, which outlives it.
+    void showCanvas(Canvas& canvas) { shown_ = &canvas; }
     // What the picture shows: its bitmap, or white at the control's size before
     // anything was drawn.
     Bitmap snapshot() const;
@@ -41,6 +44,7 @@ public:
 
 private:
     std::optional<Canvas> canvas_;
+    Canvas* shown_ = nullptr;
 };
 
 } // namespace fringolab

@@ -68,18 +68,18 @@ void drawFringeColumns(const AirWedgeInputs& inputs, int sideViewHeight, Canvas&
 
 } // namespace
 
-double renderAirWedge(const AirWedgeInputs& inputs, Canvas& sideView, Canvas& sideViewCleanCopy, Canvas& topView, Canvas& topViewCleanCopy)
+double renderAirWedge(const AirWedgeInputs& inputs, ExperimentPictures& pictures)
 {
     // The fringe columns take their length from the side view, whose height
     // the fringe picture shares.
-    const int sideViewHeight = sideView.height();
+    const int sideViewHeight = pictures.sideView.height();
     const double angle =
         wedgeAngle(drawnSpacerThickness(inputs.materialIndex, inputs.thicknessTable), inputs.geometry.plateLength);
 
-    drawSideView(inputs, angle, sideView);
-    copyToCleanCopy(sideViewCleanCopy, sideView);
-    drawFringeColumns(inputs, sideViewHeight, topView);
-    copyToCleanCopy(topViewCleanCopy, topView);
+    drawSideView(inputs, angle, pictures.sideView);
+    copyToCleanCopy(pictures.sideViewCleanCopy, pictures.sideView);
+    drawFringeColumns(inputs, sideViewHeight, pictures.topView);
+    copyToCleanCopy(pictures.topViewCleanCopy, pictures.topView);
     return angle;
 }
 

@@ -2,7 +2,7 @@
 
 #include "experiments/experiment_geometry.h"
 #include "experiments/fringe_light.h"
-#include "raster/canvas.h"
+#include "experiments/experiment_pictures.h"
 
 #include <array>
 
@@ -21,12 +21,13 @@ struct AirWedgeInputs {
     bool spectral = false;
 };
 
-// Draws the side view on sideView and the fringe columns on topView, leaving a
-// copy of each in sideViewCleanCopy and topViewCleanCopy, and returns the wedge angle to store.
+// Draws the side view and the fringe columns on the top view, leaving a copy
+// of each in its clean copy, and returns the wedge angle to store.
 //
-// On sideView every colour is set here. On topView only the pen colour is: the
-// clearing outline takes the pen the last drawing left, and the columns are as
-// wide as that pen (2 pixels after a rings render), which the picture relies on.
-double renderAirWedge(const AirWedgeInputs& inputs, Canvas& sideView, Canvas& sideViewCleanCopy, Canvas& topView, Canvas& topViewCleanCopy);
+// On the side view every colour is set here. On the top view only the pen
+// colour is: the clearing outline takes the pen the last drawing left, and the
+// columns are as wide as that pen (2 pixels after a rings render), which the
+// picture relies on.
+double renderAirWedge(const AirWedgeInputs& inputs, ExperimentPictures& pictures);
 
 } // namespace fringolab

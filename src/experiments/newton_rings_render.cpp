@@ -60,12 +60,12 @@ void drawRings(const NewtonRingsInputs& inputs, Canvas& topView)
 
 } // namespace
 
-void renderNewtonRings(const NewtonRingsInputs& inputs, Canvas& sideView, Canvas& sideViewCleanCopy, Canvas& topView, Canvas& topViewCleanCopy)
+void renderNewtonRings(const NewtonRingsInputs& inputs, ExperimentPictures& pictures)
 {
-    drawSideView(inputs, sideView);
-    copyToCleanCopy(sideViewCleanCopy, sideView);
-    drawRings(inputs, topView);
-    copyToCleanCopy(topViewCleanCopy, topView);
+    drawSideView(inputs, pictures.sideView);
+    copyToCleanCopy(pictures.sideViewCleanCopy, pictures.sideView);
+    drawRings(inputs, pictures.topView);
+    copyToCleanCopy(pictures.topViewCleanCopy, pictures.topView);
 }
 
 } // namespace fringolab

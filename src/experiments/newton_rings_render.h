@@ -3,7 +3,7 @@
 #include "experiments/experiment_geometry.h"
 #include "experiments/lens_profile.h"
 #include "experiments/newton_rings_fringes.h"
-#include "raster/canvas.h"
+#include "experiments/experiment_pictures.h"
 
 namespace fringolab {
 
@@ -19,12 +19,13 @@ struct NewtonRingsInputs {
     bool spectral = false;
 };
 
-// Draws the lens and plate on sideView and the rings on topView, leaving a copy
-// of each in sideViewCleanCopy and topViewCleanCopy.
+// Draws the lens and plate on the side view and the rings on the top view,
+// leaving a copy of each in its clean copy.
 //
-// On topView the clearing outline takes the pen the last drawing left, and
-// every ring sets the pen colour and a width of 2, which stay set afterwards:
-// the air wedge, which never sets the width, then draws 2-pixel columns.
-void renderNewtonRings(const NewtonRingsInputs& inputs, Canvas& sideView, Canvas& sideViewCleanCopy, Canvas& topView, Canvas& topViewCleanCopy);
+// On the top view the clearing outline takes the pen the last drawing left,
+// and every ring sets the pen colour and a width of 2, which stay set
+// afterwards: the air wedge, which never sets the width, then draws 2-pixel
+// columns.
+void renderNewtonRings(const NewtonRingsInputs& inputs, ExperimentPictures& pictures);
 
 } // namespace fringolab

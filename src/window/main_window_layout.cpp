@@ -110,6 +110,11 @@ void MainWindowModel::createPictures()
 
     add(soapFilmCrossSection, &soapFilmBox, 464, 18, 95, 301);
     soapFilmCrossSection.visible = false;
+
+    sideView.showCanvas(experimentPictures_.sideView);
+    sideViewCleanCopy.showCanvas(experimentPictures_.sideViewCleanCopy);
+    topView.showCanvas(experimentPictures_.topView);
+    topViewCleanCopy.showCanvas(experimentPictures_.topViewCleanCopy);
 }
 
 void MainWindowModel::createPanel()

@@ -4,6 +4,7 @@
 #include "window/requests.h"
 #include "window/render_counts.h"
 #include "window/shared_state.h"
+#include "experiments/experiment_pictures.h"
 #include "experiments/fringe_light.h"
 #include "measure/ruler_scale.h"
 #include "controls/button.h"
@@ -236,6 +237,9 @@ private:
     std::optional<std::string> writeExperimentFile(const std::string& path);
     void restoreExperiment(const ExperimentRecord& record);
 
+    // What the wedge and rings renders draw on, shown by the side view, the
+    // top view and their clean copies.
+    ExperimentPictures experimentPictures_;
     std::vector<Control*> controls_;
     RenderCounts renders_;
     Requests requests_;

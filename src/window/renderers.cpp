@@ -34,7 +34,7 @@ void MainWindowModel::drawAirWedgeClicked()
     ++renders_.airWedge;
     const AirWedgeInputs inputs{spacerMaterialList.itemIndex(), state.thicknessTable, fringeLight(), geometryOf(state),
                                 outerSize(appearance), spectralColours()};
-    state.wedgeAngle = renderAirWedge(inputs, sideView.canvas(), sideViewCleanCopy.canvas(), topView.canvas(), topViewCleanCopy.canvas());
+    state.wedgeAngle = renderAirWedge(inputs, experimentPictures_);
     rendered(Renderer::Wedge);
 }
 
@@ -44,7 +44,7 @@ void MainWindowModel::drawNewtonRingsClicked()
     const NewtonRingsInputs inputs{curvatureSlider.position(), static_cast<LensShape>(state.lensShape),
                                    RingLight{fringeLight(), wavelengthSlider.position(), wavelengthSlider.maximum}, geometryOf(state),
                                    outerSize(appearance), spectralColours()};
-    renderNewtonRings(inputs, sideView.canvas(), sideViewCleanCopy.canvas(), topView.canvas(), topViewCleanCopy.canvas());
+    renderNewtonRings(inputs, experimentPictures_);
     rendered(Renderer::Newton);
 }
 

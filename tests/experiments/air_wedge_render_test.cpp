@@ -1,7 +1,7 @@
 #include "experiments/air_wedge_fringes.h"
 #include "experiments/air_wedge_geometry.h"
 #include "experiments/air_wedge_render.h"
-#include "experiments/experiment_canvases.h"
+#include "experiments/experiment_pictures.h"
 #include "experiments/newton_rings_render.h"
 #include "optics/wavelength.h"
 
@@ -35,8 +35,14 @@ AirWedgeInputs startUpInputs()
     return inputs;
 }
 
-struct Pictures : ExperimentCanvases {
-    double renderWedge(const AirWedgeInputs& inputs) { return renderAirWedge(inputs, sideView, sideViewCleanCopy, topView, topViewCleanCopy); }
+// The clean copies start out red, so that a missing copy shows.
+struct Pictures : ExperimentPictures {
+    Pictures()
+    {
+        sideViewCleanCopy.bitmap().fill(redColour);
+        topViewCleanCopy.bitmap().fill(redColour);
+    }
+    double renderWedge(const AirWedgeInputs& inputs) { return renderAirWedge(inputs, *this); }
 };
 
 struct SideViewCase {
@@ -273,7 +279,7 @@ TEST(AirWedgeRender, InheritsTheTwoPixelPenOfARingsRender)
     Pictures pictures;
     Canvas& top = pictures.topView;
     top.pen = {blackColour, 1};
-    renderNewtonRings(rings, pictures.sideView, pictures.sideViewCleanCopy, top, pictures.topViewCleanCopy);
+    renderNewtonRings(rings, pictures);
     const Pen innermostRing = top.pen;
     ASSERT_EQ(innermostRing.width, 2);
     ASSERT_NE(innermostRing.colour, blackColour);

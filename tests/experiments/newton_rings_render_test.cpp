@@ -1,4 +1,4 @@
-#include "experiments/experiment_canvases.h"
+#include "experiments/experiment_pictures.h"
 #include "experiments/lens_profile.h"
 #include "experiments/newton_rings_fringes.h"
 #include "experiments/newton_rings_render.h"
@@ -50,8 +50,14 @@ NewtonRingsInputs ringsInputs(LensShape shape, int curvature, const RingLight& l
     return inputs;
 }
 
-struct Pictures : ExperimentCanvases {
-    void render(const NewtonRingsInputs& inputs) { renderNewtonRings(inputs, sideView, sideViewCleanCopy, topView, topViewCleanCopy); }
+// The clean copies start out red, so that a missing copy shows.
+struct Pictures : ExperimentPictures {
+    Pictures()
+    {
+        sideViewCleanCopy.bitmap().fill(redColour);
+        topViewCleanCopy.bitmap().fill(redColour);
+    }
+    void render(const NewtonRingsInputs& inputs) { renderNewtonRings(inputs, *this); }
 };
 
 TEST(LensProfile, MatchesTheWorkedStartAndFirstStep)

@@ -6,7 +6,7 @@
 #include "experiments/true_colour_fringes.h"
 #include "optics/film_colour_function.h"
 
-#include "experiment_canvases.h"
+#include "experiments/experiment_pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -45,10 +45,10 @@ TEST(SpectralWedge, ColoursEachColumnByTheGapUnderIt)
 {
     for (bool whiteLight : {true, false}) {
         SCOPED_TRACE(whiteLight ? "white light" : "530 nm");
-        ExperimentCanvases canvases;
+        ExperimentPictures canvases;
         canvases.topView.pen.width = 1;
         const AirWedgeInputs inputs = spectralWedge(whiteLight);
-        renderAirWedge(inputs, canvases.sideView, canvases.sideViewCleanCopy, canvases.topView, canvases.topViewCleanCopy);
+        renderAirWedge(inputs, canvases);
         for (int column = 0; column <= 515; ++column) {
             const double gap = 1135.0 * wedgeGapRatio(column, 515);
             const double sine = std::sin(2.0 * std::numbers::pi * gap / 530.0);
@@ -71,15 +71,15 @@ TEST(SpectralWedge, LeavesTheClassicPenForTheNextPicture)
     for (bool whiteLight : {true, false}) {
         SCOPED_TRACE(whiteLight ? "white light" : "530 nm");
         AirWedgeInputs inputs = spectralWedge(whiteLight);
-        ExperimentCanvases classicTwice;
-        ExperimentCanvases switchedOff;
+        ExperimentPictures classicTwice;
+        ExperimentPictures switchedOff;
         for (bool spectral : {false, false}) {
             inputs.spectral = spectral;
-            renderAirWedge(inputs, classicTwice.sideView, classicTwice.sideViewCleanCopy, classicTwice.topView, classicTwice.topViewCleanCopy);
+            renderAirWedge(inputs, classicTwice);
         }
         for (bool spectral : {false, true, false}) {
             inputs.spectral = spectral;
-            renderAirWedge(inputs, switchedOff.sideView, switchedOff.sideViewCleanCopy, switchedOff.topView, switchedOff.topViewCleanCopy);
+            renderAirWedge(inputs, switchedOff);
         }
         EXPECT_EQ(switchedOff.topView.bitmap(), classicTwice.topView.bitmap());
         EXPECT_EQ(switchedOff.topView.pen.colour, classicTwice.topView.pen.colour);
@@ -107,12 +107,12 @@ TEST(SpectralRings, UseTheirGapInNanometres)
 // lens touches the plate, is black in reflected white light.
 TEST(SpectralRings, AreBlackWhereTheLensTouchesAndColouredAround)
 {
-    ExperimentCanvases canvases;
+    ExperimentPictures canvases;
     NewtonRingsInputs inputs;
     inputs.light.light.whiteLight = true;
     inputs.geometry = {5, 108, 515, 10};
     inputs.spectral = true;
-    renderNewtonRings(inputs, canvases.sideView, canvases.sideViewCleanCopy, canvases.topView, canvases.topViewCleanCopy);
+    renderNewtonRings(inputs, canvases);
     const Bitmap& rings = canvases.topView.bitmap();
     EXPECT_EQ(rings.pixel(262, 66), blackColour);
     // A few rings out the colours are vivid, far out they have washed to grey.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "experiment_canvases.h"
+#include "experiments/experiment_pictures.h"
 #include "thread_clock.h"
 
 #include <benchmark/benchmark.h>
