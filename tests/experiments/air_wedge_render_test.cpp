@@ -264,7 +264,10 @@ TEST_P(AirWedgeMargins, KeepTheBrushColour)
     EXPECT_EQ(picture.pixel(lastColumnX, 60), wedgeColumnColour(inputs.light, thickness, wedgeGapRatio(515, 515)));
 }
 
-INSTANTIATE_TEST_SUITE_P(PenWidths, AirWedgeMargins, testing::Values(1, 2));
+INSTANTIATE_TEST_SUITE_P(PenWidths, AirWedgeMargins, testing::Values(1, 2),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return info.param == 1 ? "OnePixelPen" : "TwoPixelPen";
+                         });
 
 TEST(AirWedgeRender, InheritsTheTwoPixelPenOfARingsRender)
 {

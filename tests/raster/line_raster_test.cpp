@@ -4,6 +4,7 @@
 // outside; then clipping at the ends of the int range and on empty bitmaps.
 #include "raster/canvas.h"
 #include "raster/line_raster.h"
+#include "support/case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -567,6 +568,18 @@ const std::vector<ReferenceLine> referenceLines = {
 
 class ReferenceLineTest : public ::testing::TestWithParam<ReferenceLine> {};
 
+std::string coordinate(int value)
+{
+    return (value < 0 ? "minus " : "") + std::to_string(value < 0 ? -static_cast<long long>(value) : value);
+}
+
+// "ruler tick, 1-px" from (5, 10) to (4, 1): ruler_tick_1_px_from_5_10_to_4_1.
+std::string nameOf(const ReferenceLine& line)
+{
+    return testing::caseName(line.name + " from " + coordinate(line.from.x) + " " + coordinate(line.from.y) + " to " +
+                             coordinate(line.to.x) + " " + coordinate(line.to.y));
+}
+
 TEST_P(ReferenceLineTest, DrawsTheReferencePixels)
 {
     const ReferenceLine& line = GetParam();
@@ -577,7 +590,7 @@ TEST_P(ReferenceLineTest, DrawsTheReferencePixels)
 
 INSTANTIATE_TEST_SUITE_P(LineRaster, ReferenceLineTest, ::testing::ValuesIn(referenceLines),
                          [](const ::testing::TestParamInfo<ReferenceLine>& info) {
-                             return "case" + std::to_string(info.index);
+                             return nameOf(info.param);
                          });
 
 TEST(LineRasterTest, DiagonalAcrossTheWholeIntRangeStaysExact)
