@@ -2,11 +2,12 @@
 // model describes it after start-up and the pictures it shows then go into
 // index.html, so that the page shows the window as soon as it is parsed,
 // while the module is still loading, with nothing else to fetch first.
-//   node assemble_page.mjs page-folder window-description.json site/index.html
+// The window's scale rule comes as a tiny module of its own, in base64.
+//   node assemble_page.mjs page-folder window-description.json window-scale.wasm site/index.html
 import { readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 
-const [pageFolder, descriptionFile, output] = process.argv.slice(2);
+const [pageFolder, descriptionFile, scaleModuleFile, output] = process.argv.slice(2);
 const read = (name) => readFileSync(join(pageFolder, name), 'utf8');
 
 // Nothing inside an inline element may close it early.
@@ -57,5 +58,7 @@ html = replaceOnce(html, '{{needsScripts}}', description.appearance.page.needsSc
 html = replaceOnce(html, '</body>',
                    `<script type="application/json" id="window-description">${json(description)}</script>\n` +
                    `<script type="application/json" id="start-pictures">${json(startPictures)}</script>\n` +
+                   `<script type="application/octet-stream" id="window-scale-module">` +
+                   `${readFileSync(scaleModuleFile).toString('base64')}</script>\n` +
                    `<script>\n${inline(read('fringolab.js'), 'fringolab.js')}</script>\n</body>`);
 writeFileSync(output, html);

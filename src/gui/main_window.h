@@ -70,6 +70,9 @@ private:
     QWidget* createMemo(Memo& memo, QWidget* parent);
     QWidget* createPicture(Picture& picture, QWidget* parent);
     QWidget* parentWidgetOf(const Control& control) const;
+    // The widget of a control that has a place on the window; nullptr for a
+    // menu entry, the timer or a dialog.
+    QWidget* placedWidget(const Control* control) const;
     void createTimers();
     void createFileDialogs();
 

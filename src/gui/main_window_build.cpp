@@ -119,6 +119,12 @@ void MainWindow::createControls()
     }
 }
 
+QWidget* MainWindow::placedWidget(const Control* control) const
+{
+    const auto placed = widgetOf_.find(control);
+    return placed == widgetOf_.end() ? nullptr : placed->second;
+}
+
 QWidget* MainWindow::parentWidgetOf(const Control& control) const
 {
     if (!control.parent)

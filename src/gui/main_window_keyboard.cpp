@@ -66,10 +66,9 @@ void MainWindow::createKeyboardAccess()
 void MainWindow::refreshAccessibleTexts(const std::vector<ControlState>& states)
 {
     for (const ControlState& state : states) {
-        const auto placed = widgetOf_.find(state.control);
-        if (placed == widgetOf_.end())
+        QWidget* widget = placedWidget(state.control);
+        if (!widget)
             continue;
-        QWidget* widget = placed->second;
         setAccessibleTexts(widget, toQString(state.accessibleName), toQString(state.accessibleDescription),
                            toQString(state.toolTip));
         if (state.control->kind() != ControlKind::Notebook)

@@ -108,10 +108,9 @@ void refreshContent(const ControlState& state, QWidget* widget)
 void MainWindow::refresh(const std::vector<ControlState>& states)
 {
     for (const ControlState& state : states) {
-        const auto placed = widgetOf_.find(state.control);
-        if (placed == widgetOf_.end())
+        QWidget* widget = placedWidget(state.control);
+        if (!widget)
             continue;
-        QWidget* widget = placed->second;
         const QSignalBlocker blocker(widget);
         refreshContent(state, widget);
         widget->setGeometry(placeOf(state, widget));

@@ -81,20 +81,8 @@ std::optional<std::string> Session::refusal(const UserEvent& event) const
                 return unreachable(tab.notebook);
             },
             [&](const Focus& focus) { return unreachable(focus.control); },
-            [&](const TypeText& typing) -> std::optional<std::string> {
-                if (auto why = unreachable(typing.box))
-                    return why;
-                if (!hasFocus(typing.box))
-                    return typing.box.name() + " does not have the input focus (focus it first)";
-                return std::nullopt;
-            },
-            [&](const ReplaceText& editing) -> std::optional<std::string> {
-                if (auto why = unreachable(editing.box))
-                    return why;
-                if (!hasFocus(editing.box))
-                    return editing.box.name() + " does not have the input focus (focus it first)";
-                return std::nullopt;
-            },
+            [&](const TypeText& typing) { return typingRefusal(typing.box); },
+            [&](const ReplaceText& editing) { return typingRefusal(editing.box); },
             [&](const PointerMove& move) -> std::optional<std::string> {
                 return pointerRefusal(move.picture, move.x, move.y, move.captured);
             },
@@ -108,6 +96,16 @@ std::optional<std::string> Session::refusal(const UserEvent& event) const
             },
         },
         event);
+}
+
+// Only the text box with the input focus takes the keys.
+std::optional<std::string> Session::typingRefusal(const Memo& box) const
+{
+    if (std::optional<std::string> why = unreachable(box))
+        return why;
+    if (!hasFocus(box))
+        return box.name() + " does not have the input focus (focus it first)";
+    return std::nullopt;
 }
 
 std::optional<std::string> Session::pointerRefusal(const Picture* picture, int x, int y, bool captured) const
@@ -128,6 +126,9 @@ std::optional<std::string> Session::apply(const UserEvent& event)
     if (std::optional<std::string> why = refusal(event))
         return why;
     perform(event);
+    // A control that the event hid or disabled has lost the focus.
+    if (focused_ && !canOperate(*focused_))
+        focused_ = nullptr;
     gatherRequests();
     return std::nullopt;
 }
@@ -177,11 +178,9 @@ void Session::perform(const UserEvent& event)
                event);
 }
 
-// A control that is hidden or disabled has lost the focus, so entering it
-// again counts as a new entry.
 bool Session::hasFocus(const Control& control) const
 {
-    return focused_ == &control && canOperate(control);
+    return focused_ == &control;
 }
 
 void Session::focus(Control& control, FocusCause cause)

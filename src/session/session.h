@@ -55,6 +55,7 @@ public:
 
 private:
     bool hasFocus(const Control& control) const;
+    std::optional<std::string> typingRefusal(const Memo& box) const;
     std::optional<std::string> pointerRefusal(const Picture* picture, int x, int y, bool captured) const;
     void perform(const UserEvent& event);
     void focus(Control& control, FocusCause cause);

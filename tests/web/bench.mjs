@@ -59,9 +59,10 @@ async function firstPictures(browser, url) {
 // Milliseconds per render in the page: the fastest of many batches, each the
 // mean of several runs, so that other work on the machine counts as little as
 // in the native benchmarks, which time the thread's own processor time.
-// `alone` clicks the renderer's button in the model directly; `event` is a
-// user event as the page handles it, the model's answer and the pictures
-// copied into their canvases included.
+// `alone` hands the event to the model directly, which answers it with one
+// render: a step of the wavelength slider, a tick of the draining film;
+// `event` is the same user event as the page handles it, the model's answer
+// and the pictures copied into their canvases included.
 async function pageRenders(browser, url) {
   const page = await openPage(browser, url);
   const times = await page.evaluate(() => {
@@ -83,15 +84,16 @@ async function pageRenders(browser, url) {
       slider.value = 300 + (i % 2) * 600;
       slider.dispatchEvent(new Event('input'));
     };
+    const step = (i) => model.scroll('wlsb', 300 + (i % 2) * 600);
     tab(0);
-    const wedge = { alone: time(() => model.click('wedgebt')), event: time(slide) };
+    const wedge = { alone: time(step), event: time(slide) };
     tab(1);
-    const rings = { alone: time(() => model.click('newtonbt')), event: time(slide) };
+    const rings = { alone: time(step), event: time(slide) };
     tab(2);
     // The film drains in fewer ticks than all batches take: each starts on a
     // freshly dipped one.
     const dip = () => document.querySelector('[data-control="dipbt"]').click();
-    const soap = { alone: time(() => model.click('soapbt')), event: time(() => window.testClock.tick(1), dip) };
+    const soap = { alone: time(() => model.tick('Soaptr'), dip), event: time(() => window.testClock.tick(1), dip) };
     return { wedge, rings, soap };
   });
   await page.close();

@@ -41,11 +41,46 @@ function assertSamePicture(name, actual, expected) {
   }
 }
 
-// The page's model state in the driver's terms.
-const stateKeys = {
-  tag: 'tag', caption: 'caption', visible: 'visible', enabled: 'enabled', checked: 'checked',
-  itemindex: 'itemIndex', position: 'position', page: 'pageIndex',
-};
+// What the page's elements show, in the driver's terms: each control's
+// caption, whether it is visible and enabled itself, and its value.
+function shownFacts() {
+  const facts = {};
+  const flag = (value) => (value ? '1' : '0');
+  const captionOf = (element) => element.textContent;
+  for (const element of document.querySelectorAll('#client [data-control]')) {
+    const name = element.dataset.control;
+    const kind = [...element.classList].find((c) => c !== 'control');
+    facts[name + '.visible'] = flag(element.dataset.shown !== '0');
+    const input = element.input || element;
+    switch (kind) {
+      case 'checkbox':
+      case 'radiobutton':
+        facts[name + '.caption'] = captionOf(element.captionElement);
+        facts[name + '.checked'] = flag(input.checked);
+        break;
+      case 'button':
+      case 'label':
+        facts[name + '.caption'] = captionOf(element);
+        break;
+      case 'groupbox':
+        facts[name + '.caption'] = captionOf(element.captionElement);
+        break;
+      case 'combobox':
+        facts[name + '.itemindex'] = String(element.selectedIndex);
+        break;
+      case 'scrollbar':
+        facts[name + '.position'] = element.value;
+        break;
+      case 'notebook':
+        facts[name + '.page'] = String([...element.tabs.children].findIndex((tab) => tab.getAttribute('aria-selected') === 'true'));
+        break;
+    }
+  }
+  return facts;
+}
+
+// The driver reports what it was asked besides the window's state.
+const platformRecord = ['aboutShown', 'physicsGuidePage', 'exitRequest'];
 
 async function assertSameAsNative(page, events, options) {
   const native = nativeScene(events, options);
@@ -55,14 +90,19 @@ async function assertSameAsNative(page, events, options) {
   for (const [name, picture] of Object.entries(pictures))
     if (native.pictures[name]) assertSamePicture(name, picture, native.pictures[name]);
 
-  const state = await page.evaluate(() => window.fringolab.state());
-  for (const [key, expected] of Object.entries(native.state)) {
-    const [control, property] = key.split('.');
-    const field = stateKeys[property];
-    if (!field || !state[control] || state[control][field] === undefined) continue;
-    const actual = state[control][field];
-    const shown = typeof actual === 'boolean' ? (actual ? '1' : '0') : String(actual);
-    assert.equal(shown, expected, key);
+  // The page's model, once it runs, holds the driver's state, all of it...
+  const stateFacts = await page.evaluate(() => window.fringolab.model()?.stateFacts() ?? null);
+  if (stateFacts !== null) {
+    const facts = Object.fromEntries(stateFacts.split('\n').filter((line) => line)
+      .map((line) => [line.slice(0, line.indexOf('=')), line.slice(line.indexOf('=') + 1)]));
+    const expected = Object.fromEntries(Object.entries(native.state).filter(([key]) => !platformRecord.includes(key)));
+    assert.deepEqual(facts, expected);
+  }
+  // ...and its elements show it, captions with their marked letters underlined.
+  const plain = (caption) => caption.replace(/&(.)/g, '$1');
+  for (const [key, shown] of Object.entries(await page.evaluate(shownFacts))) {
+    const expectedShown = key.endsWith('.caption') ? plain(native.state[key]) : native.state[key];
+    assert.equal(shown, expectedShown, key);
   }
   assert.deepEqual(page.errors, []);
   return native;
@@ -489,6 +529,95 @@ describe('the page as a program', () => {
     await page.keyboard.press('n');
     await page.keyboard.up('Alt');
     await assertSameAsNative(page, ['click wcb', 'tab 1']);
+    await page.close();
+  });
+
+  test('steps a slider by a whole unit of its label with Ctrl or Shift and an arrow', async () => {
+    const page = await openPage(browser, url);
+    await page.focus('[data-control="wlsb"]');
+    for (const [modifier, key] of [['Control', 'ArrowRight'], ['Control', 'ArrowRight'], ['Shift', 'ArrowLeft']]) {
+      await page.keyboard.down(modifier);
+      await page.keyboard.press(key);
+      await page.keyboard.up(modifier);
+    }
+    await assertSameAsNative(page, ['step wlsb +1', 'step wlsb +1', 'step wlsb -1']);
+    await page.close();
+  });
+
+  test('names its pictures and sliders as the desktop does', async () => {
+    const page = await openPage(browser, url);
+    const state = await page.evaluate(() => window.fringolab.state());
+    for (const name of ['csim', 'basecolorim', 'wlsb', 'thicknesssb', 'Memo1', 'exitbt']) {
+      const label = await page.$eval(`[data-control="${name}"]`, (element) => element.getAttribute('aria-label'));
+      assert.equal(label, state[name].accessibleName, name);
+      assert.notEqual(label, name);
+    }
+    assert.match(state.basecolorim.accessibleName, /^Top view: air wedge/);
+    await page.close();
+  });
+
+  test('carries out every kind of request the model makes', async () => {
+    const page = await openPage(browser, url);
+    const { kinds, handled } = await page.evaluate(() => ({
+      kinds: [...window.fringolab.requestKinds()].sort(),
+      handled: window.fringolab.carriesOut().sort(),
+    }));
+    assert.deepEqual(handled, kinds);
+    await page.close();
+  });
+
+  test('shows the interference colour chart and names the colour pointed at', async () => {
+    const page = await openPage(browser, url);
+    await openMenuItem(page, 'View1', 'ColourChart1');
+    assert.equal(await page.$eval('#colour-chart', (dialog) => dialog.open), true);
+    const strips = await (await page.$('#chart-strips')).boundingBox();
+    // A gap of 450 nm: the strips begin 40 pixels in and are 750 wide for 1500 nm.
+    await page.mouse.click(strips.x + 40 + 225, strips.y + 60);
+    assert.match(await page.$eval('#chart-reading', (p) => p.textContent),
+                 /^Gap 45[01] nm \(order 1\.64 at 550 nm\): second-order greenish yellow$/);
+    await page.click('#chart-wavelength', { clickCount: 3 });
+    await page.keyboard.type('450');
+    assert.match(await page.$eval('#chart-reading', (p) => p.textContent), /\(order 2\.0[0-1] at 450 nm\)/);
+    await page.click('#colour-chart .close');
+    assert.equal(await page.$eval('#colour-chart', (dialog) => dialog.open), false);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
+  test('plots the intensity profile and follows the controls', async () => {
+    const page = await openPage(browser, url);
+    await openMenuItem(page, 'View1', 'IntensityProfile1');
+    assert.equal(await page.$eval('#intensity-profile', (dialog) => dialog.open), true);
+    assert.match(await page.$eval('#profile-line', (p) => p.textContent), /^Reflected light along the picture's middle row/);
+    const plot = () => page.$eval('#profile-plot', (canvas) => canvas.toDataURL());
+    const before = await plot();
+    await page.select('[data-control="objectcb"]', 'Material Y');
+    assert.notEqual(await plot(), before, 'the profile follows the spacer');
+    // The window moves aside by its title, and the soap film's tab is clicked.
+    const title = await (await page.$('#intensity-profile header h2')).boundingBox();
+    await page.mouse.move(title.x + 5, title.y + 5);
+    await page.mouse.down();
+    await page.mouse.move(title.x + 5, title.y + 500, { steps: 4 });
+    await page.mouse.up();
+    await clickTab(page, 2);
+    assert.match(await page.$eval('#profile-line', (p) => p.textContent), /down the film's middle column/);
+    assert.equal(await page.$eval('#profile-unit', (select) => select.disabled), true, 'the soap film has no scale');
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
+  test('opens the physics guide at the experiment shown, with its pictures', async () => {
+    const page = await openPage(browser, url);
+    await clickTab(page, 1);
+    const opened = new Promise((resolve) => browser.once('targetcreated', (target) => resolve(target.page())));
+    await openMenuItem(page, 'Help1', 'PhysicsGuide1');
+    const guide = await opened;
+    await guide.waitForFunction(() => location.pathname.endsWith('.html') && document.readyState === 'complete');
+    assert.match(guide.url(), /\/guide\/rings\.html$/);
+    const pictures = await guide.$$eval('img', (images) => images.map((image) => [image.src, image.naturalWidth]));
+    assert.ok(pictures.some(([source, width]) => source.endsWith('rings-top.png') && width === 555), JSON.stringify(pictures));
+    assert.ok(pictures.every(([, width]) => width > 0), JSON.stringify(pictures));
+    await guide.close();
     await page.close();
   });
 });

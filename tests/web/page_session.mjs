@@ -14,6 +14,8 @@ const contentTypes = {
   '.js': 'text/javascript',
   '.css': 'text/css',
   '.wasm': 'application/wasm',
+  '.png': 'image/png',
+  '.svg': 'image/svg+xml',
 };
 
 // `types` overrides content types by file extension, as some servers send.

@@ -6,7 +6,7 @@
 // references on purpose, after checking the pictures by eye:
 //     FRINGOLAB_RECORD_GOLDEN=1 build/release/tests/app_tests --gtest_filter='Golden*'
 #include "raster/png_file.h"
-#include "window/scene_process.h"
+#include "support/scene_process.h"
 #include "support/scratch_folder.h"
 
 #include <gtest/gtest.h>

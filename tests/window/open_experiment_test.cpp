@@ -1,5 +1,5 @@
 #include "window/main_window_model.h"
-#include "window/scene_process.h"
+#include "support/scene_process.h"
 #include "window/window_differences.h"
 #include "support/scratch_folder.h"
 #include "window/requests_in.h"

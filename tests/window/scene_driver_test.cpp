@@ -1,4 +1,4 @@
-#include "window/scene_process.h"
+#include "support/scene_process.h"
 #include "support/scratch_folder.h"
 
 #include <gtest/gtest.h>
@@ -32,16 +32,7 @@ protected:
         return result.exitCode;
     }
 
-    std::map<std::string, std::string> state() const
-    {
-        std::map<std::string, std::string> facts;
-        std::istringstream lines(readFile(out() / "state.txt"));
-        for (std::string line; std::getline(lines, line);) {
-            const auto equals = line.find('=');
-            facts[line.substr(0, equals)] = line.substr(equals + 1);
-        }
-        return facts;
-    }
+    std::map<std::string, std::string> state() const { return testing::readStateFile(out() / "state.txt"); }
 
     const std::string& errors() const { return errors_; }
 

@@ -706,7 +706,8 @@
 
   // ---- The other windows: colour chart, intensity profile, physics guide ----
 
-  // Each window closes with its button or Escape, and comes back where it was.
+  // Each window closes with its button or Escape, moves where its title is
+  // dragged, and comes back where it was.
   function setUpToolWindow(dialog, title) {
     dialog.querySelector('h2').textContent = title;
     dialog.querySelector('.close').addEventListener('click', () => dialog.close());
@@ -714,6 +715,20 @@
       if (event.key !== 'Escape') return;
       event.preventDefault();
       dialog.close();
+    });
+    const header = dialog.querySelector('header');
+    header.addEventListener('pointerdown', (event) => {
+      if (event.target.closest('button')) return;
+      header.setPointerCapture(event.pointerId);
+      const box = dialog.getBoundingClientRect();
+      const grip = { x: event.clientX - box.left, y: event.clientY - box.top };
+      const drag = (move) => {
+        dialog.style.left = move.clientX - grip.x + 'px';
+        dialog.style.top = move.clientY - grip.y + 'px';
+        dialog.style.margin = '0';
+      };
+      header.addEventListener('pointermove', drag);
+      header.addEventListener('pointerup', () => header.removeEventListener('pointermove', drag), { once: true });
     });
   }
 
@@ -1086,12 +1101,18 @@
   }
   document.getElementById('restart').addEventListener('click', () => location.reload());
 
-  // The window grows in whole steps to the width of the browser's window.
+  // The program's scale rule, from a tiny module of its own that the build
+  // wrote into the page, ready before anything is shown.
+  const scaleRule = new WebAssembly.Instance(new WebAssembly.Module(
+    Uint8Array.from(atob(document.getElementById('window-scale-module').textContent), (c) => c.charCodeAt(0)))).exports;
+
+  // The window grows in whole steps as far as it fits the browser's window;
+  // the browser itself takes the desktop's scale.
   function fitToWidth() {
     const windowElement = document.getElementById('window');
     const width = windowElement.offsetWidth;
     const height = windowElement.offsetHeight;
-    scale = Math.max(1, Math.floor(Math.min(window.innerWidth / width, window.innerHeight / height)));
+    scale = scaleRule.largestFittingScale(width, height, 0, 0, window.innerWidth, window.innerHeight);
     windowElement.style.transform = scale > 1 ? `scale(${scale})` : '';
     windowElement.style.marginBottom = (scale - 1) * height + 'px';
   }
@@ -1185,6 +1206,8 @@
     ready: false,
     state: () => lastState,
     model: () => model,
+    carriesOut: () => Object.keys(requestHandlers),
+    requestKinds: () => core.WebWindow.requestKinds(),
   };
   start().catch((error) => {
     document.body.textContent = (appearance?.page.cannotStart ?? '') + error.message;

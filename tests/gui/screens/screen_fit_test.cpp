@@ -76,6 +76,9 @@ QAction* actionNamed(const QObject& owner, const char* name)
 
 } // namespace
 
+// How long the window manager may take to frame, place or show a window.
+constexpr int windowManagerTimeout = 20000;
+
 class ScreenFitTest : public QObject {
     Q_OBJECT
 
@@ -89,7 +92,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(window->windowHandle()->isExposed() &&
                                      !frameInScreenPixels(window->windowHandle()).isNull() &&
                                      window->zoom().factor() == expectedFactor(),
-                                 5000);
+                                 windowManagerTimeout);
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
     }
     void cleanup() { window.reset(); }
@@ -135,9 +138,12 @@ private slots:
         for (int factor = 2; factor <= largest; ++factor) {
             QVERIFY(zoomIn->isEnabled());
             zoomIn->trigger();
-            QTRY_COMPARE(window->zoom().factor(), factor);
-            QTRY_VERIFY(window->windowHandle()->isExposed());
-            QTRY_VERIFY(window->screen()->availableGeometry().contains(window->frameGeometry()));
+            // The window manager takes its time to frame and place the larger
+            // window, the more so on a busy machine.
+            QTRY_COMPARE_WITH_TIMEOUT(window->zoom().factor(), factor, windowManagerTimeout);
+            QTRY_VERIFY_WITH_TIMEOUT(window->windowHandle()->isExposed(), windowManagerTimeout);
+            QTRY_VERIFY_WITH_TIMEOUT(window->screen()->availableGeometry().contains(window->frameGeometry()),
+                                     windowManagerTimeout);
         }
         QVERIFY(!zoomIn->isEnabled());
         QCOMPARE(window->zoom().largestFactor(), largest);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,5 +18,8 @@ struct SceneRun {
 // streams go to files in `scratch`.
 SceneRun runScene(const std::optional<std::filesystem::path>& out, const std::vector<std::string>& events,
                   const std::filesystem::path& scratch, const std::string& locale = "C");
+
+// The facts of a state.txt that the driver wrote, by key.
+std::map<std::string, std::string> readStateFile(const std::filesystem::path& file);
 
 } // namespace fringolab::testing

@@ -1,10 +1,11 @@
-#include "window/scene_process.h"
+#include "support/scene_process.h"
 
 #include "support/scratch_folder.h"
 
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <sstream>
 
 namespace fringolab::testing {
 
@@ -43,6 +44,17 @@ SceneRun runScene(const std::optional<std::filesystem::path>& out, const std::ve
     command.append(" 2>").append(quoted((scratch / "stderr").string()));
     const int status = std::system(command.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readFile(scratch / "stderr")};
+}
+
+std::map<std::string, std::string> readStateFile(const std::filesystem::path& file)
+{
+    std::map<std::string, std::string> facts;
+    std::istringstream lines(readFile(file));
+    for (std::string line; std::getline(lines, line);) {
+        const auto equals = line.find('=');
+        facts[line.substr(0, equals)] = line.substr(equals + 1);
+    }
+    return facts;
 }
 
 } // namespace fringolab::testing

@@ -1,0 +1,64 @@
+#include "session/request_handling.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace fringolab {
+namespace {
+
+// A front end's handlers: one for each kind of request.
+struct Handlers {
+    std::vector<std::string> done;
+
+    void carryOutAll(Requests requests)
+    {
+        carryOut(
+            std::move(requests), [&](const CopyToClipboard&) { done.push_back("copy"); },
+            [&](const ShowAbout&) { done.push_back("about"); }, [&](const CloseWindow&) { done.push_back("close"); },
+            [&](const EndProgram&) { done.push_back("end"); },
+            [&](const ShowError& error) { done.push_back("error " + error.message); },
+            [&](const ShowNote& note) { done.push_back("note " + note.text); },
+            [&](const OpenPhysicsGuide& guide) { done.push_back("guide " + std::to_string(guide.experiment)); },
+            [&](const ShowColourChart&) { done.push_back("chart"); },
+            [&](const ShowIntensityProfile&) { done.push_back("profile"); });
+    }
+};
+
+TEST(CarryOut, HandsEachRequestToItsHandlerInOrder)
+{
+    Handlers handlers;
+    handlers.carryOutAll({ShowNote{"saved"}, CopyToClipboard{Bitmap(1, 1)}, OpenPhysicsGuide{2}, ShowAbout{},
+                          ShowError{"cannot"}, ShowColourChart{}, ShowIntensityProfile{}, CloseWindow{}, EndProgram{}});
+    EXPECT_EQ(handlers.done, (std::vector<std::string>{"note saved", "copy", "guide 2", "about", "error cannot",
+                                                       "chart", "profile", "close", "end"}));
+}
+
+// A front end that does not handle a kind of request, or that would take any
+// kind without looking, does not build.
+const auto onCopy = [](const CopyToClipboard&) {};
+const auto onAbout = [](const ShowAbout&) {};
+const auto onClose = [](const CloseWindow&) {};
+const auto onEnd = [](const EndProgram&) {};
+const auto onError = [](const ShowError&) {};
+const auto onNote = [](const ShowNote&) {};
+const auto onGuide = [](const OpenPhysicsGuide&) {};
+const auto onChart = [](const ShowColourChart&) {};
+const auto onProfile = [](const ShowIntensityProfile&) {};
+const auto onAnything = [](const auto&) {};
+
+static_assert(handlesEachRequestOnce<decltype(onCopy), decltype(onAbout), decltype(onClose), decltype(onEnd),
+                                     decltype(onError), decltype(onNote), decltype(onGuide), decltype(onChart),
+                                     decltype(onProfile)>);
+static_assert(!handlesEachRequestOnce<decltype(onCopy), decltype(onAbout), decltype(onClose), decltype(onEnd),
+                                      decltype(onError), decltype(onNote), decltype(onGuide), decltype(onChart)>,
+              "the intensity profile is not handled");
+static_assert(!handlesEachRequestOnce<decltype(onAnything)>, "a handler that takes every kind");
+static_assert(!handlesEachRequestOnce<decltype(onCopy), decltype(onAbout), decltype(onClose), decltype(onEnd),
+                                      decltype(onError), decltype(onNote), decltype(onGuide), decltype(onChart),
+                                      decltype(onProfile), decltype(onAbout)>,
+              "the about box is handled twice");
+
+} // namespace
+} // namespace fringolab
