@@ -43,8 +43,9 @@ bool copyToCanvasPixels(const std::vector<Colour>& pixels, std::vector<std::uint
     const auto canvasPixel = [](Colour colour) { return std::uint32_t(colour | opaque); };
     if (canvasPixels.size() != pixels.size())
         canvasPixels.assign(pixels.size(), 0);
-    const auto [changed, into] = std::mismatch(pixels.begin(), pixels.end(), canvasPixels.begin(),
-                                               [&](Colour colour, std::uint32_t was) { return canvasPixel(colour) == was; });
+    const auto [changed, into] =
+        std::mismatch(pixels.begin(), pixels.end(), canvasPixels.begin(),
+                      [&](Colour colour, std::uint32_t was) { return canvasPixel(colour) == was; });
     if (changed == pixels.end())
         return false;
     std::transform(changed, pixels.end(), into, canvasPixel);

@@ -195,7 +195,8 @@ std::string describeColourChart()
     const ColourChartTexts& texts = colourChartTexts;
     std::string ticks = "[";
     for (const ChartTick& tick : chartGapTicks())
-        ticks += (ticks.size() == 1 ? "" : ",") + JsonObject().add("gap", tick.gap).add("labelled", tick.labelled).text();
+        ticks +=
+            (ticks.size() == 1 ? "" : ",") + JsonObject().add("gap", tick.gap).add("labelled", tick.labelled).text();
     return JsonObject()
         .add("title", texts.title)
         .add("introduction", texts.introduction)

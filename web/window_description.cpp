@@ -39,7 +39,8 @@ int main()
     const fringolab::MainWindowModel& window = session.window();
     fringolab::ControlStates states;
     std::cout << R"({"appearance":)" << fringolab::describeAppearance() << R"(,"controls":)"
-              << fringolab::describeFixedControls(window) << R"(,"state":)" << states.changes(window) << R"(,"pictures":{)";
+              << fringolab::describeFixedControls(window) << R"(,"state":)" << states.changes(window)
+              << R"(,"pictures":{)";
     const char* separator = "";
     for (const fringolab::Control* control : window.controls()) {
         const auto* picture = dynamic_cast<const fringolab::Picture*>(control);

@@ -60,9 +60,9 @@ void drawFringeColumns(const AirWedgeInputs& inputs, int sideViewHeight, Canvas&
     // Under spectral colours the canvas still keeps the classic colour of the
     // last column, so that the next classic picture after switching them off
     // is the one it would have been.
-    topView.pen.colour =
-        inputs.spectral ? wedgeColumnColour(inputs.light, thickness, wedgeGapRatio(geometry.plateLength, geometry.plateLength))
-                        : colours.back();
+    topView.pen.colour = inputs.spectral ? wedgeColumnColour(inputs.light, thickness,
+                                                             wedgeGapRatio(geometry.plateLength, geometry.plateLength))
+                                         : colours.back();
     topView.moveTo(geometry.originX + geometry.plateLength, bottom);
 }
 

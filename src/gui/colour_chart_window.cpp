@@ -101,7 +101,8 @@ void ColourChartStrips::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const QRect area = stripArea();
-    painter.drawImage(QRect(area.left(), area.top(), area.width(), stripHeight), strips_, QRect(0, 0, strips_.width(), 1));
+    painter.drawImage(QRect(area.left(), area.top(), area.width(), stripHeight), strips_,
+                      QRect(0, 0, strips_.width(), 1));
     painter.drawImage(QRect(area.left(), area.top() + stripHeight, area.width(), stripHeight), strips_,
                       QRect(0, 1, strips_.width(), 1));
 

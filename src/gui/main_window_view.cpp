@@ -89,7 +89,8 @@ void MainWindow::addPresentToPictureMenus(QAction* presentPicture)
     auto* crossMenu = new QMenu(this);
     crossMenu->addAction(presentClicked);
 
-    for (Picture* picture : {&model().sideView, &model().topView, &model().soapFilmView, &model().soapFilmCrossSection}) {
+    for (Picture* picture :
+         {&model().sideView, &model().topView, &model().soapFilmView, &model().soapFilmCrossSection}) {
         auto* view = static_cast<PictureView*>(widgetOf_.at(picture));
         connect(view, &PictureView::pointerMoved, this, [this, picture] { pointedPicture_ = picture; });
         if (!picture->popupMenu)

@@ -138,7 +138,8 @@ void WindowZoom::placeOnScreen(bool centre, double relativeX, double relativeY)
                      window_->height() + scaledUp(frame.top() + frame.bottom()));
     QPoint centrePoint = area.center();
     if (!centre)
-        centrePoint = QPoint(area.left() + qRound(relativeX * area.width()), area.top() + qRound(relativeY * area.height()));
+        centrePoint =
+            QPoint(area.left() + qRound(relativeX * area.width()), area.top() + qRound(relativeY * area.height()));
     QPoint topLeft = centrePoint - QPoint(size.width() / 2, size.height() / 2);
     topLeft.setX(std::clamp(topLeft.x(), area.left(), std::max(area.left(), area.right() + 1 - size.width())));
     topLeft.setY(std::clamp(topLeft.y(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height())));

@@ -352,7 +352,8 @@ constexpr SoftExtended::operator double() const noexcept
     const int biased = result.lsbExponent + 52 + 1023;
     if (biased >= 0x7FF)
         return softfloat::bitCast<double>(sign | 0x7FF0000000000000);
-    return softfloat::bitCast<double>(sign | std::uint64_t(biased) << 52 | (result.significand & ((std::uint64_t{1} << 52) - 1)));
+    return softfloat::bitCast<double>(sign | std::uint64_t(biased) << 52 |
+                                      (result.significand & ((std::uint64_t{1} << 52) - 1)));
 }
 
 constexpr SoftExtended::operator int() const noexcept

@@ -6,7 +6,9 @@ namespace fringolab {
 
 EllipseRim::EllipseRim(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom,
                        std::int64_t firstRow, std::int64_t lastRow)
-    : left_(left), right_(right), leftHalf_(static_cast<std::size_t>(std::max<std::int64_t>(lastRow - firstRow + 1, 0))),
+    : left_(left),
+      right_(right),
+      leftHalf_(static_cast<std::size_t>(std::max<std::int64_t>(lastRow - firstRow + 1, 0))),
       rightHalf_(leftHalf_.size())
 {
     if (std::max(firstRow, top) <= std::min(lastRow, bottom))

@@ -44,7 +44,8 @@ void Session::start()
 
 void Session::askFileNamesWith(FileNameQuestion ask)
 {
-    for (FileDialog* dialog : {static_cast<FileDialog*>(&window_.saveDialog), static_cast<FileDialog*>(&window_.openDialog)})
+    for (FileDialog* dialog :
+         {static_cast<FileDialog*>(&window_.saveDialog), static_cast<FileDialog*>(&window_.openDialog)})
         dialog->ask = [ask, dialog] { return ask(*dialog); };
 }
 
@@ -63,8 +64,9 @@ std::optional<std::string> Session::refusal(const UserEvent& event) const
                         return control.name() + " is not a menu command";
                     // The pop-up menu opens on a right click on a picture that carries it.
                     if (isOnPictureMenu(control))
-                        return canOpenPictureMenu(window_) ? std::nullopt
-                                                           : std::optional<std::string>("no picture with its pop-up menu is shown");
+                        return canOpenPictureMenu(window_)
+                                   ? std::nullopt
+                                   : std::optional<std::string>("no picture with its pop-up menu is shown");
                 }
                 return unreachable(control);
             },
@@ -112,8 +114,9 @@ std::optional<std::string> Session::pointerRefusal(const Picture* picture, int x
 {
     // A captured pointer reaches what it went down on wherever it is.
     if (!picture)
-        return captured || isBareBackground(window_, x, y) ? std::nullopt
-                                                           : std::optional<std::string>("the point is not on the bare window background");
+        return captured || isBareBackground(window_, x, y)
+                   ? std::nullopt
+                   : std::optional<std::string>("the point is not on the bare window background");
     if (!canOperate(*picture))
         return picture->name() + " is not shown";
     if (!captured && isCoveredAt(window_, *picture, x, y))

@@ -22,7 +22,8 @@ std::string lightText(const MainWindowModel& window)
 {
     if (window.whiteLightCheckBox.checked())
         return "white light";
-    const std::string wavelength = std::to_string(shownValueAt(window, window.wavelengthSlider, window.wavelengthSlider.position())) + " nm";
+    const std::string wavelength =
+        std::to_string(shownValueAt(window, window.wavelengthSlider, window.wavelengthSlider.position())) + " nm";
     return window.blackAndWhiteCheckBox.checked() ? wavelength + " in black and white" : wavelength;
 }
 
@@ -45,7 +46,8 @@ std::string soapFilmText(const MainWindowModel& window)
 {
     const char* light = window.reflectedRadio.checked() ? "reflected " : "transmitted ";
     const char* state = window.drainTimer.enabled ? "draining" : window.state.drainStep > 1 ? "paused" : "drained";
-    return std::string("Soap film, ") + light + (window.whiteLightCheckBox.checked() ? "white light, " : "light, ") + state;
+    return std::string("Soap film, ") + light + (window.whiteLightCheckBox.checked() ? "white light, " : "light, ") +
+           state;
 }
 
 std::string pictureName(const MainWindowModel& window, const Control& picture)
@@ -130,7 +132,8 @@ std::string accessibleDescription(const MainWindowModel& window, const Control& 
     if (&control == &window.wavelengthSlider)
         return sliderDescription(window, window.wavelengthSlider, "The wavelength of the light");
     if (&control == &window.spacerThicknessSlider)
-        return sliderDescription(window, window.spacerThicknessSlider, "The thickness of the spacer between the plates");
+        return sliderDescription(window, window.spacerThicknessSlider,
+                                 "The thickness of the spacer between the plates");
     if (&control == &window.curvatureSlider)
         return sliderDescription(window, window.curvatureSlider, "The curvature of the lens face");
     if (&control == &window.sideView || &control == &window.topView || &control == &window.soapFilmView)
@@ -147,7 +150,8 @@ std::string accessibleDescription(const MainWindowModel& window, const Control& 
          "ruler, click again to fix its other end, and click once more to start anew. The length shows below."},
         {&window.whiteLightCheckBox, "Draws the fringes in white light instead of light of one wavelength."},
         {&window.blackAndWhiteCheckBox, "Draws the light of the chosen wavelength in shades of grey."},
-        {&window.spacerMaterialList, "The spacer that holds the plates apart: a thickness of your own, or one of two materials."},
+        {&window.spacerMaterialList,
+         "The spacer that holds the plates apart: a thickness of your own, or one of two materials."},
         {&window.lensShapeList, "The shape of the lens face."},
         {&window.dipButton, "Dips the frame into the soap again; the new film starts to drain."},
         {&window.pauseButton, "Stops the draining film, or lets it drain on."},

@@ -89,7 +89,8 @@ FilmAt soapFilm(const MainWindowModel& window)
 bool rulerOnTopView(const MainWindowModel& window)
 {
     const SharedState& state = window.state;
-    return window.measureCheckBox.checked() && state.activeImage == &window.topView && state.rulerStartX != state.rulerEndX;
+    return window.measureCheckBox.checked() && state.activeImage == &window.topView &&
+           state.rulerStartX != state.rulerEndX;
 }
 
 } // namespace

@@ -7,13 +7,19 @@ namespace fringolab {
 std::vector<const Control*> keyboardOrder(const MainWindowModel& window)
 {
     return {
-        &window.fileContentsList,    &window.commentBox,     &window.saveButton,    &window.cancelButton,                       // save box
-        &window.experimentNotebook,                                                                           // tabs
-        &window.spacerMaterialList,  &window.spacerThicknessSlider,                                                     // wedge page
-        &window.lensShapeList,   &window.curvatureSlider,                                                        // rings page
-        &window.dipButton,     &window.reflectedRadio, &window.transmittedRadio, &window.pauseButton,   &window.showCrossSectionCheckBox,       // soap film page
-        &window.whiteLightCheckBox,       &window.wavelengthSlider,                                                            // light
-        &window.measureCheckBox, &window.blackAndWhiteCheckBox,      &window.exitButton,                                         // right column
+        // the save box
+        &window.fileContentsList, &window.commentBox, &window.saveButton, &window.cancelButton,
+        // the tabs, the wedge page, the rings page
+        &window.experimentNotebook,
+        &window.spacerMaterialList, &window.spacerThicknessSlider,
+        &window.lensShapeList, &window.curvatureSlider,
+        // the soap film page
+        &window.dipButton, &window.reflectedRadio, &window.transmittedRadio, &window.pauseButton,
+        &window.showCrossSectionCheckBox,
+        // the light
+        &window.whiteLightCheckBox, &window.wavelengthSlider,
+        // the right column
+        &window.measureCheckBox, &window.blackAndWhiteCheckBox, &window.exitButton,
     };
 }
 

@@ -82,8 +82,9 @@ void MainWindowModel::createWindowControls()
     saveBox.colour = panelColour;
     saveBox.visible = false;
 
-    for (auto [button, left, width] : {std::tuple{&drawAirWedgeButton, 16, 89}, std::tuple{&drawNewtonRingsButton, 136, 89},
-                                       std::tuple{&drawSoapFilmButton, 248, 75}, std::tuple{&drawRulerButton, 344, 89}}) {
+    for (auto [button, left, width] :
+         {std::tuple{&drawAirWedgeButton, 16, 89}, std::tuple{&drawNewtonRingsButton, 136, 89},
+          std::tuple{&drawSoapFilmButton, 248, 75}, std::tuple{&drawRulerButton, 344, 89}}) {
         add(*button, nullptr, left, 0, width, 17);
         button->caption = button->name();
         button->visible = false;

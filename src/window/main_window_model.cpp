@@ -60,7 +60,9 @@ void MainWindowModel::rendered(Renderer renderer)
 
 void MainWindowModel::wireHandlers()
 {
-    experimentNotebook.onChange = [this](int newTab, bool& allowChange) { experimentPageChanging(newTab, allowChange); };
+    experimentNotebook.onChange = [this](int newTab, bool& allowChange) {
+        experimentPageChanging(newTab, allowChange);
+    };
 
     drawAirWedgeButton.onClick = [this] { drawAirWedgeClicked(); };
     drawNewtonRingsButton.onClick = [this] { drawNewtonRingsClicked(); };

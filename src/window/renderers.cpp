@@ -41,9 +41,12 @@ void MainWindowModel::drawAirWedgeClicked()
 void MainWindowModel::drawNewtonRingsClicked()
 {
     ++renders_.newtonRings;
-    const NewtonRingsInputs inputs{curvatureSlider.position(), static_cast<LensShape>(state.lensShape),
-                                   RingLight{fringeLight(), wavelengthSlider.position(), wavelengthSlider.maximum}, geometryOf(state),
-                                   outerSize(appearance), spectralColours()};
+    const NewtonRingsInputs inputs{curvatureSlider.position(),
+                                   static_cast<LensShape>(state.lensShape),
+                                   RingLight{fringeLight(), wavelengthSlider.position(), wavelengthSlider.maximum},
+                                   geometryOf(state),
+                                   outerSize(appearance),
+                                   spectralColours()};
     renderNewtonRings(inputs, experimentPictures_);
     rendered(Renderer::Newton);
 }
@@ -56,7 +59,8 @@ void MainWindowModel::drawSoapFilmClicked()
     const SoapLight light{whiteLightCheckBox.checked(), reflectedRadio.checked(), state.currentWavelength,
                           state.whiteLightWavelengths, swatchPicture.canvas().pen.colour};
     const SoapFilmInputs inputs{state.drainStep, light, showCrossSectionCheckBox.checked(), spectralColours()};
-    renderSoapFilm(inputs, soapFilmUnderlay.width, soapFilmUnderlay.height, soapFilmView.canvas(), soapFilmCrossSection.canvas());
+    renderSoapFilm(inputs, soapFilmUnderlay.width, soapFilmUnderlay.height, soapFilmView.canvas(),
+                   soapFilmCrossSection.canvas());
     rendered(Renderer::Soap);
 }
 
@@ -67,7 +71,8 @@ void MainWindowModel::drawRulerClicked()
     // Only the two experiment pictures carry a ruler.
     if (picture == &sideView || picture == &topView) {
         const RulerPosition position{state.rulerStartX, state.rulerStartY, state.rulerEndX, state.rulerEndY};
-        drawRuler(picture->canvas(), rulerPictureOf(*picture), state.plateLength, blackAndWhiteCheckBox.checked(), position);
+        drawRuler(picture->canvas(), rulerPictureOf(*picture), state.plateLength, blackAndWhiteCheckBox.checked(),
+                  position);
     }
     rendered(Renderer::Ruler);
 }

@@ -61,8 +61,9 @@ void MainWindowModel::cancelClicked()
 
 std::optional<std::string> MainWindowModel::writeExperimentFile(const std::string& path)
 {
-    const ExperimentRecord record{state.currentExperiment,        spacerThicknessSlider.position(), wavelengthSlider.position(),
-                                  lensShapeList.itemIndex(), curvatureSlider.position(),   state.commentEntered,
+    const ExperimentRecord record{state.currentExperiment,     spacerThicknessSlider.position(),
+                                  wavelengthSlider.position(), lensShapeList.itemIndex(),
+                                  curvatureSlider.position(),  state.commentEntered,
                                   commentBox.shownText()};
     std::size_t replaced = 0;
     if (std::optional<FileWriteError> error = writeFile(path, experimentFileBytes(record, &replaced)))

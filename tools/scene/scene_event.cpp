@@ -70,7 +70,10 @@ std::string replaceEnterMarks(const std::string& text)
 
 class EventReader {
 public:
-    EventReader(const std::string& text, const MainWindowModel& window) : text_(text), form_(window), words_(splitWords(text)) {}
+    EventReader(const std::string& text, const MainWindowModel& window)
+        : text_(text), window_(window), words_(splitWords(text))
+    {
+    }
 
     [[noreturn]] void fail(const std::string& why) const { throw SceneError("event \"" + text_ + "\": " + why); }
 
@@ -102,7 +105,8 @@ public:
         // lacks for doubles; the driver leaves LC_NUMERIC at "C", so the
         // decimal point is always a point.
         char* end = nullptr;
-        const bool plainStart = !word.empty() && (std::isdigit(static_cast<unsigned char>(word[0])) || word[0] == '-' || word[0] == '.');
+        const bool plainStart =
+            !word.empty() && (std::isdigit(static_cast<unsigned char>(word[0])) || word[0] == '-' || word[0] == '.');
         const double value = plainStart ? std::strtod(word.c_str(), &end) : 0.0;
         if (!plainStart || end != word.c_str() + word.size() || !std::isfinite(value))
             fail("\"" + word + "\" is not a number");
@@ -111,7 +115,7 @@ public:
 
     Control& control(std::size_t index) const
     {
-        Control* control = form_.findControl(words_[index]);
+        Control* control = window_.findControl(words_[index]);
         if (!control)
             fail("there is no control named \"" + words_[index] + "\"");
         return *control;
@@ -128,7 +132,7 @@ public:
 
 private:
     const std::string& text_;
-    const MainWindowModel& form_;
+    const MainWindowModel& window_;
     std::vector<std::string> words_;
 };
 

@@ -88,8 +88,9 @@ void writeSceneOutput(const std::filesystem::path& folder, const MainWindowModel
     OutputFolder output(folder);
     OutputFiles files(folder);
     // soapFilmUnderlay is never drawn on: only its size matters.
-    for (const Picture* picture : {&window.sideView, &window.sideViewCleanCopy, &window.topView, &window.topViewCleanCopy, &window.soapFilmView,
-                                   &window.soapFilmCrossSection, &window.swatchPicture})
+    for (const Picture* picture :
+         {&window.sideView, &window.sideViewCleanCopy, &window.topView, &window.topViewCleanCopy, &window.soapFilmView,
+          &window.soapFilmCrossSection, &window.swatchPicture})
         files.addPicture(picture->name(), picture->snapshot());
     if (platform.clipboard)
         files.addPicture("clipboard", *platform.clipboard);

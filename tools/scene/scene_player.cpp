@@ -148,11 +148,13 @@ std::optional<std::string> ScenePlayer::answerDialog(EventType kind)
                               (kind == EventType::OpenFile ? "openfile" : "savefile") + " PATH or canceldialog first)");
     DialogAnswer answer = std::move(dialogAnswers_.front());
     if (answer.kind != kind && answer.kind != EventType::CancelDialog)
-        refuse(*current_, std::string("the ") + dialog + " dialog ran, but the next answer given is for the other dialog");
+        refuse(*current_,
+               std::string("the ") + dialog + " dialog ran, but the next answer given is for the other dialog");
     dialogAnswers_.pop_front();
     // A file saved earlier in the scene is opened as saved.
     if (kind == EventType::OpenFile && answer.path &&
-        std::any_of(saves_.begin(), saves_.end(), [&](const PendingFile& save) { return save.fileName() == *answer.path; }))
+        std::any_of(saves_.begin(), saves_.end(),
+                    [&](const PendingFile& save) { return save.fileName() == *answer.path; }))
         commitSaves();
     return std::move(answer.path);
 }
