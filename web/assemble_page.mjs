@@ -54,7 +54,7 @@ let html = read('index.html');
 html = replaceOnce(html, '<link rel="stylesheet" href="fringolab.css">',
                    `<style>\n${inline(read('fringolab.css'), 'fringolab.css')}</style>`);
 html = replaceOnce(html, '<script src="fringolab.js" defer></script>\n', '');
-html = replaceOnce(html, '{{needsScripts}}', description.appearance.page.needsScripts);
+html = replaceOnce(html, '{{needsScripts}}', description.texts.page.needsScripts);
 html = replaceOnce(html, '</body>',
                    `<script type="application/json" id="window-description">${json(description)}</script>\n` +
                    `<script type="application/json" id="start-pictures">${json(startPictures)}</script>\n` +

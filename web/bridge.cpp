@@ -6,7 +6,6 @@
 #include "control_description.h"
 #include "session/request_handling.h"
 #include "session/session.h"
-#include "session/state_facts.h"
 #include "web_windows.h"
 
 #include <emscripten/bind.h>
@@ -118,8 +117,6 @@ public:
     // The controls whose state changed since the last call; all the first time.
     std::string stateChanges() { return states_.changes(session_.window()); }
     std::string intensityProfile() const { return describeIntensityProfile(session_.window()); }
-    // The window's state as the scene driver reports it, one "key=value" line each.
-    std::string stateFacts() const { return formatStateFacts(describeStateFacts(session_.window())); }
 
     // The user's actions, each on the control it happened on. Each returns
     // why a user could not do it now, or "" when it was done.
@@ -286,7 +283,6 @@ EMSCRIPTEN_BINDINGS(fringolab)
         .function("appearance", &WebWindow::appearance)
         .function("controls", &WebWindow::controls)
         .function("stateChanges", &WebWindow::stateChanges)
-        .function("stateFacts", &WebWindow::stateFacts)
         .function("intensityProfile", &WebWindow::intensityProfile)
         .function("click", &WebWindow::click)
         .function("scroll", &WebWindow::scroll)

@@ -1,7 +1,5 @@
 #include "control_description.h"
 
-#include "session/control_state.h"
-
 #include "json_object.h"
 #include "session/front_end_texts.h"
 #include "window/about_box.h"
@@ -256,13 +254,13 @@ std::string ControlStates::changes(const MainWindowModel& window)
     const std::vector<Control*>& controls = window.controls();
     described_.resize(controls.size());
     JsonObject json;
-    std::string state;
     for (std::size_t i = 0; i < controls.size(); ++i) {
-        state = describeControlState(describeControl(window, *controls[i]), std::move(state));
-        if (state == described_[i])
+        describeControl(window, *controls[i], current_);
+        if (current_ == described_[i])
             continue;
-        json.addJson(controls[i]->name(), state);
-        std::swap(described_[i], state);
+        json_ = describeControlState(current_, std::move(json_));
+        json.addJson(controls[i]->name(), json_);
+        std::swap(described_[i], current_);
     }
     return std::move(json).text();
 }
@@ -279,6 +277,12 @@ std::string describeAppearance()
         .add("aboutTitle", aboutTitle)
         .add("aboutHeading", aboutHeading())
         .addJson("aboutText", arrayOf(aboutParagraphs()))
+        .text();
+}
+
+std::string describeTexts()
+{
+    return JsonObject()
         .addJson("page", describePageTexts())
         .addJson("colourChart", describeColourChart())
         .addJson("intensityProfile", describeIntensityProfileTexts())

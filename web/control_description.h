@@ -1,5 +1,7 @@
 #pragma once
 
+#include "session/control_state.h"
+
 #include <string>
 #include <vector>
 
@@ -15,8 +17,9 @@ class MainWindowModel;
 // (kind, parent, page, colours, fonts, list items, ranges).
 std::string describeFixedControls(const MainWindowModel& window);
 
-// Each control's present state (place, caption, visibility, enabled state
-// and its value), remembered from one description to the next.
+// Each control's present state (place, caption, visibility, enabled state,
+// its value and accessible texts), remembered from one description to the
+// next.
 class ControlStates {
 public:
     // An object by name of the controls whose state differs from the last
@@ -24,10 +27,16 @@ public:
     std::string changes(const MainWindowModel& window);
 
 private:
-    std::vector<std::string> described_; // in the order of the form's controls
+    std::vector<ControlState> described_; // in the order of the window's controls
+    ControlState current_;
+    std::string json_;
 };
 
 // The window itself: caption, client size, colour, font and the about box.
 std::string describeAppearance();
+
+// The page's own texts and those of the other windows, with what the colour
+// chart needs to lay itself out; the build writes them into the page.
+std::string describeTexts();
 
 } // namespace fringolab

@@ -8,13 +8,14 @@
 #include <QString>
 
 #include <string>
+#include <string_view>
 
 namespace fringolab {
 
 // The model's texts are UTF-8.
-inline QString toQString(const std::string& text)
+inline QString toQString(std::string_view text)
 {
-    return QString::fromStdString(text);
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // Our colours keep red in the low byte (0x00BBGGRR).

@@ -8,6 +8,12 @@ namespace fringolab {
 ControlState describeControl(const MainWindowModel& window, const Control& control)
 {
     ControlState state;
+    describeControl(window, control, state);
+    return state;
+}
+
+void describeControl(const MainWindowModel& window, const Control& control, ControlState& state)
+{
     state.control = &control;
     state.left = control.left;
     state.top = control.top;
@@ -19,6 +25,13 @@ ControlState describeControl(const MainWindowModel& window, const Control& contr
     state.showing = isShowing(control);
     state.usable = isEnabledWithParents(control);
     state.tag = window.tagOf(control);
+    state.checked.reset();
+    state.itemIndex.reset();
+    state.position.reset();
+    state.pageIndex.reset();
+    state.pages.clear();
+    state.text.reset();
+    state.interval.reset();
 
     switch (control.kind()) {
     case ControlKind::CheckBox:
@@ -56,7 +69,6 @@ ControlState describeControl(const MainWindowModel& window, const Control& contr
     state.accessibleName = accessibleName(window, control);
     state.accessibleDescription = accessibleDescription(window, control);
     state.toolTip = toolTip(window, control);
-    return state;
 }
 
 std::vector<ControlState> describeControls(const MainWindowModel& window)

@@ -40,6 +40,9 @@ struct ControlState {
 
 // One control's state.
 ControlState describeControl(const MainWindowModel& window, const Control& control);
+// The same into `state`, whose memory is reused: for front ends that compare
+// each control's state with the last one after every event.
+void describeControl(const MainWindowModel& window, const Control& control, ControlState& state);
 
 // Every control's and component's state, in the order of the window's controls.
 std::vector<ControlState> describeControls(const MainWindowModel& window);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <string_view>
 
 namespace fringolab {
 
@@ -8,16 +8,16 @@ namespace fringolab {
 // has no text of its own: the web page's buttons and messages. (The desktop
 // takes its toolkit's buttons.)
 struct FrontEndTexts {
-    std::string ok = "OK";
-    std::string close = "Close";
-    std::string programEnded = "Fringolab has ended.";
-    std::string startAgain = "Start again";
-    std::string needsScripts = "Fringolab needs JavaScript and WebAssembly.";
-    std::string cannotStart = "Fringolab could not start: ";
-    std::string cannotCopyPicture = "Cannot copy the picture: ";
-    std::string noPictureClipboard = "This browser cannot put pictures on the clipboard.";
+    std::string_view ok = "OK";
+    std::string_view close = "Close";
+    std::string_view programEnded = "Fringolab has ended.";
+    std::string_view startAgain = "Start again";
+    std::string_view needsScripts = "Fringolab needs JavaScript and WebAssembly.";
+    std::string_view cannotStart = "Fringolab could not start: ";
+    std::string_view cannotCopyPicture = "Cannot copy the picture: ";
+    std::string_view noPictureClipboard = "This browser cannot put pictures on the clipboard.";
 };
 
-inline const FrontEndTexts frontEndTexts{};
+inline constexpr FrontEndTexts frontEndTexts{};
 
 } // namespace fringolab

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace fringolab {
@@ -12,17 +13,17 @@ namespace fringolab {
 // where the user points.
 
 struct ColourChartTexts {
-    std::string title = "Interference Colour Chart";
-    std::string introduction = "Colours of a thin film in daylight: reflected (R) and transmitted (T).";
-    std::string reflected = "R";
-    std::string transmitted = "T";
-    std::string gapAxis = "gap (nm of air)";
-    std::string wavelength = "Orders (dark reflected fringes) for &wavelength:";
-    std::string wavelengthUnit = " nm";
-    std::string prompt = "Click the strips to name a colour.";
+    std::string_view title = "Interference Colour Chart";
+    std::string_view introduction = "Colours of a thin film in daylight: reflected (R) and transmitted (T).";
+    std::string_view reflected = "R";
+    std::string_view transmitted = "T";
+    std::string_view gapAxis = "gap (nm of air)";
+    std::string_view wavelength = "Orders (dark reflected fringes) for &wavelength:";
+    std::string_view wavelengthUnit = " nm";
+    std::string_view prompt = "Click the strips to name a colour.";
 };
 
-inline const ColourChartTexts colourChartTexts{};
+inline constexpr ColourChartTexts colourChartTexts{};
 
 inline constexpr double chartLargestGap = 1500.0; // nm
 inline constexpr int chartLowestWavelength = 360; // nm, for the order numbers

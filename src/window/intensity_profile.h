@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace fringolab {
@@ -38,17 +39,17 @@ IntensityProfile intensityProfileOf(const MainWindowModel& window);
 // picture's light and the two-beam theory, optionally the multiple-reflection
 // curve, against the distance along the line in millimetres or pixels.
 struct IntensityProfileTexts {
-    std::string title = "Intensity Profile";
-    std::string picture = "Picture";
-    std::string twoBeam = "Two-beam theory";
-    std::string intensityAxis = "Relative intensity";
-    std::string axisIn = "&Axis in:";
-    std::string millimetres = "Millimetres";
-    std::string pixels = "Pixels";
-    std::string multipleReflections = "&Multiple reflections";
+    std::string_view title = "Intensity Profile";
+    std::string_view picture = "Picture";
+    std::string_view twoBeam = "Two-beam theory";
+    std::string_view intensityAxis = "Relative intensity";
+    std::string_view axisIn = "&Axis in:";
+    std::string_view millimetres = "Millimetres";
+    std::string_view pixels = "Pixels";
+    std::string_view multipleReflections = "&Multiple reflections";
 };
 
-inline const IntensityProfileTexts intensityProfileTexts{};
+inline constexpr IntensityProfileTexts intensityProfileTexts{};
 
 // The multiple-reflection curve's name: "Multiple reflections, glass n = 1.5"
 // or "…, soap film n = 1.33".

@@ -14,13 +14,13 @@ namespace fringolab {
 // for them, which a page names as "picture:NAME".
 
 struct PhysicsGuideTexts {
-    std::string title = "Fringolab Physics Guide";
-    std::string back = "&Back";
-    std::string forward = "&Forward";
-    std::string contents = "&Contents";
+    std::string_view title = "Fringolab Physics Guide";
+    std::string_view back = "&Back";
+    std::string_view forward = "&Forward";
+    std::string_view contents = "&Contents";
 };
 
-inline const PhysicsGuideTexts physicsGuideTexts{};
+inline constexpr PhysicsGuideTexts physicsGuideTexts{};
 
 // The page about an experiment (0 air wedge, 1 Newton's rings, 2 soap film);
 // the contents for any other number.

@@ -122,8 +122,10 @@ function nativeRenders() {
 const { server, url } = await startServer();
 const browser = await launchBrowser();
 try {
-  const served = readdirSync(site).filter((file) => file !== 'fringolab-core-wasm.js');
-  const offline = readdirSync(site).filter((file) => !file.endsWith('.wasm'));
+  // What the page loads to start; the physics guide beside it only when opened.
+  const files = readdirSync(site, { withFileTypes: true }).filter((entry) => entry.isFile()).map((entry) => entry.name);
+  const served = files.filter((file) => file !== 'fringolab-core-wasm.js');
+  const offline = files.filter((file) => !file.endsWith('.wasm'));
   console.log(`loaded, gzipped: ${loadedBytes(served)} KB from a server, ${loadedBytes(offline)} KB from a folder`);
   console.log('first pictures on screen after navigation, 11 fresh visits:');
   console.log(`  from a server: ${await firstPictures(browser, url)}`);

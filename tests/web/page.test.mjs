@@ -79,8 +79,29 @@ function shownFacts() {
   return facts;
 }
 
-// The driver reports what it was asked besides the window's state.
-const platformRecord = ['aboutShown', 'physicsGuidePage', 'exitRequest'];
+// The state of the page's model, as it hands each control's state to the
+// page, in the driver's terms.
+function modelFacts() {
+  const { controls } = JSON.parse(document.getElementById('window-description').textContent);
+  const state = window.fringolab.state();
+  const flag = (value) => (value ? '1' : '0');
+  const captioned = ['groupbox', 'panel', 'label', 'button', 'speedbutton', 'checkbox', 'radiobutton', 'menuitem'];
+  const facts = {};
+  for (const control of controls) {
+    const own = state[control.name];
+    const key = (property) => control.name + '.' + property;
+    facts[key('tag')] = String(own.tag);
+    if (captioned.includes(control.kind)) facts[key('caption')] = own.caption;
+    if (control.hasPlace || control.kind === 'menuitem') facts[key('visible')] = flag(own.visible);
+    if (control.hasPlace || control.kind === 'menuitem' || control.kind === 'timer') facts[key('enabled')] = flag(own.enabled);
+    if (control.kind === 'timer') facts[key('interval')] = String(control.interval);
+    if ('checked' in own) facts[key('checked')] = flag(own.checked);
+    if ('itemIndex' in own) facts[key('itemindex')] = String(own.itemIndex);
+    if ('position' in own) facts[key('position')] = String(own.position);
+    if ('pageIndex' in own) facts[key('page')] = String(own.pageIndex);
+  }
+  return facts;
+}
 
 async function assertSameAsNative(page, events, options) {
   const native = nativeScene(events, options);
@@ -90,14 +111,10 @@ async function assertSameAsNative(page, events, options) {
   for (const [name, picture] of Object.entries(pictures))
     if (native.pictures[name]) assertSamePicture(name, picture, native.pictures[name]);
 
-  // The page's model, once it runs, holds the driver's state, all of it...
-  const stateFacts = await page.evaluate(() => window.fringolab.model()?.stateFacts() ?? null);
-  if (stateFacts !== null) {
-    const facts = Object.fromEntries(stateFacts.split('\n').filter((line) => line)
-      .map((line) => [line.slice(0, line.indexOf('=')), line.slice(line.indexOf('=') + 1)]));
-    const expected = Object.fromEntries(Object.entries(native.state).filter(([key]) => !platformRecord.includes(key)));
-    assert.deepEqual(facts, expected);
-  }
+  // The page's model holds the driver's state of every control...
+  const controlFacts = Object.fromEntries(Object.entries(native.state).filter(([key]) => key.includes('.') &&
+                                                                         !key.startsWith('renders.')));
+  assert.deepEqual(await page.evaluate(modelFacts), controlFacts);
   // ...and its elements show it, captions with their marked letters underlined.
   const plain = (caption) => caption.replace(/&(.)/g, '$1');
   for (const [key, shown] of Object.entries(await page.evaluate(shownFacts))) {
@@ -477,7 +494,11 @@ describe('the page as a program', () => {
       model.delete();
       return { written: JSON.parse(document.getElementById('window-description').textContent), live };
     });
-    assert.deepEqual(written, live);
+    // The texts of the page and of the other windows come from the same code
+    // at build time; the module does not carry them.
+    const { texts, ...window } = written;
+    assert.deepEqual(window, live);
+    assert.deepEqual(Object.keys(texts), ['page', 'colourChart', 'intensityProfile', 'physicsGuide']);
     await page.close();
   });
 

@@ -742,7 +742,7 @@
   const chart = { margin: 40, orderBand: 28, stripHeight: 48, stripWidth: 750, markedGap: null, built: false };
 
   function buildColourChart() {
-    const texts = appearance.colourChart;
+    const texts = windowTexts.colourChart;
     const dialog = document.getElementById('colour-chart');
     setUpToolWindow(dialog, texts.title);
     dialog.querySelector('.introduction').textContent = texts.introduction;
@@ -779,14 +779,14 @@
   }
 
   function chartWavelength() {
-    const texts = appearance.colourChart;
+    const texts = windowTexts.colourChart;
     const value = Math.round(Number(document.getElementById('chart-wavelength').value));
     return Number.isFinite(value) ? Math.min(Math.max(value, texts.lowestWavelength), texts.highestWavelength)
                                   : texts.firstWavelength;
   }
 
   function drawColourChart() {
-    const texts = appearance.colourChart;
+    const texts = windowTexts.colourChart;
     const canvas = document.getElementById('chart-strips');
     const context = canvas.getContext('2d');
     const { margin, orderBand, stripHeight, stripWidth } = chart;
@@ -850,7 +850,7 @@
   let profile = null;
 
   function buildIntensityProfile() {
-    const texts = appearance.intensityProfile;
+    const texts = windowTexts.intensityProfile;
     const dialog = document.getElementById('intensity-profile');
     setUpToolWindow(dialog, texts.title);
     setCaption(dialog.querySelector('.unit-label'), texts.axisIn);
@@ -877,7 +877,7 @@
   }
 
   function drawIntensityProfile() {
-    const texts = appearance.intensityProfile;
+    const texts = windowTexts.intensityProfile;
     const unit = document.getElementById('profile-unit');
     const hasScale = profile.millimetresPerPixel > 0;
     // The soap film has no scale of its own: pixels only.
@@ -992,8 +992,8 @@
     const png = new Promise((resolve) => canvas.toBlob(resolve, 'image/png'));
     const copied = navigator.clipboard && window.ClipboardItem
       ? navigator.clipboard.write([new ClipboardItem({ 'image/png': png })])
-      : Promise.reject(new Error(appearance.page.noPictureClipboard));
-    copied.catch((error) => showMessage(document.title, [appearance.page.cannotCopyPicture + error.message]));
+      : Promise.reject(new Error(windowTexts.page.noPictureClipboard));
+    copied.catch((error) => showMessage(document.title, [windowTexts.page.cannotCopyPicture + error.message]));
   }
 
   const messageQueue = [];
@@ -1119,6 +1119,7 @@
   window.addEventListener('resize', fitToWidth);
 
   let appearance = null;
+  let windowTexts = null;
 
   // What the build wrote into the page with the program's own code: the
   // window as the model describes it after start-up, and the pictures that
@@ -1163,12 +1164,13 @@
   // every control. The stages of start-up are marked for the benchmark.
   // The page's own buttons and messages, in the model's words.
   function setPageTexts() {
-    for (const element of document.querySelectorAll('[data-text]')) element.textContent = appearance.page[element.dataset.text];
+    for (const element of document.querySelectorAll('[data-text]')) element.textContent = windowTexts.page[element.dataset.text];
   }
 
   async function start() {
     const description = written('window-description');
     appearance = description.appearance;
+    windowTexts = description.texts;
     setPageTexts();
     controls = description.controls;
     build(appearance);
@@ -1210,6 +1212,6 @@
     requestKinds: () => core.WebWindow.requestKinds(),
   };
   start().catch((error) => {
-    document.body.textContent = (appearance?.page.cannotStart ?? '') + error.message;
+    document.body.textContent = (windowTexts?.page.cannotStart ?? '') + error.message;
   });
 })();
