@@ -7,7 +7,7 @@
 //   node tests/web/bench.mjs        (after ./web.sh, and for the native
 //                                    figures a Release build of bench/)
 import { execFileSync } from 'node:child_process';
-import { existsSync, readdirSync, readFileSync } from 'node:fs';
+import { existsSync, readFileSync } from 'node:fs';
 import { join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { gzipSync } from 'node:zlib';
@@ -122,10 +122,10 @@ function nativeRenders() {
 const { server, url } = await startServer();
 const browser = await launchBrowser();
 try {
-  // What the page loads to start; the physics guide beside it only when opened.
-  const files = readdirSync(site, { withFileTypes: true }).filter((entry) => entry.isFile()).map((entry) => entry.name);
-  const served = files.filter((file) => file !== 'fringolab-core-wasm.js');
-  const offline = files.filter((file) => !file.endsWith('.wasm'));
+  // What the page loads to start; the other windows' script and the physics
+  // guide only when they are opened.
+  const served = ['index.html', 'fringolab-core.js', 'fringolab-core.wasm'];
+  const offline = ['index.html', 'fringolab-core.js', 'fringolab-core-wasm.js'];
   console.log(`loaded, gzipped: ${loadedBytes(served)} KB from a server, ${loadedBytes(offline)} KB from a folder`);
   console.log('first pictures on screen after navigation, 11 fresh visits:');
   console.log(`  from a server: ${await firstPictures(browser, url)}`);

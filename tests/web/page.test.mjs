@@ -590,7 +590,7 @@ describe('the page as a program', () => {
   test('shows the interference colour chart and names the colour pointed at', async () => {
     const page = await openPage(browser, url);
     await openMenuItem(page, 'View1', 'ColourChart1');
-    assert.equal(await page.$eval('#colour-chart', (dialog) => dialog.open), true);
+    await page.waitForFunction(() => document.getElementById('colour-chart').open);
     const strips = await (await page.$('#chart-strips')).boundingBox();
     // A gap of 450 nm: the strips begin 40 pixels in and are 750 wide for 1500 nm.
     await page.mouse.click(strips.x + 40 + 225, strips.y + 60);
@@ -608,7 +608,7 @@ describe('the page as a program', () => {
   test('plots the intensity profile and follows the controls', async () => {
     const page = await openPage(browser, url);
     await openMenuItem(page, 'View1', 'IntensityProfile1');
-    assert.equal(await page.$eval('#intensity-profile', (dialog) => dialog.open), true);
+    await page.waitForFunction(() => document.getElementById('intensity-profile').open);
     assert.match(await page.$eval('#profile-line', (p) => p.textContent), /^Reflected light along the picture's middle row/);
     const plot = () => page.$eval('#profile-plot', (canvas) => canvas.toDataURL());
     const before = await plot();

@@ -684,8 +684,8 @@
     showError: (request) => showMessage(document.title, [request.text]),
     showNote: (request) => showMessage(document.title, [request.text]),
     openPhysicsGuide: (request) => openPhysicsGuide(request.experiment),
-    showColourChart: () => openColourChart(),
-    showIntensityProfile: () => openIntensityProfile(),
+    showColourChart: () => withToolWindows((windows) => windows.openColourChart()),
+    showIntensityProfile: () => withToolWindows((windows) => windows.openIntensityProfile()),
   };
 
   function checkRequestHandlers(kinds) {
@@ -706,269 +706,28 @@
 
   // ---- The other windows: colour chart, intensity profile, physics guide ----
 
-  // Each window closes with its button or Escape, moves where its title is
-  // dragged, and comes back where it was.
-  function setUpToolWindow(dialog, title) {
-    dialog.querySelector('h2').textContent = title;
-    dialog.querySelector('.close').addEventListener('click', () => dialog.close());
-    dialog.addEventListener('keydown', (event) => {
-      if (event.key !== 'Escape') return;
-      event.preventDefault();
-      dialog.close();
-    });
-    const header = dialog.querySelector('header');
-    header.addEventListener('pointerdown', (event) => {
-      if (event.target.closest('button')) return;
-      header.setPointerCapture(event.pointerId);
-      const box = dialog.getBoundingClientRect();
-      const grip = { x: event.clientX - box.left, y: event.clientY - box.top };
-      const drag = (move) => {
-        dialog.style.left = move.clientX - grip.x + 'px';
-        dialog.style.top = move.clientY - grip.y + 'px';
-        dialog.style.margin = '0';
-      };
-      header.addEventListener('pointermove', drag);
-      header.addEventListener('pointerup', () => header.removeEventListener('pointermove', drag), { once: true });
-    });
-  }
-
-  function raise(dialog) {
-    if (!dialog.open) dialog.show();
-    dialog.focus();
-  }
-
-  // The chart as the desktop lays it out: order numbers above the strips, the
-  // reflected strip above the transmitted one, the gap axis below.
-  const chart = { margin: 40, orderBand: 28, stripHeight: 48, stripWidth: 750, markedGap: null, built: false };
-
-  function buildColourChart() {
-    const texts = windowTexts.colourChart;
-    const dialog = document.getElementById('colour-chart');
-    setUpToolWindow(dialog, texts.title);
-    dialog.querySelector('.introduction').textContent = texts.introduction;
-    setCaption(dialog.querySelector('.wavelength-label'), texts.wavelength);
-    dialog.querySelector('.wavelength-unit').textContent = texts.wavelengthUnit;
-    const wavelength = document.getElementById('chart-wavelength');
-    wavelength.min = texts.lowestWavelength;
-    wavelength.max = texts.highestWavelength;
-    wavelength.value = texts.firstWavelength;
-    wavelength.addEventListener('input', drawColourChart);
-    document.getElementById('chart-reading').textContent = texts.prompt;
-    const canvas = document.getElementById('chart-strips');
-    const mark = (event) => {
-      const box = canvas.getBoundingClientRect();
-      const x = (event.clientX - box.left) * canvas.width / box.width;
-      const share = (Math.floor(x) - chart.margin + 0.5) / chart.stripWidth;
-      chart.markedGap = Math.min(Math.max(share, 0), 1) * texts.largestGap;
-      drawColourChart();
-    };
-    canvas.addEventListener('pointerdown', (event) => {
-      canvas.setPointerCapture(event.pointerId);
-      mark(event);
-    });
-    canvas.addEventListener('pointermove', (event) => { if (event.buttons) mark(event); });
-    // The strips' colours come from the full spectrum once, one column per pixel.
-    const strips = document.createElement('canvas');
-    strips.width = chart.stripWidth;
-    strips.height = 2;
-    const pixels = core.colourChartStrips(chart.stripWidth);
-    strips.getContext('2d').putImageData(
-      new ImageData(new Uint8ClampedArray(pixels.buffer, pixels.byteOffset, pixels.length).slice(), chart.stripWidth, 2), 0, 0);
-    chart.strips = strips;
-    chart.built = true;
-  }
-
-  function chartWavelength() {
-    const texts = windowTexts.colourChart;
-    const value = Math.round(Number(document.getElementById('chart-wavelength').value));
-    return Number.isFinite(value) ? Math.min(Math.max(value, texts.lowestWavelength), texts.highestWavelength)
-                                  : texts.firstWavelength;
-  }
-
-  function drawColourChart() {
-    const texts = windowTexts.colourChart;
-    const canvas = document.getElementById('chart-strips');
-    const context = canvas.getContext('2d');
-    const { margin, orderBand, stripHeight, stripWidth } = chart;
-    const xOfGap = (gap) => margin + Math.round(gap / texts.largestGap * stripWidth);
-    context.fillStyle = '#f0f0f0';
-    context.fillRect(0, 0, canvas.width, canvas.height);
-    context.imageSmoothingEnabled = false;
-    context.drawImage(chart.strips, 0, 0, stripWidth, 1, margin, orderBand, stripWidth, stripHeight);
-    context.drawImage(chart.strips, 0, 1, stripWidth, 1, margin, orderBand + stripHeight, stripWidth, stripHeight);
-
-    context.fillStyle = context.strokeStyle = '#000';
-    context.font = '12px "Liberation Sans", Arial, sans-serif';
-    context.lineWidth = 1;
-    context.textBaseline = 'middle';
-    context.textAlign = 'right';
-    context.fillText(texts.reflected, margin - 4, orderBand + stripHeight / 2);
-    context.fillText(texts.transmitted, margin - 4, orderBand + 1.5 * stripHeight);
-    const line = (x0, y0, x1, y1) => {
-      context.beginPath();
-      context.moveTo(x0 + 0.5, y0 + 0.5);
-      context.lineTo(x1 + 0.5, y1 + 0.5);
-      context.stroke();
-    };
-    const axisY = orderBand + 2 * stripHeight;
-    line(margin, axisY, margin + stripWidth - 1, axisY);
-    context.textAlign = 'center';
-    context.textBaseline = 'top';
-    for (const tick of texts.ticks) {
-      const x = xOfGap(tick.gap);
-      line(x, axisY, x, axisY + (tick.labelled ? 6 : 3));
-      if (tick.labelled) context.fillText(String(tick.gap), x, axisY + 8);
+  // The colour chart and the intensity profile come from a script of their
+  // own, fetched when one is first asked for, so that the page starts with
+  // no more than the main window needs.
+  let toolWindows = null;   // the script's functions, once it has run
+  let loadingWindows = null;
+  function withToolWindows(use) {
+    if (!loadingWindows) {
+      loadingWindows = new Promise((loaded, failed) => {
+        const script = document.createElement('script');
+        script.src = 'fringolab-windows.js';
+        script.onload = () => loaded(window.fringolabWindows({
+          core, model: () => model, texts: windowTexts, setCaption,
+        }));
+        script.onerror = () => failed(new Error('cannot load ' + script.src));
+        document.head.append(script);
+      }).then((windows) => (toolWindows = windows));
     }
-    context.textAlign = 'right';
-    context.fillText(texts.gapAxis, margin + stripWidth, axisY + 26);
-    context.textAlign = 'center';
-    context.textBaseline = 'bottom';
-    core.colourChartOrders(chartWavelength()).forEach((gap, order) => {
-      const x = xOfGap(gap);
-      line(x, orderBand - 5, x, orderBand - 1);
-      context.fillText(String(order), x, orderBand - 6);
-    });
-
-    if (chart.markedGap !== null) {
-      const x = xOfGap(chart.markedGap);
-      context.fillStyle = '#000';
-      context.fillRect(x - 1, orderBand, 3, 2 * stripHeight);
-      context.fillStyle = '#fff';
-      context.fillRect(x, orderBand, 1, 2 * stripHeight);
-      document.getElementById('chart-reading').textContent = core.colourChartReading(chart.markedGap, chartWavelength());
-    }
-  }
-
-  function openColourChart() {
-    if (!chart.built) buildColourChart();
-    drawColourChart();
-    raise(document.getElementById('colour-chart'));
-  }
-
-  // The profile follows every change of the controls while it is open.
-  let profileBuilt = false;
-  let profile = null;
-
-  function buildIntensityProfile() {
-    const texts = windowTexts.intensityProfile;
-    const dialog = document.getElementById('intensity-profile');
-    setUpToolWindow(dialog, texts.title);
-    setCaption(dialog.querySelector('.unit-label'), texts.axisIn);
-    setCaption(dialog.querySelector('.airy-label'), texts.multipleReflections);
-    const unit = document.getElementById('profile-unit');
-    unit.add(new Option(texts.millimetres));
-    unit.add(new Option(texts.pixels));
-    unit.addEventListener('change', drawIntensityProfile);
-    document.getElementById('profile-airy').addEventListener('change', drawIntensityProfile);
-    profileBuilt = true;
+    loadingWindows.then(use).catch((error) => showMessage(document.title, [error.message]));
   }
 
   function refreshIntensityProfile() {
-    if (!model || !document.getElementById('intensity-profile').open) return;
-    profile = JSON.parse(model.intensityProfile());
-    drawIntensityProfile();
-  }
-
-  // Steps of 1, 2 or 5 times a power of ten, about `count` of them over `range`.
-  function niceStep(range, count) {
-    const rough = range / count;
-    const power = 10 ** Math.floor(Math.log10(rough));
-    return [1, 2, 5, 10].map((step) => step * power).find((step) => step >= rough);
-  }
-
-  function drawIntensityProfile() {
-    const texts = windowTexts.intensityProfile;
-    const unit = document.getElementById('profile-unit');
-    const hasScale = profile.millimetresPerPixel > 0;
-    // The soap film has no scale of its own: pixels only.
-    unit.disabled = !hasScale;
-    if (!hasScale) unit.selectedIndex = 1;
-    const millimetres = unit.selectedIndex === 0 && hasScale;
-    const scale = millimetres ? profile.millimetresPerPixel : 1;
-    const airy = document.getElementById('profile-airy').checked;
-    document.getElementById('profile-line').textContent = profile.line;
-
-    const canvas = document.getElementById('profile-plot');
-    const context = canvas.getContext('2d');
-    const plot = { left: 56, top: 36, right: canvas.width - 16, bottom: canvas.height - 48 };
-    const samples = profile.samples;
-    const length = (samples.length ? samples[samples.length - 1][0] + 1 : 1) * scale;
-    const xOf = (position) => plot.left + position / length * (plot.right - plot.left);
-    const yOf = (intensity) => plot.bottom - intensity / 1.05 * (plot.bottom - plot.top);
-    context.fillStyle = '#fff';
-    context.fillRect(0, 0, canvas.width, canvas.height);
-    context.font = '12px "Liberation Sans", Arial, sans-serif';
-    context.strokeStyle = context.fillStyle = '#000';
-    context.lineWidth = 1;
-    context.strokeRect(plot.left + 0.5, plot.top + 0.5, plot.right - plot.left, plot.bottom - plot.top);
-    context.textAlign = 'right';
-    context.textBaseline = 'middle';
-    for (let intensity = 0; intensity <= 1.0001; intensity += 0.2) {
-      const y = Math.round(yOf(intensity)) + 0.5;
-      context.beginPath();
-      context.moveTo(plot.left - 4, y);
-      context.lineTo(plot.left, y);
-      context.stroke();
-      context.fillText(intensity.toFixed(1), plot.left - 6, y);
-    }
-    context.textAlign = 'center';
-    context.textBaseline = 'top';
-    const step = niceStep(length, 6);
-    for (let position = 0; position <= length + step / 1000; position += step) {
-      const x = Math.round(xOf(position)) + 0.5;
-      context.beginPath();
-      context.moveTo(x, plot.bottom);
-      context.lineTo(x, plot.bottom + 4);
-      context.stroke();
-      context.fillText(String(Number(position.toPrecision(6))), x, plot.bottom + 6);
-    }
-    context.fillText(millimetres ? profile.millimetresAxis : profile.pixelsAxis, (plot.left + plot.right) / 2,
-                     plot.bottom + 24);
-    context.save();
-    context.translate(14, (plot.top + plot.bottom) / 2);
-    context.rotate(-Math.PI / 2);
-    context.fillText(texts.intensityAxis, 0, 0);
-    context.restore();
-
-    const series = [
-      { name: texts.picture, colour: '#1f5fbf', field: 1 },
-      { name: texts.twoBeam, colour: '#d06010', field: 2 },
-    ];
-    if (airy) series.push({ name: profile.multipleReflections, colour: '#208040', field: 3 });
-    context.save();
-    context.beginPath();
-    context.rect(plot.left, plot.top, plot.right - plot.left, plot.bottom - plot.top);
-    context.clip();
-    context.lineWidth = 1.5;
-    for (const { colour, field } of series) {
-      context.strokeStyle = colour;
-      context.beginPath();
-      samples.forEach((sample, index) => {
-        const x = xOf(sample[0] * scale);
-        const y = yOf(sample[field]);
-        if (index === 0) context.moveTo(x, y);
-        else context.lineTo(x, y);
-      });
-      context.stroke();
-    }
-    context.restore();
-    context.textAlign = 'left';
-    context.textBaseline = 'middle';
-    let legendX = plot.left;
-    for (const { name, colour } of series) {
-      context.fillStyle = colour;
-      context.fillRect(legendX, 14, 18, 3);
-      context.fillStyle = '#000';
-      context.fillText(name, legendX + 22, 16);
-      legendX += 30 + context.measureText(name).width;
-    }
-  }
-
-  function openIntensityProfile() {
-    if (!profileBuilt) buildIntensityProfile();
-    const dialog = document.getElementById('intensity-profile');
-    raise(dialog);
-    refreshIntensityProfile();
+    toolWindows?.refreshIntensityProfile();
   }
 
   // The guide's pages open in a window of their own, the same one each time.
