@@ -77,6 +77,8 @@ template <> constexpr const char* requestKindName<ShowNote>() { return "showNote
 template <> constexpr const char* requestKindName<OpenPhysicsGuide>() { return "openPhysicsGuide"; }
 template <> constexpr const char* requestKindName<ShowColourChart>() { return "showColourChart"; }
 template <> constexpr const char* requestKindName<ShowIntensityProfile>() { return "showIntensityProfile"; }
+template <> constexpr const char* requestKindName<CopyLink>() { return "copyLink"; }
+template <> constexpr const char* requestKindName<AskForLink>() { return "askForLink"; }
 
 template <class... Kinds>
 val namesOfKinds(std::variant<Kinds...>*)
@@ -174,6 +176,8 @@ public:
         auto* timer = find<Timer>(name);
         return timer ? apply(TimerTick{*timer}) : noControl(name);
     }
+    // A link to an experiment: the page's own address, or one the user gave.
+    std::string openLink(const std::string& link) { return apply(OpenLink{link}); }
 
     // The page's file dialogs answer later than the model asks. A dialog
     // asked without an answer counts as cancelled and is reported; the page
@@ -234,7 +238,13 @@ public:
                 add(request);
             },
             [&](const ShowColourChart&) { add(requestObject<ShowColourChart>()); },
-            [&](const ShowIntensityProfile&) { add(requestObject<ShowIntensityProfile>()); });
+            [&](const ShowIntensityProfile&) { add(requestObject<ShowIntensityProfile>()); },
+            [&](const CopyLink& link) {
+                val request = requestObject<CopyLink>();
+                request.set("fragment", link.fragment);
+                add(request);
+            },
+            [&](const AskForLink&) { add(requestObject<AskForLink>()); });
         val result = val::object();
         result.set("requests", list);
         result.set("dialogAsked", askedDialog_ ? val(std::exchange(askedDialog_, nullptr)) : val::null());
@@ -294,6 +304,7 @@ EMSCRIPTEN_BINDINGS(fringolab)
         .function("pointerMove", &WebWindow::pointerMove)
         .function("pointerUp", &WebWindow::pointerUp)
         .function("tick", &WebWindow::tick)
+        .function("openLink", &WebWindow::openLink)
         .function("answerDialog", &WebWindow::answerDialog)
         .function("picture", &WebWindow::picture)
         .function("takeRequests", &WebWindow::takeRequests)

@@ -4,6 +4,7 @@
 #include "session/front_end_texts.h"
 #include "window/about_box.h"
 #include "window/colour_chart_view.h"
+#include "window/experiment_link_texts.h"
 #include "window/intensity_profile.h"
 #include "window/main_window_model.h"
 #include "window/physics_guide.h"
@@ -185,6 +186,8 @@ std::string describePageTexts()
         .add("cannotStart", texts.cannotStart)
         .add("cannotCopyPicture", texts.cannotCopyPicture)
         .add("noPictureClipboard", texts.noPictureClipboard)
+        .add("cannotCopyLink", texts.cannotCopyLink)
+        .add("noClipboard", texts.noClipboard)
         .text();
 }
 
@@ -239,6 +242,11 @@ std::string describePhysicsGuideTexts()
         .text();
 }
 
+std::string describeLinkDialogTexts()
+{
+    return JsonObject().add("title", linkDialogTexts.title).add("label", linkDialogTexts.label).text();
+}
+
 } // namespace
 
 std::string describeFixedControls(const MainWindowModel& window)
@@ -284,6 +292,7 @@ std::string describeTexts()
 {
     return JsonObject()
         .addJson("page", describePageTexts())
+        .addJson("linkDialog", describeLinkDialogTexts())
         .addJson("colourChart", describeColourChart())
         .addJson("intensityProfile", describeIntensityProfileTexts())
         .addJson("physicsGuide", describePhysicsGuideTexts())

@@ -6,14 +6,23 @@
 #include <QApplication>
 #include <QIcon>
 
+#include <cstring>
 #include <iostream>
 
 namespace {
 
 const char* const usage =
-    "usage: fringolab [--help | --version]\n"
-    "Opens Fringolab, a teaching program for thin-film interference.\n"
-    "Apart from Qt's own options, such as -platform NAME, it takes no arguments.\n";
+    "usage: fringolab [--help | --version | LINK]\n"
+    "Opens Fringolab, a teaching program for thin-film interference, with the\n"
+    "experiment of LINK if one is given: an address of the web page that ends in\n"
+    "#..., as File > Copy Link makes it, or that part of it alone. Apart from Qt's\n"
+    "own options, such as -platform NAME, it takes no other arguments.\n";
+
+// A link holds its experiment after a '#'.
+bool isLink(const char* argument)
+{
+    return std::strchr(argument, '#') != nullptr;
+}
 
 } // namespace
 
@@ -35,9 +44,11 @@ int main(int argc, char* argv[])
     // replication and never blurred.
     fringolab::prepareWholeNumberScaling();
     QApplication application(argc, argv);
-    // Qt has taken its own options out of the arguments; anything left is a mistake.
-    if (argc > 1) {
-        std::cerr << "fringolab: unexpected argument \"" << argv[1] << "\"\n" << usage;
+    // Qt has taken its own options out of the arguments; anything left but
+    // one link is a mistake.
+    const int unexpected = argc > 2 || (argc == 2 && !isLink(argv[1])) ? argc - 1 : 0;
+    if (unexpected > 0) {
+        std::cerr << "fringolab: unexpected argument \"" << argv[argc - unexpected] << "\"\n" << usage;
         return 2;
     }
     const QString title = fringolab::toQString(fringolab::MainWindowModel::appearance.applicationTitle);
@@ -49,5 +60,7 @@ int main(int argc, char* argv[])
 
     fringolab::MainWindow window;
     window.showCentred();
+    if (argc == 2)
+        window.openLink(argv[1]);
     return QApplication::exec();
 }

@@ -2,6 +2,7 @@
 
 #include "session/request_handling.h"
 #include "window/about_box.h"
+#include "window/experiment_link_texts.h"
 
 #include "bitmap_image.h"
 #include "colour_chart_window.h"
@@ -13,6 +14,7 @@
 
 
 #include <QApplication>
+#include <QInputDialog>
 #include <QClipboard>
 #include <QFocusEvent>
 #include <QLayout>
@@ -54,6 +56,11 @@ MainWindow::~MainWindow()
 void MainWindow::showCentred()
 {
     zoom_->showFitted();
+}
+
+void MainWindow::openLink(const std::string& link)
+{
+    act(OpenLink{link});
 }
 
 void MainWindow::act(const UserEvent& event)
@@ -160,6 +167,14 @@ void MainWindow::carryOutRequests()
             intensityProfile_->show(intensityProfileOf(model()));
             intensityProfile_->raise();
             intensityProfile_->activateWindow();
+        },
+        [&](const CopyLink& link) { QGuiApplication::clipboard()->setText(toQString(link.fragment)); },
+        [&](const AskForLink&) {
+            bool given = false;
+            const QString link = QInputDialog::getText(this, toQString(linkDialogTexts.title),
+                                                       toQString(linkDialogTexts.label), QLineEdit::Normal, {}, &given);
+            if (given)
+                openLink(link.trimmed().toStdString());
         });
 }
 

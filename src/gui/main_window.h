@@ -46,6 +46,9 @@ public:
     // as far as the window fits.
     void showCentred();
 
+    // Opens the experiment of a link, as File > Open Link… does.
+    void openLink(const std::string& link);
+
     WindowZoom& zoom() { return *zoom_; }
     // The picture shown alone on a whole screen, if any.
     const Picture* presentedPicture() const { return presented_; }

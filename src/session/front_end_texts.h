@@ -16,6 +16,8 @@ struct FrontEndTexts {
     std::string_view cannotStart = "Fringolab could not start: ";
     std::string_view cannotCopyPicture = "Cannot copy the picture: ";
     std::string_view noPictureClipboard = "This browser cannot put pictures on the clipboard.";
+    std::string_view cannotCopyLink = "Cannot copy the link: ";
+    std::string_view noClipboard = "This browser does not let the page use the clipboard.";
 };
 
 inline constexpr FrontEndTexts frontEndTexts{};

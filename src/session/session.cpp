@@ -96,6 +96,7 @@ std::optional<std::string> Session::refusal(const UserEvent& event) const
                     return tick.timer.name() + " is stopped";
                 return std::nullopt;
             },
+            [&](const OpenLink&) -> std::optional<std::string> { return std::nullopt; },
         },
         event);
 }
@@ -177,6 +178,7 @@ void Session::perform(const UserEvent& event)
                            release.picture->mouseUp(release.x, release.y);
                    },
                    [&](const TimerTick& tick) { tick.timer.tick(); },
+                   [&](const OpenLink& open) { window_.openExperimentLink(open.link); },
                },
                event);
 }

@@ -93,7 +93,13 @@ struct TimerTick {
     Timer& timer;
 };
 
+// A link to an experiment opened: pasted into File > Open Link…, given to the
+// program when it starts, or the page's own address.
+struct OpenLink {
+    std::string link;
+};
+
 using UserEvent = std::variant<Click, Scroll, StepWholeUnit, Choose, SwitchPage, Focus, TypeText, ReplaceText,
-                               PointerMove, PointerRelease, TimerTick>;
+                               PointerMove, PointerRelease, TimerTick, OpenLink>;
 
 } // namespace fringolab

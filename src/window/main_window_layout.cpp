@@ -218,8 +218,12 @@ void MainWindowModel::createComponents()
     fileMenu.caption = "&File";
     addComponent(openExperimentItem, &fileMenu);
     openExperimentItem.caption = "&Open Experiment\u2026";
+    addComponent(openLinkItem, &fileMenu);
+    openLinkItem.caption = "Open Lin&k\u2026";
     addComponent(saveExperimentItem, &fileMenu);
     saveExperimentItem.caption = "&Save Experiment";
+    addComponent(copyLinkItem, &fileMenu);
+    copyLinkItem.caption = "Copy &Link";
     addComponent(fileMenuSeparator, &fileMenu);
     fileMenuSeparator.caption = separatorCaption;
     addComponent(exitItem, &fileMenu);

@@ -98,6 +98,8 @@ void MainWindowModel::wireHandlers()
     cancelButton.onClick = [this] { cancelClicked(); };
 
     openExperimentItem.onClick = [this] { openExperimentChosen(); };
+    openLinkItem.onClick = [this] { openLinkChosen(); };
+    copyLinkItem.onClick = [this] { copyLinkChosen(); };
     resetItem.onClick = [this] { resetChosen(); };
 
     copyItem.onClick = [this] { copyChosen(); };

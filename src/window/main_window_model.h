@@ -129,7 +129,9 @@ public:
     Menu mainMenu{ControlKind::MainMenu, "MainMenu1"};
     MenuItem fileMenu{"File1"};
     MenuItem openExperimentItem{"OpenExperiment1"};
+    MenuItem openLinkItem{"OpenLink1"};
     MenuItem saveExperimentItem{"SaveExperiment1"};
+    MenuItem copyLinkItem{"CopyLink1"};
     MenuItem fileMenuSeparator{"N1"};
     MenuItem exitItem{"CExit1"};
     MenuItem viewMenu{"View1"};
@@ -187,8 +189,13 @@ public:
     void saveClicked();
     void cancelClicked();
 
-    // Opening an experiment file and starting afresh.
+    // Opening an experiment file or link, and starting afresh.
     void openExperimentChosen();
+    void openLinkChosen();
+    void copyLinkChosen();
+    // Opens the experiment of a link (a whole address or its fragment), as
+    // the user gives it to File > Open Link…, to the program or to the page.
+    void openExperimentLink(const std::string& link);
     void resetChosen();
 
     // The View menu: colours from the spectrum, the colour chart and the
@@ -234,7 +241,12 @@ private:
     // 0 air wedge, 1 Newton's rings, the soap film not at all.
     void redrawWedgeOrRings(int experiment);
     void restoreFromCleanCopy(Picture& picture);
+    // The experiment as the window has it, with the comment once entered.
+    ExperimentRecord experimentRecord() const;
     std::optional<std::string> writeExperimentFile(const std::string& path);
+    // The controls as the record has them, its comment offered by the save
+    // box; `source` names where it came from for the note that shows it.
+    void openRecord(const ExperimentRecord& record, const std::string& source);
     void restoreExperiment(const ExperimentRecord& record);
 
     // What the wedge and rings renders draw on, shown by the side view, the

@@ -1,12 +1,14 @@
 #include "window/main_window_model.h"
 
 #include "records/experiment_file_reader.h"
+#include "records/experiment_link.h"
 
 #include <variant>
 
-// "Open Experiment": the settings of an experiment file go back into the
-// controls, and its comment into the save box, ready to be saved again. A file
-// that cannot be read or checked changes nothing.
+// "Open Experiment" and "Open Link": the settings of an experiment file or
+// link go back into the controls, and its comment into the save box, ready to
+// be saved again. A file or link that cannot be read or checked changes
+// nothing. "Copy Link" makes the link.
 
 namespace fringolab {
 
@@ -19,7 +21,31 @@ void MainWindowModel::openExperimentChosen()
         request<ShowError>("Cannot open file " + error->fileName + ":\n" + error->problem + ".");
         return;
     }
-    const auto& record = std::get<ExperimentRecord>(reading);
+    openRecord(std::get<ExperimentRecord>(reading), openDialog.fileName);
+}
+
+void MainWindowModel::openLinkChosen()
+{
+    request<AskForLink>();
+}
+
+void MainWindowModel::openExperimentLink(const std::string& link)
+{
+    const std::variant<ExperimentRecord, std::string> reading = readExperimentLink(link);
+    if (const auto* problem = std::get_if<std::string>(&reading)) {
+        request<ShowError>("Cannot open the link:\n" + *problem + ".");
+        return;
+    }
+    openRecord(std::get<ExperimentRecord>(reading), "the link");
+}
+
+void MainWindowModel::copyLinkChosen()
+{
+    request<CopyLink>(experimentLinkFragment(experimentRecord()));
+}
+
+void MainWindowModel::openRecord(const ExperimentRecord& record, const std::string& source)
+{
     // The save box was about to save the experiment that this one replaces.
     if (saveBox.visible)
         cancelClicked();
@@ -28,7 +54,7 @@ void MainWindowModel::openExperimentChosen()
     if (record.commentEntered)
         state.openedComment = record.comment;
     if (record.commentEntered && !record.comment.empty())
-        request<ShowNote>("The comment saved with " + openDialog.fileName + ":\n\n" + record.comment);
+        request<ShowNote>("The comment saved with " + source + ":\n\n" + record.comment);
 }
 
 void MainWindowModel::restoreExperiment(const ExperimentRecord& record)

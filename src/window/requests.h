@@ -60,8 +60,21 @@ struct ShowIntensityProfile {
     friend bool operator==(const ShowIntensityProfile&, const ShowIntensityProfile&) = default;
 };
 
+// A link to the experiment as the window has it, on the clipboard: the front
+// end puts the fragment after its own address.
+struct CopyLink {
+    std::string fragment; // "#Start%20Data%0D%0A..."
+    friend bool operator==(const CopyLink&, const CopyLink&) = default;
+};
+
+// Ask the user for a link to open (File > Open Link…), and open what they
+// give as an OpenLink event.
+struct AskForLink {
+    friend bool operator==(const AskForLink&, const AskForLink&) = default;
+};
+
 using Request = std::variant<CopyToClipboard, ShowAbout, CloseWindow, EndProgram, ShowError, ShowNote,
-                             OpenPhysicsGuide, ShowColourChart, ShowIntensityProfile>;
+                             OpenPhysicsGuide, ShowColourChart, ShowIntensityProfile, CopyLink, AskForLink>;
 
 using Requests = std::vector<Request>;
 

@@ -59,12 +59,16 @@ void MainWindowModel::cancelClicked()
     controlPanel.enabled = true;
 }
 
+ExperimentRecord MainWindowModel::experimentRecord() const
+{
+    return {state.currentExperiment,  spacerThicknessSlider.position(), wavelengthSlider.position(),
+            lensShapeList.itemIndex(), curvatureSlider.position(),      state.commentEntered,
+            commentBox.shownText()};
+}
+
 std::optional<std::string> MainWindowModel::writeExperimentFile(const std::string& path)
 {
-    const ExperimentRecord record{state.currentExperiment,     spacerThicknessSlider.position(),
-                                  wavelengthSlider.position(), lensShapeList.itemIndex(),
-                                  curvatureSlider.position(),  state.commentEntered,
-                                  commentBox.shownText()};
+    const ExperimentRecord record = experimentRecord();
     std::size_t replaced = 0;
     if (std::optional<FileWriteError> error = writeFile(path, experimentFileBytes(record, &replaced)))
         return cannotWriteMessage(*error);

@@ -33,8 +33,8 @@ expect() {
 # Help and version must not need a Qt platform, nor a display.
 expect 0 "fringolab $version" '' -- env -u QT_QPA_PLATFORM "$fringolab" --version
 expect 0 "fringolab-scene $version" '' -- "$scene" --version
-expect 0 "usage: fringolab [--help | --version]" '' -- env -u QT_QPA_PLATFORM "$fringolab" --help
-expect 0 "usage: fringolab [--help | --version]" '' -- env -u QT_QPA_PLATFORM "$fringolab" -h
+expect 0 "usage: fringolab [--help | --version | LINK]" '' -- env -u QT_QPA_PLATFORM "$fringolab" --help
+expect 0 "usage: fringolab [--help | --version | LINK]" '' -- env -u QT_QPA_PLATFORM "$fringolab" -h
 expect 0 "usage: fringolab-scene --out DIR [EVENT ...]" '' -- "$scene" --help
 expect 2 "" 'unexpected argument "--versio"' -- "$fringolab" --versio
 expect 2 "" 'unexpected argument "--help"' -- "$fringolab" --help --version

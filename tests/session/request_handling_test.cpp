@@ -22,7 +22,9 @@ struct Handlers {
             [&](const ShowNote& note) { done.push_back("note " + note.text); },
             [&](const OpenPhysicsGuide& guide) { done.push_back("guide " + std::to_string(guide.experiment)); },
             [&](const ShowColourChart&) { done.push_back("chart"); },
-            [&](const ShowIntensityProfile&) { done.push_back("profile"); });
+            [&](const ShowIntensityProfile&) { done.push_back("profile"); },
+            [&](const CopyLink& link) { done.push_back("link " + link.fragment); },
+            [&](const AskForLink&) { done.push_back("ask for a link"); });
     }
 };
 
@@ -30,9 +32,10 @@ TEST(CarryOut, HandsEachRequestToItsHandlerInOrder)
 {
     Handlers handlers;
     handlers.carryOutAll({ShowNote{"saved"}, CopyToClipboard{Bitmap(1, 1)}, OpenPhysicsGuide{2}, ShowAbout{},
-                          ShowError{"cannot"}, ShowColourChart{}, ShowIntensityProfile{}, CloseWindow{}, EndProgram{}});
-    EXPECT_EQ(handlers.done, (std::vector<std::string>{"note saved", "copy", "guide 2", "about", "error cannot",
-                                                       "chart", "profile", "close", "end"}));
+                          ShowError{"cannot"}, ShowColourChart{}, ShowIntensityProfile{}, CopyLink{"#x"},
+                          AskForLink{}, CloseWindow{}, EndProgram{}});
+    EXPECT_EQ(handlers.done, (std::vector<std::string>{"note saved", "copy", "guide 2", "about", "error cannot", "chart",
+                                                       "profile", "link #x", "ask for a link", "close", "end"}));
 }
 
 // A front end that does not handle a kind of request, or that would take any
@@ -46,18 +49,22 @@ const auto onNote = [](const ShowNote&) {};
 const auto onGuide = [](const OpenPhysicsGuide&) {};
 const auto onChart = [](const ShowColourChart&) {};
 const auto onProfile = [](const ShowIntensityProfile&) {};
+const auto onCopyLink = [](const CopyLink&) {};
+const auto onAskForLink = [](const AskForLink&) {};
 const auto onAnything = [](const auto&) {};
 
 static_assert(handlesEachRequestOnce<decltype(onCopy), decltype(onAbout), decltype(onClose), decltype(onEnd),
                                      decltype(onError), decltype(onNote), decltype(onGuide), decltype(onChart),
-                                     decltype(onProfile)>);
+                                     decltype(onProfile), decltype(onCopyLink), decltype(onAskForLink)>);
 static_assert(!handlesEachRequestOnce<decltype(onCopy), decltype(onAbout), decltype(onClose), decltype(onEnd),
-                                      decltype(onError), decltype(onNote), decltype(onGuide), decltype(onChart)>,
+                                      decltype(onError), decltype(onNote), decltype(onGuide), decltype(onChart),
+                                      decltype(onCopyLink), decltype(onAskForLink)>,
               "the intensity profile is not handled");
 static_assert(!handlesEachRequestOnce<decltype(onAnything)>, "a handler that takes every kind");
 static_assert(!handlesEachRequestOnce<decltype(onCopy), decltype(onAbout), decltype(onClose), decltype(onEnd),
                                       decltype(onError), decltype(onNote), decltype(onGuide), decltype(onChart),
-                                      decltype(onProfile), decltype(onAbout)>,
+                                      decltype(onProfile), decltype(onCopyLink), decltype(onAskForLink),
+                                      decltype(onAbout)>,
               "the about box is handled twice");
 
 } // namespace

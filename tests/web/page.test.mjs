@@ -406,6 +406,49 @@ describe('saving the experiment', () => {
   });
 });
 
+describe('links to an experiment', () => {
+  test('a link made by Copy Link opens what the saved file opens', async () => {
+    const page = await openPage(browser, url);
+    await browser.defaultBrowserContext().overridePermissions(url, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+    await clickTab(page, 1);
+    await page.select('[data-control="curvecb"]', 'Cone');
+    await openMenuItem(page, 'File1', 'CopyLink1');
+    await page.waitForFunction(async () => (await navigator.clipboard.readText()).includes('#'));
+    const link = await page.evaluate(() => navigator.clipboard.readText());
+    assert.equal(link, url + '#Start%20Data%0D%0A1%202%2040%20600');
+    await page.close();
+
+    // The native program saves the same experiment to a file and opens it afresh.
+    const folder = mkdtempSync(join(tmpdir(), 'fringolab-link-'));
+    try {
+      const file = join(folder, 'cone.exp');
+      nativeScene(['tab 1', 'select curvecb 2', `savefile ${file}`, 'click SaveExperiment1', 'click Savebt']);
+      const opened = await openPage(browser, link);
+      await assertSameAsNative(opened, [`openfile ${file}`, 'click OpenExperiment1']);
+      await opened.close();
+    } finally {
+      rmSync(folder, { recursive: true, force: true });
+    }
+  });
+
+  test('a link that holds no experiment says why and changes nothing', async () => {
+    const bad = [
+      ['#lesson-3', 'It is not an experiment file: it has no line "Start Data"'],
+      ['#Start%20Data%0D%0A1%200%2040%201537', 'The wavelength setting 1537 lies outside its range, 0 to 1536'],
+      ['#Start%20Data%0D%0A0%20500%2', 'It is not an experiment: a "%" stands without two hexadecimal digits'],
+    ];
+    for (const [fragment, problem] of bad) {
+      const page = await openPage(browser, url + fragment);
+      assert.equal(await page.$eval('#message', (dialog) => dialog.open && dialog.textContent.includes('Cannot open the link:')),
+                   true, fragment);
+      assert.match(await page.$eval('#message-text', (text) => text.textContent), new RegExp(problem.replace(/[.*+?^${}()|[\]\\]/g, '\\$&')));
+      await page.click('#message-ok');
+      await assertSameAsNative(page, []);
+      await page.close();
+    }
+  });
+});
+
 describe('opening an experiment file', () => {
   test('restores what the native program restores from it and shows its comment', async () => {
     const saved = nativeScene([
@@ -498,7 +541,7 @@ describe('the page as a program', () => {
     // at build time; the module does not carry them.
     const { texts, ...window } = written;
     assert.deepEqual(window, live);
-    assert.deepEqual(Object.keys(texts), ['page', 'colourChart', 'intensityProfile', 'physicsGuide']);
+    assert.deepEqual(Object.keys(texts), ['page', 'linkDialog', 'colourChart', 'intensityProfile', 'physicsGuide']);
     await page.close();
   });
 

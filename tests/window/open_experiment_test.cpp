@@ -224,5 +224,55 @@ TEST_F(OpenExperiment, ChangesNothingWhenTheFileIsBadAndSaysWhy)
     EXPECT_EQ(testing::windowDifferences(expected, window), Lines{});
 }
 
+// A link opens what the same experiment's file opens, its comment too.
+TEST_F(OpenExperiment, ALinkBringsBackWhatTheSavedFileBringsBack)
+{
+    for (const Experiment& experiment : experiments) {
+        SCOPED_TRACE(experiment.name);
+        MainWindowModel saved;
+        saved.startUp();
+        experiment.setUp(saved);
+        saved.saveExperimentItem.click();
+        saved.commentBox.enter();
+        saved.commentBox.type("Measure the fringes. 50% of the class?");
+        const std::string path = file("experiment.exp");
+        saved.saveDialog.ask = [path] { return std::optional(path); };
+        saved.copyLinkItem.click();
+        const Requests copied = saved.takeRequests();
+        ASSERT_EQ(copied.size(), 1u);
+        const std::string link = "https://school.example/fringolab/" + std::get<CopyLink>(copied[0]).fragment;
+        saved.saveButton.click();
+
+        MainWindowModel fromFile;
+        fromFile.startUp();
+        open(fromFile, path);
+        MainWindowModel fromLink;
+        fromLink.startUp();
+        fromLink.openExperimentLink(link);
+        EXPECT_EQ(testing::windowDifferences(fromFile, fromLink), Lines{});
+        // The comment as the box showed it, wrapped, as the file keeps it.
+        EXPECT_EQ(testing::notesIn(fromLink.takeRequests()),
+                  Lines{"The comment saved with the link:\n\nMeasure the fringes. 50% of the \nclass?"});
+    }
+}
+
+TEST_F(OpenExperiment, ChangesNothingWhenTheLinkIsBadAndSaysWhy)
+{
+    MainWindowModel expected;
+    expected.startUp();
+    MainWindowModel window;
+    window.startUp();
+    for (const char* link : {"https://school.example/fringolab/", "#lesson-3", "#Start%20Data%0D%0A1%200%2040%201537"}) {
+        SCOPED_TRACE(link);
+        window.openExperimentLink(link);
+        const Lines errors = testing::errorMessagesIn(window.takeRequests());
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_TRUE(errors[0].starts_with("Cannot open the link:\n")) << errors[0];
+        EXPECT_EQ(testing::windowDifferences(expected, window), Lines{});
+    }
+    window.openLinkItem.click();
+    EXPECT_EQ(window.takeRequests(), Requests{AskForLink{}});
+}
+
 } // namespace
 } // namespace fringolab

@@ -241,6 +241,30 @@ TEST_F(SceneDriver, AnswersTheSaveDialogInTurn)
     EXPECT_EQ(facts.at("Memo1.tag"), "0");
 }
 
+TEST_F(SceneDriver, CopiesALinkAndOpensOne)
+{
+    ASSERT_EQ(run({"tab 1", "scroll radiussb 72", "click CopyLink1"}), 0) << errors();
+    const std::string link = readFile(out() / "clipboard.txt");
+    EXPECT_EQ(link, "#Start%20Data%0D%0A1%200%2072%20600");
+
+    ASSERT_EQ(run({"move basecolorim 5 5", "click Copy1", "openlink https://school.example/fringolab/" + link,
+                   "click OpenLink1"}),
+              0)
+        << errors();
+    const std::map<std::string, std::string> facts = state();
+    EXPECT_EQ(facts.at("typenb.page"), "1");
+    EXPECT_EQ(facts.at("radiussb.position"), "72");
+    EXPECT_TRUE(fs::exists(out() / "clipboard.png"));
+    EXPECT_FALSE(fs::exists(out() / "clipboard.txt")) << "the clipboard holds what was copied last";
+
+    ASSERT_EQ(run({"openlink #lesson-3", "click OpenLink1"}), 0) << errors();
+    EXPECT_NE(errors().find("message box: Cannot open the link:\\x0AIt is not an experiment file"), std::string::npos)
+        << errors();
+    EXPECT_EQ(state().at("typenb.page"), "0");
+    EXPECT_EQ(run({"click OpenLink1"}), 2);
+    EXPECT_NE(errors().find("the link dialog ran with no answer given (use openlink LINK"), std::string::npos);
+}
+
 TEST_F(SceneDriver, OpensAnExperimentFile)
 {
     const fs::path file = out().parent_path() / "rings experiment.exp";

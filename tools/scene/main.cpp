@@ -32,6 +32,7 @@ const char* const usage =
     "  type NAME TEXT        (\\n in TEXT is Enter)\n"
     "  savefile PATH         canceldialog          (answers for the next save dialog)\n"
     "  openfile PATH         (answers the next open dialog; canceldialog cancels it)\n"
+    "  openlink LINK         (answers the next link dialog, File > Open Link)\n"
     "  chart D0 D1 N         (N gaps from D0 to D1 nm and their colours, to chart.txt)\n"
     "Every event is played before anything is written. A scene with an event\n"
     "that is malformed or that a user could not perform then exits with 2 and\n"

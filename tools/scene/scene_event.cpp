@@ -22,6 +22,7 @@ const std::map<std::string, EventType, std::less<>> eventTypes{
     {"move", EventType::Move},         {"release", EventType::Release},
     {"focus", EventType::Focus},       {"type", EventType::Type},
     {"savefile", EventType::SaveFile}, {"openfile", EventType::OpenFile},
+    {"openlink", EventType::OpenLink},
     {"canceldialog", EventType::CancelDialog}, {"chart", EventType::Chart},
 };
 
@@ -244,6 +245,11 @@ SceneEvent parseEvent(const std::string& text, MainWindowModel& window)
     case EventType::OpenFile:
         if (splitWords(text).size() < 2)
             reader.fail("missing the file name");
+        event.words = restAfterWords(text, 1);
+        break;
+    case EventType::OpenLink:
+        if (splitWords(text).size() < 2)
+            reader.fail("missing the link");
         event.words = restAfterWords(text, 1);
         break;
     case EventType::CancelDialog:

@@ -16,7 +16,8 @@ public:
 };
 
 enum class EventType {
-    Scroll, Step, Select, Click, Tab, Tick, Move, Release, Focus, Type, SaveFile, OpenFile, CancelDialog, Chart
+    Scroll, Step, Select, Click, Tab, Tick, Move, Release, Focus, Type, SaveFile, OpenFile, OpenLink, CancelDialog,
+    Chart
 };
 
 // One user event of a scene, checked against the window's controls.
@@ -27,7 +28,7 @@ struct SceneEvent {
     int number = 0;             // scroll position, step direction, item or page index, tick count
     int x = 0;
     int y = 0;
-    std::string words;          // the text typed, or the file name a dialog answers
+    std::string words;          // the text typed, or the file name or link a dialog answers
     double firstGap = 0.0;      // chart: the gaps from and to, nm
     double lastGap = 0.0;
 };
@@ -37,7 +38,7 @@ struct SceneEvent {
 // "select NAME INDEX", "click NAME",
 // "tab INDEX", "tick N", "move NAME X Y", "release NAME X Y" (NAME a picture or
 // "form"), "focus NAME", "type NAME TEXT" (\n for Enter), "savefile PATH",
-// "openfile PATH", "canceldialog", "chart D0 D1 N" (N ≥ 1 gaps from D0 to
+// "openfile PATH", "openlink LINK", "canceldialog", "chart D0 D1 N" (N ≥ 1 gaps from D0 to
 // D1 nm, written to chart.txt). Throws SceneError for anything else.
 SceneEvent parseEvent(const std::string& text, MainWindowModel& window);
 

@@ -94,6 +94,8 @@ void writeSceneOutput(const std::filesystem::path& folder, const MainWindowModel
         files.addPicture(picture->name(), picture->snapshot());
     if (platform.clipboard)
         files.addPicture("clipboard", *platform.clipboard);
+    if (platform.clipboardText)
+        files.add("clipboard.txt", *platform.clipboardText);
     if (chart)
         files.add("chart.txt", *chart);
     StateFacts facts = describeStateFacts(window);
@@ -106,6 +108,7 @@ void writeSceneOutput(const std::filesystem::path& folder, const MainWindowModel
 
     // The files that only some scenes write.
     const std::pair<const char*, bool> occasional[] = {{"clipboard.png", platform.clipboard.has_value()},
+                                                       {"clipboard.txt", platform.clipboardText.has_value()},
                                                        {"chart.txt", chart.has_value()}};
     for (const auto& [name, written] : occasional) {
         std::error_code error;

@@ -10,7 +10,7 @@ class MainWindowModel;
 struct PlatformRecord;
 
 // Writes every picture as NAME.png, the clipboard (if anything was copied) as
-// clipboard.png, the colour chart's lines (if a chart event ran) as chart.txt,
+// clipboard.png or, for a link, clipboard.txt, the colour chart's lines (if a chart event ran) as chart.txt,
 // and state.txt into the folder, creating it if missing, and removes a
 // clipboard.png or chart.txt of an earlier run that this one does not write.
 // Every file is complete before any takes the place of an earlier one, so a

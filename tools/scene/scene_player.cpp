@@ -106,6 +106,7 @@ void ScenePlayer::perform(const SceneEvent& event)
         break;
     case EventType::SaveFile:
     case EventType::OpenFile:
+    case EventType::OpenLink:
         dialogAnswers_.push_back({event.type, event.words});
         break;
     case EventType::CancelDialog:
@@ -118,34 +119,50 @@ void ScenePlayer::perform(const SceneEvent& event)
 }
 
 // The boxes and windows that a screen would show are reported on the standard
-// error; the rest is kept for the scene's output.
+// error; the rest is kept for the scene's output. A link given to the link
+// dialog is opened at once, and what that asks is carried out in turn.
 void ScenePlayer::carryOutRequests()
 {
     const auto report = [](const char* what, const std::string& text) {
         std::cerr << "fringolab-scene: " << what << ": " << printable(text) << '\n';
     };
-    carryOut(
-        session_.takeRequests(),
-        [&](CopyToClipboard& copy) { platform_.clipboard = std::move(copy.picture); },
-        [&](const ShowAbout&) { ++platform_.aboutBoxes; },
-        [&](const CloseWindow&) {
-            if (platform_.exitRequest == "none")
-                platform_.exitRequest = "closeWindow";
-        },
-        [&](const EndProgram&) { platform_.exitRequest = "endProgram"; },
-        [&](const ShowError& error) { report("message box", error.message); },
-        [&](const ShowNote& note) { report("information box", note.text); },
-        [&](const OpenPhysicsGuide& guide) { platform_.physicsGuidePage = guide.experiment; },
-        [&](const ShowColourChart&) { report("window", "interference colour chart"); },
-        [&](const ShowIntensityProfile&) { report("window", "intensity profile"); });
+    for (Requests requests = session_.takeRequests(); !requests.empty(); requests = session_.takeRequests())
+        carryOut(
+            std::move(requests),
+            [&](CopyToClipboard& copy) {
+                platform_.clipboard = std::move(copy.picture);
+                platform_.clipboardText.reset();
+            },
+            [&](const ShowAbout&) { ++platform_.aboutBoxes; },
+            [&](const CloseWindow&) {
+                if (platform_.exitRequest == "none")
+                    platform_.exitRequest = "closeWindow";
+            },
+            [&](const EndProgram&) { platform_.exitRequest = "endProgram"; },
+            [&](const ShowError& error) { report("message box", error.message); },
+            [&](const ShowNote& note) { report("information box", note.text); },
+            [&](const OpenPhysicsGuide& guide) { platform_.physicsGuidePage = guide.experiment; },
+            [&](const ShowColourChart&) { report("window", "interference colour chart"); },
+            [&](const ShowIntensityProfile&) { report("window", "intensity profile"); },
+            [&](const CopyLink& link) {
+                platform_.clipboardText = link.fragment;
+                platform_.clipboard.reset();
+            },
+            [&](const AskForLink&) {
+                if (std::optional<std::string> link = answerDialog(EventType::OpenLink))
+                    deliver(*current_, OpenLink{std::move(*link)});
+            });
 }
 
 std::optional<std::string> ScenePlayer::answerDialog(EventType kind)
 {
-    const char* dialog = kind == EventType::OpenFile ? "open" : "save";
+    const char* dialog = kind == EventType::OpenFile ? "open" : kind == EventType::OpenLink ? "link" : "save";
+    const char* answerEvent = kind == EventType::OpenFile   ? "openfile PATH"
+                              : kind == EventType::OpenLink ? "openlink LINK"
+                                                            : "savefile PATH";
     if (dialogAnswers_.empty())
-        refuse(*current_, std::string("the ") + dialog + " dialog ran with no answer given (use " +
-                              (kind == EventType::OpenFile ? "openfile" : "savefile") + " PATH or canceldialog first)");
+        refuse(*current_, std::string("the ") + dialog + " dialog ran with no answer given (use " + answerEvent +
+                              " or canceldialog first)");
     DialogAnswer answer = std::move(dialogAnswers_.front());
     if (answer.kind != kind && answer.kind != EventType::CancelDialog)
         refuse(*current_,

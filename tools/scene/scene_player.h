@@ -17,7 +17,9 @@ class Session;
 
 // What the scene asked of the platform, as the driver reports it.
 struct PlatformRecord {
-    std::optional<Bitmap> clipboard;     // the last picture copied
+    // What was copied last: a picture or a link.
+    std::optional<Bitmap> clipboard;
+    std::optional<std::string> clipboardText;
     int aboutBoxes = 0;
     std::optional<int> physicsGuidePage; // the last page the guide was opened at
     std::string exitRequest = "none";    // or "closeWindow", "endProgram"
@@ -53,8 +55,8 @@ private:
 
     Session& session_;
     struct DialogAnswer {
-        EventType kind;                  // SaveFile, OpenFile or CancelDialog
-        std::optional<std::string> path; // nothing: cancel the dialog
+        EventType kind;                  // SaveFile, OpenFile, OpenLink or CancelDialog
+        std::optional<std::string> path; // or the link; nothing: cancel the dialog
     };
     std::deque<DialogAnswer> dialogAnswers_;
     const SceneEvent* current_ = nullptr;

@@ -686,6 +686,11 @@
     openPhysicsGuide: (request) => openPhysicsGuide(request.experiment),
     showColourChart: () => withToolWindows((windows) => windows.openColourChart()),
     showIntensityProfile: () => withToolWindows((windows) => windows.openIntensityProfile()),
+    copyLink: (request) => copyLink(request.fragment),
+    askForLink: () => {
+      const link = window.prompt(windowTexts.linkDialog.label);
+      if (link) act(lastActedOn, () => model.openLink(link.trim()));
+    },
   };
 
   function checkRequestHandlers(kinds) {
@@ -737,6 +742,16 @@
   }
 
   // ---- Clipboard, dialogs, files ----
+
+  // The page's own address with the experiment's fragment: opened, it shows
+  // that experiment.
+  function copyLink(fragment) {
+    const link = location.href.split('#')[0] + fragment;
+    const copied = navigator.clipboard?.writeText
+      ? navigator.clipboard.writeText(link)
+      : Promise.reject(new Error(windowTexts.page.noClipboard));
+    copied.catch((error) => showMessage(document.title, [windowTexts.page.cannotCopyLink + error.message]));
+  }
 
   function pictureCanvas(picture) {
     const canvas = document.createElement('canvas');
@@ -954,6 +969,11 @@
     checkRequestHandlers(core.WebWindow.requestKinds());
     model = new core.WebWindow();
     model.start();
+    // An address that ends in an experiment's fragment opens it.
+    if (location.hash.length > 1) model.openLink(location.hash);
+    window.addEventListener('hashchange', () => {
+      if (location.hash.length > 1) act('form', () => model.openLink(location.hash));
+    });
     performance.mark('fringolab-model-started');
     afterEvent();
     window.removeEventListener('keydown', holdKeys, true);
