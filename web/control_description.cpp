@@ -178,6 +178,7 @@ std::string describePageTexts()
 {
     const FrontEndTexts& texts = frontEndTexts;
     return JsonObject()
+        .add("summary", texts.summary)
         .add("ok", texts.ok)
         .add("close", texts.close)
         .add("programEnded", texts.programEnded)

@@ -8,6 +8,7 @@ namespace fringolab {
 // has no text of its own: the web page's buttons and messages. (The desktop
 // takes its toolkit's buttons.)
 struct FrontEndTexts {
+    std::string_view summary = "Thin-film interference for the classroom";
     std::string_view ok = "OK";
     std::string_view close = "Close";
     std::string_view programEnded = "Fringolab has ended.";

@@ -684,4 +684,37 @@ describe('the page as a program', () => {
     await guide.close();
     await page.close();
   });
+
+  test('served, can be installed, and opens after one visit with the server gone', async () => {
+    // A server of its own, on an origin of its own; not in an incognito
+    // context, where nothing can be installed.
+    const own = await startServer();
+    const context = browser.defaultBrowserContext();
+    try {
+      const page = await openPage(context, own.url);
+      await page.evaluate(async () => {
+        await window.fringolab.offline;
+        await navigator.serviceWorker.ready;
+      });
+      const session = await page.createCDPSession();
+      assert.deepEqual((await session.send('Page.getInstallabilityErrors')).installabilityErrors, []);
+      await page.close();
+
+      own.server.close();
+      own.server.closeAllConnections();
+      const offline = await openPage(context, own.url + '#Start%20Data%0D%0A1%202%2072%20900', { httpCache: false });
+      await assertSameAsNative(offline, ['tab 1', 'select curvecb 2', 'scroll radiussb 72', 'scroll wlsb 900']);
+      await offline.close();
+    } finally {
+      own.server.close();
+    }
+  });
+
+  test('opened from a folder, registers no service worker', async () => {
+    const page = await openPage(browser, pathToFileURL(join(site, 'index.html')).href);
+    assert.equal(await page.evaluate(() => window.fringolab.offline), undefined);
+    assert.equal(await page.$('link[rel="manifest"]'), null);
+    await page.close();
+  });
 });
+

@@ -16,6 +16,7 @@ const contentTypes = {
   '.wasm': 'application/wasm',
   '.png': 'image/png',
   '.svg': 'image/svg+xml',
+  '.webmanifest': 'application/manifest+json',
 };
 
 // `types` overrides content types by file extension, as some servers send.
@@ -97,9 +98,11 @@ function testDoubles() {
 }
 
 // `withoutModule` holds the module back for good: the page then shows what it
-// shows while the module loads.
-export async function openPage(browser, url, { doubles = true, withoutModule = false } = {}) {
+// shows while the module loads. Without `httpCache` the browser's own cache
+// stays out of the way (of a service worker, say).
+export async function openPage(browser, url, { doubles = true, withoutModule = false, httpCache = true } = {}) {
   const page = await browser.newPage();
+  if (!httpCache) await page.setCacheEnabled(false);
   const errors = [];
   page.on('pageerror', (error) => errors.push(error));
   page.on('console', (message) => {

@@ -24,7 +24,7 @@ using namespace fringolab;
 
 namespace {
 
-const int iconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+const int iconSizes[] = {16, 22, 24, 32, 48, 64, 128, 192, 256, 512};
 
 template <typename Widget>
 Widget* widgetNamed(const MainWindow& window, const char* name)

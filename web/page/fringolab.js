@@ -980,6 +980,15 @@
     windowElement.classList.remove('starting');
     window.fringolab.live = nextFrame('fringolab-live-frame');
     window.fringolab.ready = true;
+    // Served, the page can be installed and opened offline; browsers refuse
+    // both to a page opened from a folder.
+    if (location.protocol === 'http:' || location.protocol === 'https:') {
+      const manifest = document.createElement('link');
+      manifest.rel = 'manifest';
+      manifest.href = 'manifest.webmanifest';
+      document.head.append(manifest);
+      window.fringolab.offline = navigator.serviceWorker?.register('service-worker.js');
+    }
   }
 
   // For tests, benchmarks and the console.
