@@ -691,7 +691,7 @@ describe('the page as a program', () => {
     const own = await startServer();
     const context = browser.defaultBrowserContext();
     try {
-      const page = await openPage(context, own.url);
+      const page = await openPage(context, own.url, { offline: true });
       await page.evaluate(async () => {
         await window.fringolab.offline;
         await navigator.serviceWorker.ready;
@@ -702,7 +702,7 @@ describe('the page as a program', () => {
 
       own.server.close();
       own.server.closeAllConnections();
-      const offline = await openPage(context, own.url + '#Start%20Data%0D%0A1%202%2072%20900', { httpCache: false });
+      const offline = await openPage(context, own.url + '#Start%20Data%0D%0A1%202%2072%20900', { offline: true });
       await assertSameAsNative(offline, ['tab 1', 'select curvecb 2', 'scroll radiussb 72', 'scroll wlsb 900']);
       await offline.close();
     } finally {

@@ -98,11 +98,13 @@ function testDoubles() {
 }
 
 // `withoutModule` holds the module back for good: the page then shows what it
-// shows while the module loads. Without `httpCache` the browser's own cache
-// stays out of the way (of a service worker, say).
-export async function openPage(browser, url, { doubles = true, withoutModule = false, httpCache = true } = {}) {
+// shows while the module loads. Every request goes to the server, unless
+// `offline` lets the page's service worker answer (and keeps the browser's
+// own cache out of the way).
+export async function openPage(browser, url, { doubles = true, withoutModule = false, offline = false } = {}) {
   const page = await browser.newPage();
-  if (!httpCache) await page.setCacheEnabled(false);
+  await page.setBypassServiceWorker(!offline);
+  if (offline) await page.setCacheEnabled(false);
   const errors = [];
   page.on('pageerror', (error) => errors.push(error));
   page.on('console', (message) => {

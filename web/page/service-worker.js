@@ -19,12 +19,14 @@ self.addEventListener('activate', (event) => {
     .then(() => self.clients.claim()));
 });
 
-// The page's address with an experiment or a language after it is the page.
+// Whatever is kept answers, a language or other query after it or not; the
+// site's own folder is its page.
 self.addEventListener('fetch', (event) => {
   const request = event.request;
   if (request.method !== 'GET') return;
-  const kept = request.mode === 'navigate'
-    ? caches.match('index.html', { cacheName: store })
-    : caches.match(request, { cacheName: store, ignoreSearch: true });
+  const kept = caches.match(request, { cacheName: store, ignoreSearch: true }).then((response) =>
+    response ?? (request.mode === 'navigate' && new URL(request.url).pathname.endsWith('/')
+      ? caches.match('index.html', { cacheName: store })
+      : undefined));
   event.respondWith(kept.then((response) => response ?? fetch(request)));
 });
