@@ -11,3 +11,8 @@ extern "C" int largestFittingScale(int contentWidth, int contentHeight, int fram
     return fringolab::largestFittingScale({contentWidth, contentHeight}, {frameWidth, frameHeight},
                                           {availableWidth, availableHeight});
 }
+
+extern "C" double pageScale(int contentWidth, int contentHeight, int availableWidth, int availableHeight, int chosen)
+{
+    return fringolab::pageScale({contentWidth, contentHeight}, {availableWidth, availableHeight}, chosen);
+}

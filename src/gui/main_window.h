@@ -1,6 +1,7 @@
 #pragma once
 
 #include "session/control_state.h"
+#include "session/view_commands.h"
 #include "session/session.h"
 
 #include <QMainWindow>
@@ -83,7 +84,8 @@ private:
     void createViewCommands();
     QMenu* viewMenu();
     void addPresentToPictureMenus(QAction* presentPicture);
-    const Picture* pictureToPresent() const;
+    template <typename Receiver, typename Slot>
+    QAction* addViewCommand(QMenu* menu, ViewCommand command, Receiver* receiver, Slot slot);
     void present(const Picture& picture);
     void leavePresentation();
     void refreshPresentation();

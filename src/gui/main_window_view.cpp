@@ -1,6 +1,7 @@
 #include "main_window.h"
 
 #include "bitmap_image.h"
+#include "control_look.h"
 #include "picture_view.h"
 #include "presentation_view.h"
 #include "window_zoom.h"
@@ -9,6 +10,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+
+#include "session/view_commands.h"
 
 // The View menu: the window's whole-number scale factor, and any picture shown
 // alone on a whole screen.
@@ -24,28 +27,33 @@ QString withoutMnemonic(QString title)
 
 } // namespace
 
+template <typename Receiver, typename Slot>
+QAction* MainWindow::addViewCommand(QMenu* menu, ViewCommand command, Receiver* receiver, Slot slot)
+{
+    const ViewCommandText& text = viewCommandText(command);
+    QAction* action = menu->addAction(toQString(text.caption), receiver, slot);
+    action->setObjectName(toQString(text.name));
+    action->setShortcut(QKeySequence(toQString(text.shortcut), QKeySequence::PortableText));
+    return action;
+}
+
 void MainWindow::createViewCommands()
 {
     zoom_ = new WindowZoom(this);
     connect(zoom_, &WindowZoom::factorChanged, this, &MainWindow::zoomFactorChanged);
 
     QMenu* menu = viewMenu();
-    zoomIn_ = menu->addAction(tr("Zoom &In"), zoom_, &WindowZoom::zoomIn);
-    zoomIn_->setShortcuts({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    zoomOut_ = menu->addAction(tr("Zoom &Out"), zoom_, &WindowZoom::zoomOut);
-    zoomOut_->setShortcut(QKeySequence::ZoomOut);
-    actualSize_ = menu->addAction(tr("&Actual Size"), zoom_, &WindowZoom::actualSize);
-    actualSize_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+    zoomIn_ = addViewCommand(menu, ViewCommand::ZoomIn, zoom_, &WindowZoom::zoomIn);
+    zoomIn_->setShortcuts({zoomIn_->shortcut(), QKeySequence(toQString(zoomInSecondShortcut))});
+    zoomOut_ = addViewCommand(menu, ViewCommand::ZoomOut, zoom_, &WindowZoom::zoomOut);
+    actualSize_ = addViewCommand(menu, ViewCommand::ActualSize, zoom_, &WindowZoom::actualSize);
     menu->addSeparator();
-    QAction* presentPicture = menu->addAction(tr("&Present Picture"), this, [this] {
+    QAction* presentPicture = addViewCommand(menu, ViewCommand::PresentPicture, this, [this] {
         if (presented_)
             leavePresentation();
         else
-            present(*pictureToPresent());
+            present(pictureToPresent(model(), pointedPicture_));
     });
-    presentPicture->setShortcut(presentationShortcut());
-    for (QAction* action : {zoomIn_, zoomOut_, actualSize_, presentPicture})
-        action->setObjectName(withoutMnemonic(action->text()).remove(QLatin1Char(' ')));
     addPresentToPictureMenus(presentPicture);
     zoomFactorChanged();
 
@@ -75,8 +83,9 @@ void MainWindow::addPresentToPictureMenus(QAction* presentPicture)
 {
     // The pop-up menu of the picture clicked presents that picture; the
     // soap film's cross-section, which has no menu of its own, gets one.
-    auto* presentClicked = new QAction(tr("&Present"), this);
-    presentClicked->setObjectName(QStringLiteral("PresentClicked"));
+    const ViewCommandText& presentText = viewCommandText(ViewCommand::Present);
+    auto* presentClicked = new QAction(toQString(presentText.caption), this);
+    presentClicked->setObjectName(toQString(presentText.name));
     presentClicked->setShortcut(presentPicture->shortcut());
     connect(presentClicked, &QAction::triggered, this, [this] {
         if (menuPicture_)
@@ -99,13 +108,6 @@ void MainWindow::addPresentToPictureMenus(QAction* presentPicture)
                 crossMenu->popup(at);
             });
     }
-}
-
-const Picture* MainWindow::pictureToPresent() const
-{
-    if (pointedPicture_ && isShowing(*pointedPicture_))
-        return pointedPicture_;
-    return isShowing(model().soapFilmView) ? &model().soapFilmView : &model().topView;
 }
 
 void MainWindow::present(const Picture& picture)
@@ -134,9 +136,9 @@ void MainWindow::refreshPresentation()
 void MainWindow::zoomFactorChanged()
 {
     const int factor = zoom_->factor();
-    zoomIn_->setEnabled(factor < zoom_->largestFactor());
-    zoomOut_->setEnabled(factor > 1);
-    actualSize_->setEnabled(factor > 1);
+    zoomIn_->setEnabled(canZoom(ViewCommand::ZoomIn, factor, zoom_->largestFactor()));
+    zoomOut_->setEnabled(canZoom(ViewCommand::ZoomOut, factor, zoom_->largestFactor()));
+    actualSize_->setEnabled(canZoom(ViewCommand::ActualSize, factor, zoom_->largestFactor()));
 }
 
 } // namespace fringolab

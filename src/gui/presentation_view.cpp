@@ -1,5 +1,8 @@
 #include "presentation_view.h"
 
+#include "control_look.h"
+#include "session/view_commands.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
@@ -7,6 +10,11 @@
 #include <algorithm>
 
 namespace fringolab {
+
+QKeySequence presentationShortcut()
+{
+    return QKeySequence(toQString(viewCommandText(ViewCommand::PresentPicture).shortcut), QKeySequence::PortableText);
+}
 
 PresentationView::PresentationView(QWidget* keyTarget) : QWidget(nullptr, Qt::Window), keyTarget_(keyTarget)
 {

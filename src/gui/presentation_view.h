@@ -7,10 +7,7 @@
 namespace fringolab {
 
 // The shortcut that shows a picture alone and leaves that view again.
-inline QKeySequence presentationShortcut()
-{
-    return QKeySequence(Qt::Key_F11);
-}
+QKeySequence presentationShortcut();
 
 // One picture alone on a whole screen, enlarged by the largest whole number
 // of screen pixels per picture pixel that fits, each pixel a sharp square.

@@ -24,4 +24,14 @@ int fittedScale(double desktopScale, int largestFitting)
     return std::max(1, std::min(wholeScale(desktopScale), largestFitting));
 }
 
+double pageScale(PixelSize content, PixelSize available, int chosen)
+{
+    const int largest = largestFittingScale(content, {0, 0}, available);
+    if (chosen > 0)
+        return std::min(chosen, largest);
+    if (content.width > available.width && available.width > 0)
+        return static_cast<double>(available.width) / content.width;
+    return largest;
+}
+
 } // namespace fringolab

@@ -26,4 +26,12 @@ int largestFittingScale(PixelSize content, PixelSize frame, PixelSize available)
 // as the window needs to fit.
 int fittedScale(double desktopScale, int largestFitting);
 
+// The scale at which a web page shows the window in a browser window of
+// `available` CSS pixels (the browser itself takes the desktop's scale): the
+// whole factor the user zoomed to (`chosen`), no larger than fits; or, while
+// the user has not zoomed (`chosen` 0), the largest whole factor that fits,
+// and where even the window's own width does not fit, the fraction that makes
+// it fit across (down the page it scrolls).
+double pageScale(PixelSize content, PixelSize available, int chosen);
+
 } // namespace fringolab

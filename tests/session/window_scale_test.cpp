@@ -69,5 +69,19 @@ TEST(FittedScale, LowersTheDesktopFactorToFit)
     EXPECT_EQ(fittedScale(2.0, 1), 1);
 }
 
+// A 575 x 530 window in a browser window.
+TEST(PageScale, GrowsInWholeStepsShrinksOnlyToFitAcrossAndKeepsTheUsersZoom)
+{
+    const PixelSize window{575, 530};
+    EXPECT_EQ(pageScale(window, {1280, 1024}, 0), 1.0);
+    EXPECT_EQ(pageScale(window, {1920, 1080}, 0), 2.0);
+    EXPECT_EQ(pageScale(window, {390, 844}, 0), 390.0 / 575) << "a phone held upright";
+    EXPECT_EQ(pageScale(window, {844, 390}, 0), 1.0) << "held across: the page scrolls down";
+    EXPECT_EQ(pageScale(window, {320, 568}, 0), 320.0 / 575);
+    EXPECT_EQ(pageScale(window, {390, 844}, 1), 1.0) << "actual size, wider than the phone";
+    EXPECT_EQ(pageScale(window, {1920, 1080}, 1), 1.0);
+    EXPECT_EQ(pageScale(window, {1920, 1080}, 3), 2.0) << "no larger than fits";
+}
+
 } // namespace
 } // namespace fringolab

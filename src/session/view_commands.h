@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace fringolab {
+
+class MainWindowModel;
+class Picture;
+
+// The commands that act on a front end's own window rather than on the model:
+// its whole-number zoom in the View menu, and the presentation view, which
+// shows one picture alone on the whole screen (View > Present Picture, and
+// Present on each picture's pop-up menu).
+enum class ViewCommand { ZoomIn, ZoomOut, ActualSize, PresentPicture, Present };
+
+struct ViewCommandText {
+    ViewCommand command;
+    std::string_view name;     // the command's name to the outside
+    std::string_view caption;  // with its marked letter
+    std::string_view shortcut; // as "Ctrl+0"; empty for none
+};
+
+inline constexpr std::array<ViewCommandText, 5> viewCommandTexts{{
+    {ViewCommand::ZoomIn, "ZoomIn", "Zoom &In", "Ctrl++"},
+    {ViewCommand::ZoomOut, "ZoomOut", "Zoom &Out", "Ctrl+-"},
+    {ViewCommand::ActualSize, "ActualSize", "&Actual Size", "Ctrl+0"},
+    {ViewCommand::PresentPicture, "PresentPicture", "Present Pic&ture", "F11"},
+    {ViewCommand::Present, "PresentClicked", "&Present", "F11"},
+}};
+
+// Zoom In also answers Ctrl with the '=' key, which holds '+' on many keyboards.
+inline constexpr std::string_view zoomInSecondShortcut = "Ctrl+=";
+
+const ViewCommandText& viewCommandText(ViewCommand command);
+
+// Whether the command can be chosen at the window's zoom factor (0 while a
+// web page shows the window at less than its own size).
+bool canZoom(ViewCommand command, int factor, int largestFactor);
+
+// The menu that the zoom and Present Picture close.
+inline constexpr std::string_view viewCommandsMenu = "View1";
+
+// The picture View > Present Picture shows: the one the pointer last crossed,
+// if it shows, or else the soap film or the top view, whichever shows.
+const Picture& pictureToPresent(const MainWindowModel& window, const Picture* pointed);
+
+} // namespace fringolab
