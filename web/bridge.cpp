@@ -6,6 +6,7 @@
 #include "control_description.h"
 #include "session/request_handling.h"
 #include "session/session.h"
+#include "session/view_commands.h"
 #include "web_windows.h"
 
 #include <emscripten/bind.h>
@@ -61,6 +62,28 @@ val pictureView(int width, int height, const std::vector<std::uint32_t>& rgba)
     result.set("pixels", val(emscripten::typed_memory_view(rgba.size() * 4,
                                                           reinterpret_cast<const std::uint8_t*>(rgba.data()))));
     return result;
+}
+
+// The zoom commands by their names, at the page's whole zoom factor (0 below
+// the window's own size): whether each can be chosen, and the factor it
+// chooses. A name of no zoom command is never enabled.
+const ViewCommandText* viewCommandNamed(const std::string& name)
+{
+    const auto found = std::find_if(viewCommandTexts.begin(), viewCommandTexts.end(),
+                                    [&name](const ViewCommandText& text) { return text.name == name; });
+    return found == viewCommandTexts.end() ? nullptr : &*found;
+}
+
+bool canChooseViewCommand(const std::string& name, int factor, int largestFactor)
+{
+    const ViewCommandText* command = viewCommandNamed(name);
+    return command && canZoom(command->command, factor, largestFactor);
+}
+
+int factorAfterViewCommand(const std::string& name, int factor, int largestFactor)
+{
+    const ViewCommandText* command = viewCommandNamed(name);
+    return command ? zoomedFactor(command->command, factor, largestFactor) : factor;
 }
 
 } // namespace
@@ -178,6 +201,13 @@ public:
     }
     // A link to an experiment: the page's own address, or one the user gave.
     std::string openLink(const std::string& link) { return apply(OpenLink{link}); }
+
+    // The picture View > Present Picture shows, by the name of the one the
+    // pointer last crossed ("" for none).
+    std::string pictureToPresent(const std::string& pointed)
+    {
+        return fringolab::pictureToPresent(window(), find<Picture>(pointed)).name();
+    }
 
     // The page's file dialogs answer later than the model asks. A dialog
     // asked without an answer counts as cancelled and is reported; the page
@@ -308,5 +338,8 @@ EMSCRIPTEN_BINDINGS(fringolab)
         .function("answerDialog", &WebWindow::answerDialog)
         .function("picture", &WebWindow::picture)
         .function("takeRequests", &WebWindow::takeRequests)
+        .function("pictureToPresent", &WebWindow::pictureToPresent)
         .class_function("requestKinds", &WebWindow::requestKinds);
+    emscripten::function("canChooseViewCommand", &fringolab::canChooseViewCommand);
+    emscripten::function("factorAfterViewCommand", &fringolab::factorAfterViewCommand);
 }

@@ -2,6 +2,7 @@
 
 #include "json_object.h"
 #include "session/front_end_texts.h"
+#include "session/view_commands.h"
 #include "window/about_box.h"
 #include "window/colour_chart_view.h"
 #include "window/experiment_link_texts.h"
@@ -85,7 +86,7 @@ std::string nameOrNull(const Control* control)
     return control ? JsonObject::quoted(control->name()) : "null";
 }
 
-std::string describeFixed(const Control& control)
+std::string describeFixed(const MainWindowModel& window, const Control& control)
 {
     JsonObject json;
     json.add("name", control.name())
@@ -129,11 +130,12 @@ std::string describeFixed(const Control& control)
         json.add("wrapWidth", static_cast<const Memo&>(control).wrapWidth);
         break;
     case ControlKind::Picture:
-        json.addJson("popupMenu", nameOrNull(static_cast<const Picture&>(control).popupMenu));
+        json.addJson("popupMenu", nameOrNull(static_cast<const Picture&>(control).popupMenu))
+            .add("presentable", isPresentable(window, control));
         break;
     case ControlKind::MenuItem: {
         const auto& item = static_cast<const MenuItem&>(control);
-        json.add("separator", item.isSeparator()).add("checkable", item.checkable);
+        json.add("separator", item.isSeparator()).add("checkable", item.checkable).add("shortcut", item.shortCut);
         break;
     }
     case ControlKind::Timer:
@@ -160,6 +162,9 @@ std::string describeControlState(const ControlState& state, std::string buffer)
         .add("tag", state.tag)
         .add("accessibleName", state.accessibleName)
         .add("accessibleDescription", state.accessibleDescription)
+        .add("accessibleValue", state.accessibleValue)
+        .add("announced", state.announced)
+        .add("coveredWhole", state.coveredWhole)
         .add("toolTip", state.toolTip);
     if (state.checked)
         json.add("checked", *state.checked);
@@ -243,6 +248,24 @@ std::string describePhysicsGuideTexts()
         .text();
 }
 
+// The commands the page adds to the View menu and to the pictures' pop-up
+// menus, in their order.
+std::string describeViewCommands()
+{
+    std::string commands = "[";
+    for (const ViewCommandText& command : viewCommandTexts)
+        commands += (commands.size() == 1 ? "" : ",") + JsonObject()
+                                                             .add("name", command.name)
+                                                             .add("caption", command.caption)
+                                                             .add("shortcut", command.shortcut)
+                                                             .text();
+    return JsonObject()
+        .add("menu", viewCommandsMenu)
+        .addJson("commands", commands + ']')
+        .add("zoomInSecondShortcut", zoomInSecondShortcut)
+        .text();
+}
+
 std::string describeLinkDialogTexts()
 {
     return JsonObject().add("title", linkDialogTexts.title).add("label", linkDialogTexts.label).text();
@@ -254,7 +277,7 @@ std::string describeFixedControls(const MainWindowModel& window)
 {
     std::string json = "[";
     for (const Control* control : window.controls())
-        json += (json.size() == 1 ? "" : ",") + describeFixed(*control);
+        json += (json.size() == 1 ? "" : ",") + describeFixed(window, *control);
     return json + ']';
 }
 
@@ -294,6 +317,7 @@ std::string describeTexts()
     return JsonObject()
         .addJson("page", describePageTexts())
         .addJson("linkDialog", describeLinkDialogTexts())
+        .addJson("view", describeViewCommands())
         .addJson("colourChart", describeColourChart())
         .addJson("intensityProfile", describeIntensityProfileTexts())
         .addJson("physicsGuide", describePhysicsGuideTexts())

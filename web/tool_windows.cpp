@@ -3,6 +3,7 @@
 // the intensity profile as JSON. The page lays them out and paints them.
 
 #include "json_object.h"
+#include "numeric/shortest_decimal.h"
 #include "optics/film_colour_function.h"
 #include "records/safe_file_write.h"
 #include "web_windows.h"
@@ -13,7 +14,6 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
-#include <cstdio>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -57,14 +57,6 @@ std::string physicsGuidePage(int experiment)
     return std::string(guidePageOf(experiment));
 }
 
-// Enough digits for a plot; the module's locale writes a decimal point.
-std::string number(double value)
-{
-    char digits[32];
-    std::snprintf(digits, sizeof digits, "%.9g", value);
-    return digits;
-}
-
 } // namespace
 
 std::string describeIntensityProfile(const MainWindowModel& window)
@@ -72,10 +64,11 @@ std::string describeIntensityProfile(const MainWindowModel& window)
     const IntensityProfile profile = intensityProfileOf(window);
     std::string samples = "[";
     for (const IntensityProfile::Sample& sample : profile.samples)
-        samples += (samples.size() == 1 ? "[" : ",[") + std::to_string(sample.offset) + ',' + number(sample.picture) +
-                   ',' + number(sample.twoBeam) + ',' + number(sample.multipleReflections) + ']';
+        samples += (samples.size() == 1 ? "[" : ",[") + std::to_string(sample.offset) + ',' +
+                   shortestDecimal(sample.picture) + ',' + shortestDecimal(sample.twoBeam) + ',' +
+                   shortestDecimal(sample.multipleReflections) + ']';
     return JsonObject()
-        .addJson("millimetresPerPixel", number(profile.millimetresPerPixel))
+        .addJson("millimetresPerPixel", shortestDecimal(profile.millimetresPerPixel))
         .add("line", profileLineText(profile))
         .add("multipleReflections", multipleReflectionsName(profile))
         .add("millimetresAxis", positionAxisTitle(true))

@@ -8,6 +8,7 @@
 #include "colour_chart_window.h"
 #include "intensity_profile_window.h"
 #include "control_look.h"
+#include "covered_accessibility.h"
 #include "memo_edit.h"
 #include "physics_guide.h"
 #include "window_zoom.h"
@@ -28,6 +29,7 @@ MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
+    installCoveredAccessibility();
     setWindowTitle(toQString(MainWindowModel::appearance.caption));
     createMenus();
     createSurface();

@@ -52,8 +52,11 @@ void MainWindow::createMenus()
     for (Control* control : model().controls()) {
         if (control->kind() == ControlKind::MainMenu) {
             for (Control* entry : model().controls())
-                if (entry->parent == control && entry->kind() == ControlKind::MenuItem)
-                    addMenuItems(menuBar()->addMenu(toQString(entry->caption)), *entry);
+                if (entry->parent == control && entry->kind() == ControlKind::MenuItem) {
+                    QMenu* menu = menuBar()->addMenu(toQString(entry->caption));
+                    menu->setObjectName(toQString(entry->name()));
+                    addMenuItems(menu, *entry);
+                }
         } else if (control->kind() == ControlKind::PopupMenu) {
             auto* menu = new QMenu(this);
             menu->setObjectName(toQString(control->name()));

@@ -3,8 +3,10 @@
 #include "window/accessible_text.h"
 #include "window/keyboard_order.h"
 #include "control_look.h"
+#include "covered_accessibility.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QLabel>
 #include <QShortcut>
@@ -19,15 +21,25 @@ namespace fringolab {
 
 namespace {
 
-void setAccessibleTexts(QWidget* widget, const QString& name, const QString& description, const QString& tip)
+// Returns whether the name changed.
+bool setAccessibleTexts(QWidget* widget, const QString& name, const QString& description, const QString& tip)
 {
     // Each change is announced, so only real changes are made.
-    if (widget->accessibleName() != name)
+    const bool renamed = widget->accessibleName() != name;
+    if (renamed)
         widget->setAccessibleName(name);
     if (widget->accessibleDescription() != description)
         widget->setAccessibleDescription(description);
     if (widget->toolTip() != tip)
         widget->setToolTip(tip);
+    return renamed;
+}
+
+// Read out at once, wherever the focus is.
+void announce(QWidget* widget)
+{
+    QAccessibleEvent event(widget, QAccessible::Alert);
+    QAccessible::updateAccessibility(&event);
 }
 
 } // namespace
@@ -69,8 +81,11 @@ void MainWindow::refreshAccessibleTexts(const std::vector<ControlState>& states)
         QWidget* widget = placedWidget(state.control);
         if (!widget)
             continue;
-        setAccessibleTexts(widget, toQString(state.accessibleName), toQString(state.accessibleDescription),
-                           toQString(state.toolTip));
+        const bool renamed = setAccessibleTexts(widget, toQString(state.accessibleName),
+                                                toQString(state.accessibleDescription), toQString(state.toolTip));
+        if (renamed && state.announced && state.showing && !state.accessibleName.empty())
+            announce(widget);
+        setCoveredWhole(widget, state.coveredWhole);
         if (state.control->kind() != ControlKind::Notebook)
             continue;
         QTabBar* tabs = static_cast<QTabWidget*>(widget)->tabBar();

@@ -5,27 +5,17 @@
 #include "picture_view.h"
 #include "presentation_view.h"
 #include "window_zoom.h"
+#include "session/view_commands.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 
-#include "session/view_commands.h"
-
 // The View menu: the window's whole-number scale factor, and any picture shown
 // alone on a whole screen.
 
 namespace fringolab {
-
-namespace {
-
-QString withoutMnemonic(QString title)
-{
-    return title.remove(QLatin1Char('&'));
-}
-
-} // namespace
 
 template <typename Receiver, typename Slot>
 QAction* MainWindow::addViewCommand(QMenu* menu, ViewCommand command, Receiver* receiver, Slot slot)
@@ -64,19 +54,7 @@ void MainWindow::createViewCommands()
 
 QMenu* MainWindow::viewMenu()
 {
-    // One View menu, whoever makes it first, before Help.
-    QAction* help = nullptr;
-    for (QAction* action : menuBar()->actions()) {
-        const QString title = withoutMnemonic(action->text());
-        if (title == QLatin1String("View") && action->menu())
-            return action->menu();
-        if (title == QLatin1String("Help"))
-            help = action;
-    }
-    auto* menu = new QMenu(tr("&View"), menuBar());
-    menu->setObjectName(QStringLiteral("viewMenu"));
-    menuBar()->insertMenu(help, menu);
-    return menu;
+    return menuBar()->findChild<QMenu*>(toQString(viewCommandsMenu));
 }
 
 void MainWindow::addPresentToPictureMenus(QAction* presentPicture)
@@ -98,8 +76,10 @@ void MainWindow::addPresentToPictureMenus(QAction* presentPicture)
     auto* crossMenu = new QMenu(this);
     crossMenu->addAction(presentClicked);
 
-    for (Picture* picture :
-         {&model().sideView, &model().topView, &model().soapFilmView, &model().soapFilmCrossSection}) {
+    for (Control* control : model().controls()) {
+        if (!isPresentable(model(), *control))
+            continue;
+        auto* picture = static_cast<Picture*>(control);
         auto* view = static_cast<PictureView*>(widgetOf_.at(picture));
         connect(view, &PictureView::pointerMoved, this, [this, picture] { pointedPicture_ = picture; });
         if (!picture->popupMenu)

@@ -1,7 +1,5 @@
 #include "picture_view.h"
 
-#include "picture_accessibility.h"
-
 #include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -10,7 +8,6 @@ namespace fringolab {
 
 PictureView::PictureView(QWidget* parent) : QWidget(parent)
 {
-    installPictureAccessibility();
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }

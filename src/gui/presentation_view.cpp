@@ -2,12 +2,11 @@
 
 #include "control_look.h"
 #include "session/view_commands.h"
+#include "session/window_scale.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
-
-#include <algorithm>
 
 namespace fringolab {
 
@@ -33,7 +32,8 @@ int PresentationView::enlargement() const
     if (image_.isNull())
         return 1;
     const QSize screenPixels = size() * devicePixelRatio();
-    return std::max(1, std::min(screenPixels.width() / image_.width(), screenPixels.height() / image_.height()));
+    return largestFittingScale({image_.width(), image_.height()}, {0, 0},
+                               {screenPixels.width(), screenPixels.height()});
 }
 
 void PresentationView::paintEvent(QPaintEvent*)

@@ -2,6 +2,7 @@
 
 #include "screen_scale.h"
 
+#include "session/view_commands.h"
 #include "session/window_scale.h"
 
 #include <QBackingStore>
@@ -74,17 +75,17 @@ void WindowZoom::showFitted()
 
 void WindowZoom::zoomIn()
 {
-    requestFactor(std::min(factor() + 1, largestFactor()));
+    requestFactor(zoomedFactor(ViewCommand::ZoomIn, factor(), largestFactor()));
 }
 
 void WindowZoom::zoomOut()
 {
-    requestFactor(std::max(factor() - 1, 1));
+    requestFactor(zoomedFactor(ViewCommand::ZoomOut, factor(), largestFactor()));
 }
 
 void WindowZoom::actualSize()
 {
-    requestFactor(1);
+    requestFactor(zoomedFactor(ViewCommand::ActualSize, factor(), largestFactor()));
 }
 
 void WindowZoom::requestFactor(int factor)

@@ -1,10 +1,9 @@
 #include "optics/colour_chart.h"
 
+#include "numeric/shortest_decimal.h"
+
 #include <array>
-#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 namespace fringolab {
 
@@ -84,36 +83,6 @@ const char* orderWord(int order)
     }
 }
 
-void appendNumber(std::string& text, auto value)
-{
-    std::array<char, 32> digits{};
-    const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), value);
-    text.append(digits.data(), result.ptr);
-}
-
-#if defined(__EMSCRIPTEN__)
-// This emscripten's C++ library has no to_chars for doubles. As to_chars
-// does, take the fewest digits that read back as the same value, and of the
-// fixed and the scientific form the shorter, the fixed one on a tie.
-std::string shortestForm(double value, const char* format, int limit)
-{
-    std::array<char, 512> digits{};
-    for (int precision = 0; precision <= limit; ++precision) {
-        std::snprintf(digits.data(), digits.size(), format, precision, value);
-        if (std::strtod(digits.data(), nullptr) == value)
-            break;
-    }
-    return digits.data();
-}
-
-void appendNumber(std::string& text, double value)
-{
-    const std::string scientific = shortestForm(value, "%.*g", 17);
-    const std::string fixed = shortestForm(value, "%.*f", 340);
-    text += fixed.size() <= scientific.size() ? fixed : scientific;
-}
-#endif
-
 int channel(Colour colour, int index)
 {
     return (colour >> (8 * index)) & 0xFF;
@@ -136,11 +105,11 @@ std::string formatChartRows(const std::vector<ChartRow>& rows)
 {
     std::string text;
     for (const ChartRow& row : rows) {
-        appendNumber(text, row.gap);
+        text += shortestDecimal(row.gap);
         for (Colour colour : {row.colours.reflected, row.colours.transmitted})
             for (int index = 0; index < 3; ++index) {
                 text += ' ';
-                appendNumber(text, channel(colour, index));
+                text += std::to_string(channel(colour, index));
             }
         text += '\n';
     }

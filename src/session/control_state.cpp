@@ -1,5 +1,6 @@
 #include "session/control_state.h"
 
+#include "session/reachability.h"
 #include "window/accessible_text.h"
 #include "window/main_window_model.h"
 
@@ -68,6 +69,9 @@ void describeControl(const MainWindowModel& window, const Control& control, Cont
 
     state.accessibleName = accessibleName(window, control);
     state.accessibleDescription = accessibleDescription(window, control);
+    state.accessibleValue = accessibleValue(window, control);
+    state.announced = isAnnounced(window, control);
+    state.coveredWhole = hasPlace(control.kind()) && isCoveredWhole(window, control);
     state.toolTip = toolTip(window, control);
 }
 

@@ -33,6 +33,9 @@ struct ControlState {
     std::optional<int> interval;     // timers, in milliseconds
     std::string accessibleName;
     std::string accessibleDescription;
+    std::string accessibleValue;  // sliders: the value with its unit
+    bool announced = false;       // a change of its caption is read out at once
+    bool coveredWhole = false;    // hidden under controls above it, so a screen reader passes over it
     std::string toolTip;
 
     friend bool operator==(const ControlState&, const ControlState&) = default;

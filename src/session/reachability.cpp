@@ -19,6 +19,13 @@ bool coversPoint(const Control& control, int x, int y)
     return hasPlace(control.kind()) && isShowing(control) && contains(control, x, y);
 }
 
+// Whether the control, shown, holds the rectangle given in its parent's coordinates.
+bool coversRect(const Control& control, int left, int top, int width, int height)
+{
+    return hasPlace(control.kind()) && isShowing(control) && left >= control.left && top >= control.top &&
+           left + width <= control.left + control.width && top + height <= control.top + control.height;
+}
+
 } // namespace
 
 bool canOperate(const Control& control)
@@ -38,6 +45,19 @@ bool isCoveredAt(const MainWindowModel& window, const Control& control, int x, i
         const auto above = std::find(controls.begin(), controls.end(), level) + 1;
         for (auto sibling = above; sibling != controls.end(); ++sibling)
             if ((*sibling)->parent == level->parent && coversPoint(**sibling, x, y))
+                return true;
+    }
+    return false;
+}
+
+bool isCoveredWhole(const MainWindowModel& window, const Control& control)
+{
+    const std::vector<Control*>& controls = window.controls();
+    for (const Control* level = &control; level; level = level->parent) {
+        const auto above = std::find(controls.begin(), controls.end(), level) + 1;
+        for (auto sibling = above; sibling != controls.end(); ++sibling)
+            if ((*sibling)->parent == level->parent &&
+                coversRect(**sibling, level->left, level->top, level->width, level->height))
                 return true;
     }
     return false;

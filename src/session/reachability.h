@@ -14,6 +14,10 @@ bool canOperate(const Control& control);
 // above it, or above one of its parents.
 bool isCoveredAt(const MainWindowModel& window, const Control& control, int x, int y);
 
+// Whether controls shown above it, or above one of its parents, hide the whole
+// control, so that nobody can see it: a screen reader passes over it.
+bool isCoveredWhole(const MainWindowModel& window, const Control& control);
+
 // Whether the point of the window's client area shows the bare background.
 bool isBareBackground(const MainWindowModel& window, int x, int y);
 

@@ -5,6 +5,7 @@
 
 namespace fringolab {
 
+class Control;
 class MainWindowModel;
 class Picture;
 
@@ -35,14 +36,20 @@ inline constexpr std::string_view zoomInSecondShortcut = "Ctrl+=";
 const ViewCommandText& viewCommandText(ViewCommand command);
 
 // Whether the command can be chosen at the window's zoom factor (0 while a
-// web page shows the window at less than its own size).
+// web page shows the window at less than its own size), and the factor it
+// then chooses, from 1 to the largest that fits.
 bool canZoom(ViewCommand command, int factor, int largestFactor);
+int zoomedFactor(ViewCommand command, int factor, int largestFactor);
 
 // The menu that the zoom and Present Picture close.
 inline constexpr std::string_view viewCommandsMenu = "View1";
 
-// The picture View > Present Picture shows: the one the pointer last crossed,
-// if it shows, or else the soap film or the top view, whichever shows.
+// Whether the picture can be shown alone: the cross section, the top view,
+// the soap film and its cross section. Each has Present on its pop-up menu.
+bool isPresentable(const MainWindowModel& window, const Control& picture);
+
+// The picture View > Present Picture shows: the one of those the pointer last
+// crossed, if it shows, or else the soap film or the top view, whichever shows.
 const Picture& pictureToPresent(const MainWindowModel& window, const Picture* pointed);
 
 } // namespace fringolab

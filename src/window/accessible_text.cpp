@@ -18,13 +18,16 @@ std::string lowerCase(std::string text)
     return text;
 }
 
+// The light of the chosen wavelength, as the swatch shows it.
+std::string wavelengthText(const MainWindowModel& window)
+{
+    const std::string wavelength = sliderShownValue(window, window.wavelengthSlider);
+    return window.blackAndWhiteCheckBox.checked() ? wavelength + " in black and white" : wavelength;
+}
+
 std::string lightText(const MainWindowModel& window)
 {
-    if (window.whiteLightCheckBox.checked())
-        return "white light";
-    const std::string wavelength =
-        std::to_string(shownValueAt(window, window.wavelengthSlider, window.wavelengthSlider.position())) + " nm";
-    return window.blackAndWhiteCheckBox.checked() ? wavelength + " in black and white" : wavelength;
+    return window.whiteLightCheckBox.checked() ? "white light" : wavelengthText(window);
 }
 
 // The set-up that the wedge and rings pictures show, by the current experiment.
@@ -63,6 +66,8 @@ std::string pictureName(const MainWindowModel& window, const Control& picture)
         return soapFilmText(window);
     if (&picture == &window.soapFilmCrossSection)
         return "Cross section of the soap film";
+    if (&picture == &window.swatchPicture)
+        return "Colour of the light: " + wavelengthText(window);
     return {};
 }
 
@@ -163,6 +168,18 @@ std::string accessibleDescription(const MainWindowModel& window, const Control& 
     const auto found = std::find_if(std::begin(texts), std::end(texts),
                                     [&control](const Text& text) { return text.control == &control; });
     return found == std::end(texts) ? std::string() : found->description;
+}
+
+std::string accessibleValue(const MainWindowModel& window, const Control& control)
+{
+    if (control.kind() != ControlKind::ScrollBar)
+        return {};
+    return sliderShownValue(window, static_cast<const ScrollBar&>(control));
+}
+
+bool isAnnounced(const MainWindowModel& window, const Control& control)
+{
+    return &control == &window.lengthLabel;
 }
 
 std::string toolTip(const MainWindowModel& window, const Control& control)

@@ -29,6 +29,15 @@ const Control* nameLabelOf(const MainWindowModel& window, const Control& control
 // after its name; empty where the name says it all.
 std::string accessibleDescription(const MainWindowModel& window, const Control& control);
 
+// The value a screen reader reads for a slider, with its unit ("452 nm");
+// empty for the other controls.
+std::string accessibleValue(const MainWindowModel& window, const Control& control);
+
+// Whether a change of the control's text is read out at once, wherever the
+// focus is: the length the ruler measured, which appears away from the
+// picture being clicked.
+bool isAnnounced(const MainWindowModel& window, const Control& control);
+
 // The tip shown under the pointer, for the controls whose caption does not
 // explain them; empty for the others.
 std::string toolTip(const MainWindowModel& window, const Control& control);

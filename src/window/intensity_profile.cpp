@@ -8,6 +8,7 @@
 #include "experiments/true_colour_fringes.h"
 #include "optics/film_colour_function.h"
 #include "optics/srgb.h"
+#include "numeric/shortest_decimal.h"
 
 #include <algorithm>
 #include <cmath>
@@ -181,6 +182,16 @@ std::string profileLineText(const IntensityProfile& profile)
                                            : "along the picture's middle row";
     return std::string(profile.reflection ? "Reflected" : "Transmitted") + " light " + where + ", from (" +
            std::to_string(profile.startX) + ", " + std::to_string(profile.startY) + ")";
+}
+
+std::string formatIntensityProfile(const IntensityProfile& profile)
+{
+    std::string text = profileLineText(profile) + "\nmillimetres per pixel " +
+                       shortestDecimal(profile.millimetresPerPixel) + '\n';
+    for (const IntensityProfile::Sample& sample : profile.samples)
+        text += std::to_string(sample.offset) + ' ' + shortestDecimal(sample.picture) + ' ' +
+                shortestDecimal(sample.twoBeam) + ' ' + shortestDecimal(sample.multipleReflections) + '\n';
+    return text;
 }
 
 } // namespace fringolab

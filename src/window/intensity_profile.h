@@ -61,4 +61,11 @@ std::string positionAxisTitle(bool millimetres);
 // Where the line runs: "Reflected light along the ruler, from (120, 60)".
 std::string profileLineText(const IntensityProfile& profile);
 
+// The profile as text: its line, its scale and then a line per sample, its
+// offset and its three values, each number exact in its shortest form.
+//   Reflected light along the picture's middle row, from (0, 48)
+//   millimetres per pixel 0.006
+//   0 0.25 0.2436 0.19
+std::string formatIntensityProfile(const IntensityProfile& profile);
+
 } // namespace fringolab

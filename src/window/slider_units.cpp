@@ -32,11 +32,14 @@ int shownValueAt(const MainWindowModel& window, const ScrollBar& bar, int positi
     return position;
 }
 
+std::string sliderShownValue(const MainWindowModel& window, const ScrollBar& bar)
+{
+    return std::to_string(shownValueAt(window, bar, bar.position())) + quantityOf(window, bar).unit;
+}
+
 std::string sliderValueText(const MainWindowModel& window, const ScrollBar& bar)
 {
-    const Quantity quantity = quantityOf(window, bar);
-    return std::string(quantity.name) + " " + std::to_string(shownValueAt(window, bar, bar.position())) +
-           quantity.unit;
+    return std::string(quantityOf(window, bar).name) + " " + sliderShownValue(window, bar);
 }
 
 std::string sliderRangeText(const MainWindowModel& window, const ScrollBar& bar)

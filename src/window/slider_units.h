@@ -12,6 +12,9 @@ class MainWindowModel;
 // the curvature as it is.
 int shownValueAt(const MainWindowModel& window, const ScrollBar& bar, int position);
 
+// "452 nm", "500 µm", "40": the value the slider shows now with its unit.
+std::string sliderShownValue(const MainWindowModel& window, const ScrollBar& bar);
+
 // "Wavelength 452 nm", "Thickness 500 µm", "Curvature 40": the slider and the
 // value it shows now, for a screen reader.
 std::string sliderValueText(const MainWindowModel& window, const ScrollBar& bar);

@@ -8,7 +8,10 @@ import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { nativeScene } from './native_scene.mjs';
-import { launchBrowser, openPage, pixelOf, pngInPage, shownPictures, site, startServer } from './page_session.mjs';
+import {
+  assertSamePicture, clickControl, clickTab, launchBrowser, openMenuItem, openPage, pixelOf, pngInPage, shownPictures, site,
+  startServer,
+} from './page_session.mjs';
 
 let browser;
 let server;
@@ -23,23 +26,6 @@ after(async () => {
   await browser?.close();
   server?.close();
 });
-
-// Names the first wrong pixel and how many are wrong.
-function assertSamePicture(name, actual, expected) {
-  assert.equal(`${actual.width}x${actual.height}`, `${expected.width}x${expected.height}`, `${name}: size`);
-  let wrong = 0;
-  let first = null;
-  for (let i = 0; i < expected.rgb.length; i += 3) {
-    if (actual.rgb[i] !== expected.rgb[i] || actual.rgb[i + 1] !== expected.rgb[i + 1] || actual.rgb[i + 2] !== expected.rgb[i + 2]) {
-      if (wrong++ === 0) first = i / 3;
-    }
-  }
-  if (wrong > 0) {
-    const x = first % expected.width;
-    const y = Math.floor(first / expected.width);
-    assert.fail(`${name}: ${wrong} pixels differ from the native picture, the first at (${x}, ${y})`);
-  }
-}
 
 // What the page's elements show, in the driver's terms: each control's
 // caption, whether it is visible and enabled itself, and its value.
@@ -123,19 +109,6 @@ async function assertSameAsNative(page, events, options) {
   }
   assert.deepEqual(page.errors, []);
   return native;
-}
-
-async function clickControl(page, name) {
-  await page.click(`[data-control="${name}"]`);
-}
-
-async function clickTab(page, index) {
-  await page.click(`[data-control="typenb"] [role="tab"][data-page="${index}"]`);
-}
-
-async function openMenuItem(page, menu, item) {
-  await clickControl(page, menu);
-  await page.click(`.menu [data-control="${item}"]`);
 }
 
 describe('the page matches the native program', () => {
@@ -541,7 +514,7 @@ describe('the page as a program', () => {
     // at build time; the module does not carry them.
     const { texts, ...window } = written;
     assert.deepEqual(window, live);
-    assert.deepEqual(Object.keys(texts), ['page', 'linkDialog', 'colourChart', 'intensityProfile', 'physicsGuide']);
+    assert.deepEqual(Object.keys(texts), ['page', 'linkDialog', 'view', 'colourChart', 'intensityProfile', 'physicsGuide']);
     await page.close();
   });
 
@@ -635,8 +608,10 @@ describe('the page as a program', () => {
     await openMenuItem(page, 'View1', 'ColourChart1');
     await page.waitForFunction(() => document.getElementById('colour-chart').open);
     const strips = await (await page.$('#chart-strips')).boundingBox();
-    // A gap of 450 nm: the strips begin 40 pixels in and are 750 wide for 1500 nm.
-    await page.mouse.click(strips.x + 40 + 225, strips.y + 60);
+    // A gap of 450 nm: the strips begin 40 pixels in and are 750 wide for
+    // 1500 nm; the chart shrinks to fit the page.
+    const shrunk = strips.width / 830;
+    await page.mouse.click(strips.x + (40 + 225.5) * shrunk, strips.y + 60 * shrunk);
     assert.match(await page.$eval('#chart-reading', (p) => p.textContent),
                  /^Gap 45[01] nm \(order 1\.64 at 550 nm\): second-order greenish yellow$/);
     await page.click('#chart-wavelength', { clickCount: 3 });

@@ -1,9 +1,10 @@
 // The web page in the system's Chromium: a small static server for the built
-// site, one browser for all tests, and a page per test with a clock and a
-// save dialog that the test controls.
+// site, one browser for all tests, a page per test with a clock and a save
+// dialog that the test controls, and what tests do on it and check of it.
 import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
 import { extname, join, resolve } from 'node:path';
+import assert from 'node:assert/strict';
 import puppeteer from 'puppeteer-core';
 
 const repository = resolve(import.meta.dirname, '..', '..');
@@ -169,4 +170,35 @@ export async function pixelOf(page, picture, x, y) {
     return Math.min(Math.max(Math.round(edge + scale / 2), Math.ceil(edge)), Math.ceil(edge + scale) - 1);
   };
   return { x: within(box.x, x, box.width / size[0]), y: within(box.y, y, box.height / size[1]) };
+}
+
+// Names the first wrong pixel and how many are wrong.
+export function assertSamePicture(name, actual, expected) {
+  assert.equal(`${actual.width}x${actual.height}`, `${expected.width}x${expected.height}`, `${name}: size`);
+  let wrong = 0;
+  let first = null;
+  for (let i = 0; i < expected.rgb.length; i += 3) {
+    if (actual.rgb[i] !== expected.rgb[i] || actual.rgb[i + 1] !== expected.rgb[i + 1] || actual.rgb[i + 2] !== expected.rgb[i + 2]) {
+      if (wrong++ === 0) first = i / 3;
+    }
+  }
+  if (wrong > 0) {
+    const x = first % expected.width;
+    const y = Math.floor(first / expected.width);
+    assert.fail(`${name}: ${wrong} pixels differ from the native picture, the first at (${x}, ${y})`);
+  }
+}
+
+// Acting on the window's controls as a user does.
+export async function clickControl(page, name) {
+  await page.click(`[data-control="${name}"]`);
+}
+
+export async function clickTab(page, index) {
+  await page.click(`[data-control="typenb"] [role="tab"][data-page="${index}"]`);
+}
+
+export async function openMenuItem(page, menu, item) {
+  await clickControl(page, menu);
+  await page.click(`.menu [data-control="${item}"]`);
 }

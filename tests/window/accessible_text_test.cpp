@@ -48,6 +48,7 @@ TEST_F(AccessibleText, NamesEveryControlAfterStartUp)
         {&window.topView, "Top view: air wedge, spacer 500 \u00B5m, 452 nm"},
         {&window.soapFilmView, "Soap film, reflected light, draining"},
         {&window.soapFilmCrossSection, "Cross section of the soap film"},
+        {&window.swatchPicture, "Colour of the light: 452 nm"},
         // Nothing on the screen stands for these.
         {&window.topViewCleanCopy, ""},
         {&window.sideViewCleanCopy, ""},
@@ -87,6 +88,8 @@ TEST_F(AccessibleText, PictureNamesFollowTheSettings)
          "Top view: air wedge, spacer 500 \u00B5m, white light"},
         {"black and white", [](MainWindowModel& f) { f.blackAndWhiteCheckBox.userClick(); }, &MainWindowModel::topView,
          "Top view: air wedge, spacer 500 \u00B5m, 452 nm in black and white"},
+        {"swatch in black and white", [](MainWindowModel& f) { f.blackAndWhiteCheckBox.userClick(); },
+         &MainWindowModel::swatchPicture, "Colour of the light: 452 nm in black and white"},
         {"soap film page", [](MainWindowModel& f) { f.experimentNotebook.selectPage(2); }, &MainWindowModel::topView, "Top view"},
         {"transmitted", [](MainWindowModel& f) { f.transmittedRadio.select(); }, &MainWindowModel::soapFilmView,
          "Soap film, transmitted light, draining"},
@@ -114,6 +117,35 @@ TEST_F(AccessibleText, PictureNamesFollowTheSettings)
         c.change(changed);
         EXPECT_EQ(accessibleName(changed, changed.*c.picture), c.name) << c.what;
     }
+}
+
+// A slider's value is read with its unit as its label shows it; its name
+// says the same with what it sets.
+TEST_F(AccessibleText, ReadsEachSlidersValueWithItsUnit)
+{
+    window.wavelengthSlider.setPosition(window.wavelengthSlider.maximum);
+    window.spacerThicknessSlider.setPosition(2750);
+    window.curvatureSlider.setPosition(73);
+    const std::pair<const ScrollBar*, const char*> cases[] = {
+        {&window.wavelengthSlider, "696 nm"},
+        {&window.spacerThicknessSlider, "2750 \u00B5m"},
+        {&window.curvatureSlider, "73"},
+    };
+    for (const auto& [slider, value] : cases) {
+        EXPECT_EQ(accessibleValue(window, *slider), value) << slider->name();
+        EXPECT_TRUE(accessibleName(window, *slider).ends_with(std::string(" ") + value)) << slider->name();
+    }
+    const std::initializer_list<const Control*> others{&window.measureCheckBox, &window.wavelengthLabel, &window.topView};
+    for (const Control* other : others)
+        EXPECT_EQ(accessibleValue(window, *other), "") << other->name();
+}
+
+// Only the measured length is read out as it changes: it appears away from
+// the picture the user clicks on.
+TEST_F(AccessibleText, AnnouncesTheMeasuredLengthOnly)
+{
+    for (const Control* control : window.controls())
+        EXPECT_EQ(isAnnounced(window, *control), control == &window.lengthLabel) << control->name();
 }
 
 TEST_F(AccessibleText, DescribesAndTipsTheControlsWhoseCaptionDoesNotExplainThem)

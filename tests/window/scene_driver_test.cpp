@@ -1,5 +1,7 @@
 #include "support/scene_process.h"
 #include "support/scratch_folder.h"
+#include "window/intensity_profile.h"
+#include "window/main_window_model.h"
 
 #include <gtest/gtest.h>
 
@@ -302,6 +304,31 @@ TEST_F(SceneDriver, WritesTheColourChartRowByRow)
     fs::remove_all(out());
     ASSERT_EQ(run({"tab 1"}), 0) << errors();
     EXPECT_FALSE(fs::exists(out() / "chart.txt"));
+}
+
+// The profile as it stood at the event, exact to the last digit: the same
+// as the model's own at that moment, not at the end of the scene.
+TEST_F(SceneDriver, WritesTheIntensityProfileAsItStoodAtTheEvent)
+{
+    ASSERT_EQ(run({"click measurecb", "move basecolorim 100 60", "release basecolorim 100 60",
+                   "move basecolorim 300 90", "profile", "tab 2"}),
+              0)
+        << errors();
+    MainWindowModel window;
+    window.startUp();
+    window.measureCheckBox.userClick();
+    window.topView.mouseMove(100, 60);
+    window.topView.mouseUp(100, 60);
+    window.topView.mouseMove(300, 90);
+    const std::string profile = readFile(out() / "profile.txt");
+    EXPECT_EQ(profile, formatIntensityProfile(intensityProfileOf(window)));
+    EXPECT_TRUE(profile.starts_with("Reflected light along the ruler, from (100, 60)\nmillimetres per pixel 0.0"))
+        << profile;
+    EXPECT_EQ(std::count(profile.begin(), profile.end(), '\n'), 2 + 201);
+
+    fs::remove_all(out());
+    ASSERT_EQ(run({"tab 1"}), 0) << errors();
+    EXPECT_FALSE(fs::exists(out() / "profile.txt"));
 }
 
 TEST_F(SceneDriver, MeasuresAndEndsTheMeasurementOnTheBackground)

@@ -34,6 +34,7 @@ const char* const usage =
     "  openfile PATH         (answers the next open dialog; canceldialog cancels it)\n"
     "  openlink LINK         (answers the next link dialog, File > Open Link)\n"
     "  chart D0 D1 N         (N gaps from D0 to D1 nm and their colours, to chart.txt)\n"
+    "  profile               (the intensity profile as it stands, to profile.txt)\n"
     "Every event is played before anything is written. A scene with an event\n"
     "that is malformed or that a user could not perform then exits with 2 and\n"
     "writes nothing, neither the folder nor a saved file (but a file it saved\n"
@@ -81,7 +82,7 @@ int main(int argc, char** argv)
             player.play(event);
 
         player.commitSaves();
-        writeSceneOutput(folder, session.window(), player.platform(), player.chart());
+        writeSceneOutput(folder, session.window(), player.platform(), player.readings());
     } catch (const SceneError& error) {
         return fail(error.what(), exitBadScene);
     } catch (const std::exception& error) {

@@ -24,6 +24,7 @@ const std::map<std::string, EventType, std::less<>> eventTypes{
     {"savefile", EventType::SaveFile}, {"openfile", EventType::OpenFile},
     {"openlink", EventType::OpenLink},
     {"canceldialog", EventType::CancelDialog}, {"chart", EventType::Chart},
+    {"profile", EventType::Profile},
 };
 
 // Enough for any chart worth reading; more would only fill the disk.
@@ -262,6 +263,9 @@ SceneEvent parseEvent(const std::string& text, MainWindowModel& window)
         event.number = reader.number(3);
         if (event.number < 1 || event.number > maxChartRows)
             reader.fail("a chart has from 1 to " + std::to_string(maxChartRows) + " rows");
+        break;
+    case EventType::Profile:
+        reader.expectWords(1);
         break;
     }
     return event;

@@ -17,7 +17,7 @@ public:
 
 enum class EventType {
     Scroll, Step, Select, Click, Tab, Tick, Move, Release, Focus, Type, SaveFile, OpenFile, OpenLink, CancelDialog,
-    Chart
+    Chart, Profile
 };
 
 // One user event of a scene, checked against the window's controls.
@@ -39,7 +39,8 @@ struct SceneEvent {
 // "tab INDEX", "tick N", "move NAME X Y", "release NAME X Y" (NAME a picture or
 // "form"), "focus NAME", "type NAME TEXT" (\n for Enter), "savefile PATH",
 // "openfile PATH", "openlink LINK", "canceldialog", "chart D0 D1 N" (N ≥ 1 gaps from D0 to
-// D1 nm, written to chart.txt). Throws SceneError for anything else.
+// D1 nm, written to chart.txt), "profile" (the intensity profile, written to
+// profile.txt). Throws SceneError for anything else.
 SceneEvent parseEvent(const std::string& text, MainWindowModel& window);
 
 } // namespace fringolab

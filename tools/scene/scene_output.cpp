@@ -83,7 +83,7 @@ private:
 } // namespace
 
 void writeSceneOutput(const std::filesystem::path& folder, const MainWindowModel& window,
-                      const PlatformRecord& platform, const std::optional<std::string>& chart)
+                      const PlatformRecord& platform, const SceneReadings& readings)
 {
     OutputFolder output(folder);
     OutputFiles files(folder);
@@ -96,8 +96,10 @@ void writeSceneOutput(const std::filesystem::path& folder, const MainWindowModel
         files.addPicture("clipboard", *platform.clipboard);
     if (platform.clipboardText)
         files.add("clipboard.txt", *platform.clipboardText);
-    if (chart)
-        files.add("chart.txt", *chart);
+    if (readings.chart)
+        files.add("chart.txt", *readings.chart);
+    if (readings.profile)
+        files.add("profile.txt", *readings.profile);
     StateFacts facts = describeStateFacts(window);
     facts["aboutShown"] = std::to_string(platform.aboutBoxes);
     facts["physicsGuidePage"] = platform.physicsGuidePage ? std::to_string(*platform.physicsGuidePage) : "none";
@@ -109,7 +111,8 @@ void writeSceneOutput(const std::filesystem::path& folder, const MainWindowModel
     // The files that only some scenes write.
     const std::pair<const char*, bool> occasional[] = {{"clipboard.png", platform.clipboard.has_value()},
                                                        {"clipboard.txt", platform.clipboardText.has_value()},
-                                                       {"chart.txt", chart.has_value()}};
+                                                       {"chart.txt", readings.chart.has_value()},
+                                                       {"profile.txt", readings.profile.has_value()}};
     for (const auto& [name, written] : occasional) {
         std::error_code error;
         if (!written && !std::filesystem::remove(folder / name, error) && error)

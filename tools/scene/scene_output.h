@@ -8,15 +8,18 @@ namespace fringolab {
 
 class MainWindowModel;
 struct PlatformRecord;
+struct SceneReadings;
 
 // Writes every picture as NAME.png, the clipboard (if anything was copied) as
-// clipboard.png or, for a link, clipboard.txt, the colour chart's lines (if a chart event ran) as chart.txt,
-// and state.txt into the folder, creating it if missing, and removes a
-// clipboard.png or chart.txt of an earlier run that this one does not write.
+// clipboard.png or, for a link, clipboard.txt, the colour chart's lines and
+// the intensity profile (if a chart or profile event ran) as chart.txt and
+// profile.txt, and state.txt into the folder, creating it if missing, and
+// removes any of those occasional files of an earlier run that this one does
+// not write.
 // Every file is complete before any takes the place of an earlier one, so a
 // failure leaves the folder as it was. Throws std::runtime_error when
 // something cannot be written.
 void writeSceneOutput(const std::filesystem::path& folder, const MainWindowModel& window,
-                      const PlatformRecord& platform, const std::optional<std::string>& chart);
+                      const PlatformRecord& platform, const SceneReadings& readings);
 
 } // namespace fringolab

@@ -25,6 +25,13 @@ struct PlatformRecord {
     std::string exitRequest = "none";    // or "closeWindow", "endProgram"
 };
 
+// The readings that a scene asked for, as of the event that asked: the colour
+// chart's rows and the intensity profile.
+struct SceneReadings {
+    std::optional<std::string> chart;
+    std::optional<std::string> profile;
+};
+
 // Plays a scene's events on the session as the windowing platform would
 // deliver them: only what a user could do at that moment, moving the input
 // focus as clicks do, and answering the file dialogs from the answers given
@@ -39,8 +46,8 @@ public:
 
     const PlatformRecord& platform() const { return platform_; }
 
-    // The text of chart.txt from the last chart event, if there was one.
-    const std::optional<std::string>& chart() const { return chart_; }
+    // From the last chart and profile events, if there were any.
+    const SceneReadings& readings() const { return readings_; }
 
     // Puts the saved files in place, in the order of the saves. Throws
     // std::runtime_error when one cannot be written.
@@ -61,7 +68,7 @@ private:
     std::deque<DialogAnswer> dialogAnswers_;
     const SceneEvent* current_ = nullptr;
     PlatformRecord platform_;
-    std::optional<std::string> chart_;
+    SceneReadings readings_;
     std::vector<PendingFile> saves_;
 };
 

@@ -288,11 +288,13 @@
     const canvas = document.createElement('canvas');
     canvas.id = control.name;
     canvas.setAttribute('role', 'img');
+    const hasMenu = control.popupMenu || control.presentable;
     canvas.addEventListener('pointermove', (event) => {
       const at = pointIn(canvas, event);
       pointerMoved(control.name, at.x, at.y, canvas.hasPointerCapture(event.pointerId));
     });
     canvas.addEventListener('pointerdown', (event) => {
+      touchedLast = event.pointerType === 'touch';
       // The picture keeps the pointer until it is released, as a window's
       // control keeps the mouse while a button is down: the moves and the
       // release reach it even outside, in its own coordinates.
@@ -305,14 +307,18 @@
     canvas.addEventListener('pointerup', (event) => {
       const at = pointIn(canvas, event);
       act(control.name, () => model.pointerUp(control.name, at.x, at.y, true));
-      if (event.button === 2 && control.popupMenu) openPopup(control.popupMenu, event.clientX, event.clientY);
+      if (event.button === 2 && hasMenu) openPopup(control, event.clientX, event.clientY);
     });
     canvas.addEventListener('contextmenu', (event) => {
       event.preventDefault();
-      // From the keyboard (menu key, Shift+F10) the menu opens on the picture.
-      if (event.button !== 2 && control.popupMenu && event.detail === 0 && !popupOpenedRecently()) {
+      if (!hasMenu || popupOpenedRecently()) return;
+      if (touchedLast) {
+        // A finger held on the picture.
+        openPopup(control, event.clientX, event.clientY);
+      } else if (event.button !== 2 && event.detail === 0) {
+        // From the keyboard (menu key, Shift+F10) the menu opens on the picture.
         const box = canvas.getBoundingClientRect();
-        openPopup(control.popupMenu, box.left + 8, box.top + 8);
+        openPopup(control, box.left + 8, box.top + 8);
       }
     });
     if (control.popupMenu) canvas.tabIndex = 0;
@@ -321,6 +327,7 @@
 
   // Where the model last heard the pointer: a picture or the form, and a pixel.
   let lastPointer = null;
+  let touchedLast = false; // whether a finger came down last, rather than a mouse or a pen
   const isLastPointer = (name, at) =>
     lastPointer && lastPointer.name === name && lastPointer.x === at.x && lastPointer.y === at.y;
 
@@ -376,35 +383,66 @@
     return performance.now() - popupOpenedAt < 500;
   }
 
-  function menuElement(name, className) {
+  // A menu of the model's entries under `name`, if any, and then the page's
+  // own commands of that menu: the zoom and Present Picture in the View menu,
+  // Present on a picture's pop-up menu.
+  function menuElement(name, className, ownCommands = []) {
     const menu = document.createElement('div');
     menu.className = className;
     menu.setAttribute('role', 'menu');
-    for (const item of childrenOf(name)) {
+    for (const item of name ? childrenOf(name) : []) {
       if (item.separator) {
         menu.appendChild(document.createElement('hr'));
         continue;
       }
       const state = lastState[item.name];
       if (!state.visible) continue;
-      const entry = document.createElement('button');
-      entry.type = 'button';
+      const entry = menuEntry(state.caption, item.shortcut, !state.enabled, () => act(item.name, () => model.click(item.name)));
       entry.setAttribute('role', item.checkable ? 'menuitemcheckbox' : 'menuitem');
       if (item.checkable) {
         entry.setAttribute('aria-checked', String(state.checked));
         entry.classList.toggle('checked', state.checked);
       }
       entry.dataset.control = item.name;
-      entry.disabled = !state.enabled;
-      setCaption(entry, state.caption);
-      entry.addEventListener('click', () => {
-        closeMenu();
-        act(item.name, () => model.click(item.name));
-      });
+      menu.appendChild(entry);
+    }
+    for (const command of ownCommands) {
+      if (command === 'separator') {
+        menu.appendChild(document.createElement('hr'));
+        continue;
+      }
+      const { name: commandName, caption, shortcut } = viewCommand(command);
+      const entry = menuEntry(caption, shortcut, !canChoose(commandName), () => runViewCommand(commandName));
+      entry.setAttribute('role', 'menuitem');
+      entry.dataset.viewCommand = commandName;
       menu.appendChild(entry);
     }
     menu.addEventListener('keydown', (event) => menuKey(menu, event));
     return menu;
+  }
+
+  // An entry with its caption, its marked letter underlined, and its key.
+  function menuEntry(caption, shortcut, disabled, chosen) {
+    const entry = document.createElement('button');
+    entry.type = 'button';
+    entry.dataset.caption = caption;
+    const label = document.createElement('span');
+    setCaption(label, caption);
+    entry.append(label);
+    if (shortcut) {
+      const keys = document.createElement('span');
+      keys.className = 'shortcut';
+      keys.textContent = shortcut;
+      keys.setAttribute('aria-hidden', 'true');
+      entry.append(keys);
+      entry.setAttribute('aria-keyshortcuts', shortcut.replace('Ctrl', 'Control').replace(/\+\+$/, '+Plus'));
+    }
+    entry.disabled = disabled;
+    entry.addEventListener('click', () => {
+      closeMenu();
+      chosen();
+    });
+    return entry;
   }
 
   function menuKey(menu, event) {
@@ -432,7 +470,7 @@
       return;
     }
     closeMenu();
-    const menu = menuElement(name, 'menu');
+    const menu = menuElement(name, 'menu', name === windowTexts.view.menu ? viewMenuCommands : []);
     const windowElement = document.getElementById('window');
     menu.style.left = button.offsetLeft + 'px';
     menu.style.top = button.offsetTop + button.offsetHeight + 'px';
@@ -442,10 +480,15 @@
     menu.querySelector('button:not(:disabled)')?.focus({ preventScroll: true });
   }
 
-  function openPopup(name, x, y) {
+  // A picture's pop-up menu: the model's, if it has one, and Present for
+  // the pictures that can be shown alone.
+  let menuPicture = null;
+  function openPopup(picture, x, y) {
     closeMenu();
+    menuPicture = picture.name;
+    const present = picture.presentable ? [...(picture.popupMenu ? ['separator'] : []), presentClicked] : [];
     const popup = document.getElementById('popup');
-    const menu = menuElement(name, 'menu popup');
+    const menu = menuElement(picture.popupMenu, 'menu popup', present);
     menu.id = 'popup';
     menu.style.left = x + 'px';
     menu.style.top = y + 'px';
@@ -537,6 +580,7 @@
     refresh(JSON.parse(model.stateChanges()));
     carryOutRequests();
     refreshIntensityProfile();
+    refreshPresentation();
   }
 
   // Only the controls whose state changed are touched; once the model runs,
@@ -577,12 +621,23 @@
   }
 
   // What a screen reader says of the control and the tip under the pointer,
-  // as the model gives them; a label names itself.
+  // as the model gives them; a label names itself. A change the model
+  // announces is read out wherever the focus is.
+  const announced = new Map(); // control name -> the text last read out
   function refreshAccessibleTexts(control, element, state) {
+    if (state.announced && state.showing && announced.get(control.name) !== state.accessibleName) {
+      announced.set(control.name, state.accessibleName);
+      document.getElementById('announcer').textContent = state.accessibleName;
+    }
     if (control.kind === 'label' || control.kind === 'panel') return;
     const target = element.input || element;
+    // Nothing on the screen stands for what controls above cover whole, nor
+    // for a picture without a name (a clean copy under the picture).
+    const unseen = state.coveredWhole || (control.kind === 'picture' && !state.accessibleName);
+    setOrRemove(element, 'aria-hidden', unseen ? 'true' : '');
     setOrRemove(target, 'aria-label', state.accessibleName);
     setOrRemove(target, 'aria-description', state.accessibleDescription);
+    setOrRemove(target, 'aria-valuetext', state.accessibleValue);
     setOrRemove(element, 'title', state.toolTip);
   }
 
@@ -880,17 +935,161 @@
   const scaleRule = new WebAssembly.Instance(new WebAssembly.Module(
     Uint8Array.from(atob(document.getElementById('window-scale-module').textContent), (c) => c.charCodeAt(0)))).exports;
 
-  // The window grows in whole steps as far as it fits the browser's window;
-  // the browser itself takes the desktop's scale.
-  function fitToWidth() {
+  // ---- Zoom and presentation ----
+
+  // The window grows in whole steps as far as it fits the browser's window,
+  // or to the factor the user zoomed to; the browser itself takes the
+  // desktop's scale. Where even its own size is too wide, as on a phone held
+  // upright, it shrinks to fit across until the user zooms.
+  let chosenZoom = 0; // 0 until the user zooms
+  const windowSize = () => {
     const windowElement = document.getElementById('window');
-    const width = windowElement.offsetWidth;
-    const height = windowElement.offsetHeight;
-    scale = scaleRule.largestFittingScale(width, height, 0, 0, window.innerWidth, window.innerHeight);
-    windowElement.style.transform = scale > 1 ? `scale(${scale})` : '';
-    windowElement.style.marginBottom = (scale - 1) * height + 'px';
+    return [windowElement.offsetWidth, windowElement.offsetHeight];
+  };
+  const availableSize = () => [document.documentElement.clientWidth, window.innerHeight];
+
+  function fitWindow() {
+    const windowElement = document.getElementById('window');
+    const stage = document.getElementById('stage');
+    const [width, height] = windowSize();
+    // Twice at most: the page's scroll bar may come or go with the new size.
+    for (let pass = 0; pass < 2; ++pass) {
+      const available = availableSize();
+      scale = scaleRule.pageScale(width, height, ...available, chosenZoom);
+      windowElement.style.transform = scale !== 1 ? `scale(${scale})` : '';
+      stage.style.width = width * scale + 'px';
+      stage.style.height = height * scale + 'px';
+      if (availableSize()[0] === available[0]) break;
+    }
   }
-  window.addEventListener('resize', fitToWidth);
+  window.addEventListener('resize', fitWindow);
+
+  // The whole factor the window is shown at; 0 below its own size.
+  const zoomFactor = () => (scale >= 1 ? scale : 0);
+  const largestZoomFactor = () => scaleRule.largestFittingScale(...windowSize(), 0, 0, ...availableSize());
+
+  // The page's own commands, by their names to the outside.
+  const zoomCommands = ['ZoomIn', 'ZoomOut', 'ActualSize'];
+  const presentPicture = 'PresentPicture';
+  const presentClicked = 'PresentClicked';
+  const viewMenuCommands = [...zoomCommands, 'separator', presentPicture];
+  const viewCommand = (name) => windowTexts.view.commands.find((command) => command.name === name);
+  const canChoose = (name) => core.canChooseViewCommand(name, zoomFactor(), largestZoomFactor());
+
+  function runViewCommand(name) {
+    if (!model || !canChoose(name)) return;
+    if (name === presentPicture) {
+      if (presented) leavePresentation();
+      else present(model.pictureToPresent(lastPointer?.name ?? ''));
+    } else if (name === presentClicked) {
+      present(menuPicture);
+    } else {
+      chosenZoom = core.factorAfterViewCommand(name, zoomFactor(), largestZoomFactor());
+      fitWindow();
+    }
+  }
+
+  // One picture alone on the whole screen, enlarged by the largest whole
+  // number of screen pixels per picture pixel that fits; it follows the
+  // controls, which the keys still work behind it. A click, Escape or the
+  // key that showed it leaves.
+  let presented = null;
+  function present(name) {
+    presented = name;
+    const overlay = document.getElementById('presentation');
+    overlay.hidden = false;
+    overlay.setAttribute('aria-label', lastState[name].accessibleName);
+    refreshPresentation();
+    overlay.requestFullscreen?.().then(refreshPresentation).catch(() => {}); // refused: it covers the page
+  }
+
+  function refreshPresentation() {
+    if (!presented) return;
+    const source = elementOf.get(presented);
+    const canvas = document.getElementById('presented');
+    if (canvas.width !== source.width) canvas.width = source.width;
+    if (canvas.height !== source.height) canvas.height = source.height;
+    canvas.getContext('2d').drawImage(source, 0, 0);
+    // In the screen's own pixels, and in the middle on whole ones.
+    const overlay = document.getElementById('presentation');
+    const ratio = window.devicePixelRatio;
+    const screen = [Math.floor(overlay.clientWidth * ratio), Math.floor(overlay.clientHeight * ratio)];
+    const factor = scaleRule.largestFittingScale(canvas.width, canvas.height, 0, 0, ...screen);
+    const width = canvas.width * factor;
+    const height = canvas.height * factor;
+    Object.assign(canvas.style, {
+      width: width / ratio + 'px',
+      height: height / ratio + 'px',
+      left: Math.floor((screen[0] - width) / 2) / ratio + 'px',
+      top: Math.floor((screen[1] - height) / 2) / ratio + 'px',
+    });
+  }
+
+  function leavePresentation() {
+    if (!presented) return;
+    presented = null;
+    document.getElementById('presentation').hidden = true;
+    if (document.fullscreenElement) document.exitFullscreen().catch(() => {});
+  }
+  document.getElementById('presentation').addEventListener('click', leavePresentation);
+  document.addEventListener('fullscreenchange', () => {
+    if (!document.fullscreenElement) leavePresentation();
+    else refreshPresentation();
+  });
+  window.addEventListener('resize', refreshPresentation);
+
+  // ---- Keys of menu entries and of the page's commands ----
+
+  // "Ctrl++" is Ctrl with the plus key; Shift counts only where it does not
+  // make the character itself.
+  function parseShortcut(text) {
+    const shortcut = { ctrl: false, shift: false, alt: false };
+    let rest = text;
+    for (let match; (match = /^(Ctrl|Shift|Alt)\+(.+)$/.exec(rest)); rest = match[2]) shortcut[match[1].toLowerCase()] = true;
+    shortcut.key = rest.toLowerCase();
+    return shortcut;
+  }
+
+  function pressed(shortcut, event) {
+    if ((event.ctrlKey || event.metaKey) !== shortcut.ctrl || event.altKey !== shortcut.alt) return false;
+    if (/^[a-z0-9]|^f\d/.test(shortcut.key) && event.shiftKey !== shortcut.shift) return false;
+    return event.key.toLowerCase() === shortcut.key;
+  }
+
+  // Each key with what it does: the page's commands, then the model's menu
+  // entries, which a text box keeps for itself (Ctrl+C copies its text).
+  const keyBindings = [];
+  function bindKeys() {
+    const view = windowTexts.view;
+    for (const command of view.commands) {
+      if (command.shortcut && command.name !== presentClicked)
+        keyBindings.push({ shortcut: parseShortcut(command.shortcut), run: () => runViewCommand(command.name) });
+    }
+    keyBindings.push({ shortcut: parseShortcut(view.zoomInSecondShortcut), run: () => runViewCommand('ZoomIn') });
+    for (const item of controls.filter((control) => control.kind === 'menuitem' && control.shortcut)) {
+      keyBindings.push({
+        shortcut: parseShortcut(item.shortcut),
+        inText: false,
+        run: () => {
+          const state = lastState[item.name];
+          if (state.visible && state.enabled) act(item.name, () => model.click(item.name));
+        },
+      });
+    }
+  }
+
+  document.addEventListener('keydown', (event) => {
+    if (!model) return;
+    if (presented && event.key === 'Escape') {
+      event.preventDefault();
+      leavePresentation();
+      return;
+    }
+    const binding = keyBindings.find(({ shortcut }) => pressed(shortcut, event));
+    if (!binding || (binding.inText === false && event.target.matches('textarea, input[type="number"]'))) return;
+    event.preventDefault();
+    binding.run();
+  });
 
   let appearance = null;
   let windowTexts = null;
@@ -948,6 +1147,7 @@
     setPageTexts();
     controls = description.controls;
     build(appearance);
+    bindKeys();
     refresh(description.state);
     paintStartPictures();
     const windowElement = document.getElementById('window');
@@ -960,7 +1160,7 @@
     };
     window.addEventListener('keydown', holdKeys, true);
     windowElement.hidden = false;
-    fitToWidth();
+    fitWindow();
     performance.mark('fringolab-first-pictures');
     window.fringolab.shown = nextFrame('fringolab-first-frame');
     // The model's first work waits for the frame that shows the window.
