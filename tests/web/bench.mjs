@@ -7,7 +7,7 @@
 //   node tests/web/bench.mjs        (after ./web.sh, and for the native
 //                                    figures a Release build of bench/)
 import { execFileSync } from 'node:child_process';
-import { existsSync, readFileSync } from 'node:fs';
+import { existsSync, readFileSync, readdirSync } from 'node:fs';
 import { join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { gzipSync } from 'node:zlib';
@@ -127,6 +127,10 @@ try {
   const served = ['index.html', 'fringolab-core.js', 'fringolab-core.wasm'];
   const offline = ['index.html', 'fringolab-core.js', 'fringolab-core-wasm.js'];
   console.log(`loaded, gzipped: ${loadedBytes(served)} KB from a server, ${loadedBytes(offline)} KB from a folder`);
+  const guide = readdirSync(join(site, 'guide')).map((file) => join('guide', file));
+  console.log(`loaded when first opened, gzipped: the chart's and profile's script ${loadedBytes(['fringolab-windows.js'])} KB, ` +
+              `the whole physics guide ${loadedBytes(guide)} KB; installing adds ` +
+              `${loadedBytes(['manifest.webmanifest', 'service-worker.js'])} KB and the icons`);
   console.log('first pictures on screen after navigation, 11 fresh visits:');
   console.log(`  from a server: ${await firstPictures(browser, url)}`);
   console.log(`  from a folder: ${await firstPictures(browser, pathToFileURL(join(site, 'index.html')).href)}`);

@@ -1,7 +1,7 @@
 // The native program's answer to a scene: fringolab-scene run with the same
 // events, its pictures decoded and its state read back.
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, readdirSync, rmSync } from 'node:fs';
+import { existsSync, mkdtempSync, readFileSync, readdirSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { inflateSync } from 'node:zlib';
@@ -37,7 +37,8 @@ export function decodePng(bytes) {
   return { width, height, rgb };
 }
 
-// Runs the scene and returns { pictures: {name: picture}, clipboard, state: {key: value}, files }.
+// Runs the scene and returns { pictures: {name: picture}, clipboard, state: {key: value}, files, texts }.
+// `texts` holds the chart and the profile (chart.txt, profile.txt) when the scene wrote them.
 // `files` names files that the scene saves, relative to its scratch folder;
 // their bytes come back under the same names.
 export function nativeScene(events, { files = [], environment = {} } = {}) {
@@ -61,7 +62,10 @@ export function nativeScene(events, { files = [], environment = {} } = {}) {
     }
     const saved = {};
     for (const name of files) saved[name] = readFileSync(join(folder, name));
-    return { pictures, clipboard, state, files: saved };
+    const texts = {};
+    for (const name of ['chart.txt', 'profile.txt'])
+      if (existsSync(join(out, name))) texts[name] = readFileSync(join(out, name), 'utf8');
+    return { pictures, clipboard, state, files: saved, texts };
   } finally {
     rmSync(folder, { recursive: true, force: true });
   }

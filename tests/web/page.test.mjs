@@ -603,63 +603,6 @@ describe('the page as a program', () => {
     await page.close();
   });
 
-  test('shows the interference colour chart and names the colour pointed at', async () => {
-    const page = await openPage(browser, url);
-    await openMenuItem(page, 'View1', 'ColourChart1');
-    await page.waitForFunction(() => document.getElementById('colour-chart').open);
-    const strips = await (await page.$('#chart-strips')).boundingBox();
-    // A gap of 450 nm: the strips begin 40 pixels in and are 750 wide for
-    // 1500 nm; the chart shrinks to fit the page.
-    const shrunk = strips.width / 830;
-    await page.mouse.click(strips.x + (40 + 225.5) * shrunk, strips.y + 60 * shrunk);
-    assert.match(await page.$eval('#chart-reading', (p) => p.textContent),
-                 /^Gap 45[01] nm \(order 1\.64 at 550 nm\): second-order greenish yellow$/);
-    await page.click('#chart-wavelength', { clickCount: 3 });
-    await page.keyboard.type('450');
-    assert.match(await page.$eval('#chart-reading', (p) => p.textContent), /\(order 2\.0[0-1] at 450 nm\)/);
-    await page.click('#colour-chart .close');
-    assert.equal(await page.$eval('#colour-chart', (dialog) => dialog.open), false);
-    assert.deepEqual(page.errors, []);
-    await page.close();
-  });
-
-  test('plots the intensity profile and follows the controls', async () => {
-    const page = await openPage(browser, url);
-    await openMenuItem(page, 'View1', 'IntensityProfile1');
-    await page.waitForFunction(() => document.getElementById('intensity-profile').open);
-    assert.match(await page.$eval('#profile-line', (p) => p.textContent), /^Reflected light along the picture's middle row/);
-    const plot = () => page.$eval('#profile-plot', (canvas) => canvas.toDataURL());
-    const before = await plot();
-    await page.select('[data-control="objectcb"]', 'Material Y');
-    assert.notEqual(await plot(), before, 'the profile follows the spacer');
-    // The window moves aside by its title, and the soap film's tab is clicked.
-    const title = await (await page.$('#intensity-profile header h2')).boundingBox();
-    await page.mouse.move(title.x + 5, title.y + 5);
-    await page.mouse.down();
-    await page.mouse.move(title.x + 5, title.y + 500, { steps: 4 });
-    await page.mouse.up();
-    await clickTab(page, 2);
-    assert.match(await page.$eval('#profile-line', (p) => p.textContent), /down the film's middle column/);
-    assert.equal(await page.$eval('#profile-unit', (select) => select.disabled), true, 'the soap film has no scale');
-    assert.deepEqual(page.errors, []);
-    await page.close();
-  });
-
-  test('opens the physics guide at the experiment shown, with its pictures', async () => {
-    const page = await openPage(browser, url);
-    await clickTab(page, 1);
-    const opened = new Promise((resolve) => browser.once('targetcreated', (target) => resolve(target.page())));
-    await openMenuItem(page, 'Help1', 'PhysicsGuide1');
-    const guide = await opened;
-    await guide.waitForFunction(() => location.pathname.endsWith('.html') && document.readyState === 'complete');
-    assert.match(guide.url(), /\/guide\/rings\.html$/);
-    const pictures = await guide.$$eval('img', (images) => images.map((image) => [image.src, image.naturalWidth]));
-    assert.ok(pictures.some(([source, width]) => source.endsWith('rings-top.png') && width === 555), JSON.stringify(pictures));
-    assert.ok(pictures.every(([, width]) => width > 0), JSON.stringify(pictures));
-    await guide.close();
-    await page.close();
-  });
-
   test('served, can be installed, and opens after one visit with the server gone', async () => {
     // A server of its own, on an origin of its own; not in an incognito
     // context, where nothing can be installed.

@@ -1,0 +1,214 @@
+// The page's other windows against the native program and the model: the
+// interference colour chart, the intensity profile and the physics guide.
+import assert from 'node:assert/strict';
+import { after, before, describe, test } from 'node:test';
+import { nativeScene } from './native_scene.mjs';
+import { clickTab, launchBrowser, openMenuItem, openPage, startServer } from './page_session.mjs';
+
+let browser;
+let server;
+let url;
+
+before(async () => {
+  ({ server, url } = await startServer());
+  browser = await launchBrowser();
+});
+
+after(async () => {
+  await browser?.close();
+  server?.close();
+});
+
+async function openColourChart(page) {
+  await openMenuItem(page, 'View1', 'ColourChart1');
+  await page.waitForFunction(() => document.getElementById('colour-chart').open);
+}
+
+describe('the interference colour chart', () => {
+  test('paints the strips in the colours the native program computes', async () => {
+    const page = await openPage(browser, url);
+    await openColourChart(page);
+    // 750 columns for gaps up to 1500 nm, each at its middle: 1, 3, ... 1499 nm;
+    // the reflected strip 28 pixels down, the transmitted one 48 below it.
+    const strips = await page.evaluate(() => {
+      const context = document.getElementById('chart-strips').getContext('2d');
+      const row = (y) => Array.from(context.getImageData(40, y, 750, 1).data);
+      return { reflected: row(28 + 24), transmitted: row(28 + 48 + 24) };
+    });
+    const lines = nativeScene(['chart 1 1499 750']).texts['chart.txt'].trim().split('\n');
+    assert.equal(lines.length, 750);
+    const mismatches = [];
+    lines.forEach((line, column) => {
+      const [gap, ...colours] = line.split(' ').map(Number);
+      const shown = [0, 1, 2].map((i) => strips.reflected[4 * column + i])
+        .concat([0, 1, 2].map((i) => strips.transmitted[4 * column + i]));
+      if (gap !== 2 * column + 1 || shown.join() !== colours.join())
+        mismatches.push(`${gap} nm: page ${shown.join(' ')}, native ${colours.join(' ')}`);
+    });
+    assert.deepEqual(mismatches.slice(0, 5), []);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
+  test('names the colour pointed at', async () => {
+    const page = await openPage(browser, url);
+    await openColourChart(page);
+    const strips = await (await page.$('#chart-strips')).boundingBox();
+    // A gap of 450 nm: the strips begin 40 pixels in and are 750 wide for
+    // 1500 nm; the chart shrinks to fit the page.
+    const shrunk = strips.width / 830;
+    await page.mouse.click(strips.x + (40 + 225.5) * shrunk, strips.y + 60 * shrunk);
+    assert.match(await page.$eval('#chart-reading', (p) => p.textContent),
+                 /^Gap 45[01] nm \(order 1\.64 at 550 nm\): second-order greenish yellow$/);
+    await page.click('#chart-wavelength', { clickCount: 3 });
+    await page.keyboard.type('450');
+    assert.match(await page.$eval('#chart-reading', (p) => p.textContent), /\(order 2\.0[0-1] at 450 nm\)/);
+    await page.click('#colour-chart .close');
+    assert.equal(await page.$eval('#colour-chart', (dialog) => dialog.open), false);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+});
+
+async function openIntensityProfile(page) {
+  await openMenuItem(page, 'View1', 'IntensityProfile1');
+  await page.waitForFunction(() => document.getElementById('intensity-profile').open);
+}
+
+// The driver's profile.txt in the page's terms.
+function parseProfile(text) {
+  const [line, scale, ...rows] = text.trim().split('\n');
+  return {
+    line,
+    millimetresPerPixel: Number(scale.replace('millimetres per pixel ', '')),
+    samples: rows.map((row) => row.split(' ').map(Number)),
+  };
+}
+
+describe('the intensity profile', () => {
+  const scenes = [
+    { name: 'the wedge at start-up', steps: [] },
+    {
+      name: 'the wedge on another spacer and wavelength',
+      steps: [
+        [(page) => page.select('[data-control="objectcb"]', 'Material Y'), 'select objectcb 2'],
+        [async (page) => {
+          await page.focus('[data-control="wlsb"]');
+          await page.keyboard.down('Control');
+          for (let i = 0; i < 3; ++i) await page.keyboard.press('ArrowLeft');
+          await page.keyboard.up('Control');
+        }, 'step wlsb -1', 'step wlsb -1', 'step wlsb -1'],
+      ],
+    },
+    {
+      name: 'the rings under a cone in white light',
+      steps: [
+        [(page) => clickTab(page, 1), 'tab 1'],
+        [(page) => page.select('[data-control="curvecb"]', 'Cone'), 'select curvecb 2'],
+        [(page) => page.click('[data-control="wcb"]'), 'click wcb'],
+      ],
+    },
+  ];
+  for (const scene of scenes) {
+    test(`holds the native program's data for ${scene.name}`, async () => {
+      const page = await openPage(browser, url);
+      const events = [];
+      for (const [step, ...stepEvents] of scene.steps) {
+        await step(page);
+        events.push(...stepEvents);
+      }
+      await openIntensityProfile(page);
+      const shown = await page.evaluate(() => JSON.parse(window.fringolab.model().intensityProfile()));
+      const native = parseProfile(nativeScene([...events, 'profile']).texts['profile.txt']);
+      assert.equal(shown.line, native.line);
+      assert.equal(await page.$eval('#profile-line', (p) => p.textContent), native.line);
+      assert.equal(shown.millimetresPerPixel, native.millimetresPerPixel);
+      // The picture's intensity comes from the picture and is exact. The
+      // theory curves are sines of the system's own library, which may
+      // round the last bit otherwise in the browser.
+      assert.deepEqual(shown.samples.map(([offset, picture]) => [offset, picture]),
+                       native.samples.map(([offset, picture]) => [offset, picture]));
+      const far = shown.samples.filter((sample, i) => [2, 3].some((field) =>
+        Math.abs(sample[field] - native.samples[i][field]) > 4 * Number.EPSILON));
+      assert.deepEqual(far, []);
+      assert.deepEqual(page.errors, []);
+      await page.close();
+    });
+  }
+
+  test('plots the profile again as the controls change, wherever its window is moved', async () => {
+    const page = await openPage(browser, url);
+    await openIntensityProfile(page);
+    assert.match(await page.$eval('#profile-line', (p) => p.textContent), /^Reflected light along the picture's middle row/);
+    const plot = () => page.$eval('#profile-plot', (canvas) => canvas.toDataURL());
+    const before = await plot();
+    await page.select('[data-control="objectcb"]', 'Material Y');
+    assert.notEqual(await plot(), before, 'the profile follows the spacer');
+    // The window moves aside by its title, and the soap film's tab is clicked.
+    const title = await (await page.$('#intensity-profile header h2')).boundingBox();
+    await page.mouse.move(title.x + 5, title.y + 5);
+    await page.mouse.down();
+    await page.mouse.move(title.x + 5, title.y + 500, { steps: 4 });
+    await page.mouse.up();
+    await clickTab(page, 2);
+    assert.match(await page.$eval('#profile-line', (p) => p.textContent), /down the film's middle column/);
+    assert.equal(await page.$eval('#profile-unit', (select) => select.disabled), true, 'the soap film has no scale');
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+});
+
+async function openGuide(page) {
+  const opened = new Promise((resolve) => browser.once('targetcreated', (target) => resolve(target.page())));
+  await openMenuItem(page, 'Help1', 'PhysicsGuide1');
+  const guide = await opened;
+  await guide.waitForFunction(() => location.pathname.endsWith('.html') && document.readyState === 'complete');
+  return guide;
+}
+
+describe('the physics guide', () => {
+  test('opens at the experiment shown', async () => {
+    const page = await openPage(browser, url);
+    for (const [tab, guidePage, picture] of [[0, 'wedge', 'wedge-top.png'], [1, 'rings', 'rings-top.png'],
+                                             [2, 'soap', 'soap-film.png']]) {
+      await clickTab(page, tab);
+      const guide = await openGuide(page);
+      assert.match(guide.url(), new RegExp(`/guide/${guidePage}\\.html$`));
+      const pictures = await guide.$$eval('img', (images) => images.map((image) => [image.src, image.naturalWidth]));
+      assert.ok(pictures.some(([source, width]) => source.endsWith(picture) && width > 0), JSON.stringify(pictures));
+      await guide.close();
+    }
+    await page.close();
+  });
+
+  test('has no broken link or picture on any of its pages', async () => {
+    const page = await openPage(browser, url);
+    const guide = await openGuide(page);
+    const toVisit = [guide.url()];
+    const visited = new Set();
+    const broken = [];
+    while (toVisit.length) {
+      const address = toVisit.pop();
+      if (visited.has(address)) continue;
+      visited.add(address);
+      const response = await guide.goto(address, { waitUntil: 'load' });
+      if (!response.ok()) {
+        broken.push(`${address}: ${response.status()}`);
+        continue;
+      }
+      const { links, pictures } = await guide.evaluate(() => ({
+        links: [...document.querySelectorAll('a[href]')].map((a) => a.href.split('#')[0]),
+        pictures: [...document.querySelectorAll('img')].map((image) => [image.src, image.naturalWidth]),
+      }));
+      for (const [source, width] of pictures) if (!width) broken.push(`${address}: picture ${source}`);
+      for (const link of links) {
+        if (new URL(link).origin !== new URL(address).origin) broken.push(`${address}: leaves the site for ${link}`);
+        else toVisit.push(link);
+      }
+    }
+    assert.deepEqual(broken, []);
+    assert.ok(visited.size >= 6, [...visited].join(' '));
+    await guide.close();
+    await page.close();
+  });
+});
