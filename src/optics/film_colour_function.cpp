@@ -75,14 +75,25 @@ double filmReflectance(double gap, double wavelength)
     return sine * sine;
 }
 
+double bandReflectance(double gap, double wavelength)
+{
+    return 0.5 * (1.0 - std::cos(4.0 * std::numbers::pi * gap / wavelength) * bandContrast(gap, wavelength));
+}
+
+double bandContrast(double gap, double wavelength)
+{
+    const double x = 2.0 * std::numbers::pi * gap * cieWavelengthStep / (wavelength * wavelength);
+    return x == 0.0 ? 1.0 : std::sin(x) / x;
+}
+
 Xyz reflectedXyz(double gap)
 {
-    return weightedSum([gap](double wavelength) { return filmReflectance(gap, wavelength); });
+    return weightedSum([gap](double wavelength) { return bandReflectance(gap, wavelength); });
 }
 
 Xyz transmittedXyz(double gap)
 {
-    return weightedSum([gap](double wavelength) { return 1.0 - filmReflectance(gap, wavelength); });
+    return weightedSum([gap](double wavelength) { return 1.0 - bandReflectance(gap, wavelength); });
 }
 
 double daylightLuminance(const std::function<double(double)>& reflectance)

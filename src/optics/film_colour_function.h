@@ -28,8 +28,17 @@ struct FilmColours {
 // and passes the rest. A film of index n and thickness d has the gap n·d.
 double filmReflectance(double gap, double wavelength);
 
+// The same averaged over the band of 5 nm around λ that one sample of the
+// spectrum stands for: ½ (1 − cos(4π·gap/λ) · sinc(2π·gap·Δλ/λ²)). Beyond a
+// few micrometres the fringes of neighbouring wavelengths fall out of step
+// within a band and the average tends to ½; summing single wavelengths
+// instead would alias there into false colours.
+double bandReflectance(double gap, double wavelength);
+// The factor sinc(2π·gap·Δλ/λ²) by which the band weakens the fringes.
+double bandContrast(double gap, double wavelength);
+
 // The film's colour under CIE daylight D65 for the CIE 1931 2° observer,
-// summed over 360–830 nm in 5 nm steps.
+// summed over the 5 nm bands of 360–830 nm.
 Xyz reflectedXyz(double gap);
 Xyz transmittedXyz(double gap);
 Xyz daylightXyz();

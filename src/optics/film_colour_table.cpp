@@ -25,6 +25,27 @@ std::array<LinearRgb, cieSampleCount> spectralWeights()
     return weights;
 }
 
+// The cosine and sine of rate · gap along an even run of gaps, one step at a time.
+struct Rotation {
+    Rotation(double rate, double firstGap, double step)
+        : cosine(std::cos(rate * firstGap)), sine(std::sin(rate * firstGap)), stepCos(std::cos(rate * step)),
+          stepSin(std::sin(rate * step))
+    {
+    }
+
+    void advance()
+    {
+        const double nextCosine = cosine * stepCos - sine * stepSin;
+        sine = sine * stepCos + cosine * stepSin;
+        cosine = nextCosine;
+    }
+
+    double cosine;
+    double sine;
+    double stepCos;
+    double stepSin;
+};
+
 } // namespace
 
 const SpectralColourTable& SpectralColourTable::instance()
@@ -48,20 +69,20 @@ SpectralColourTable::SpectralColourTable()
         const int count = std::min(blockSize, nodes - first);
         std::fill(block.begin(), block.end(), LinearRgb{});
         for (int i = 0; i < cieSampleCount; ++i) {
-            const double turn = 4.0 * std::numbers::pi * step / cieWavelength(i);
-            const double stepCos = std::cos(turn);
-            const double stepSin = std::sin(turn);
-            const double start = 4.0 * std::numbers::pi * (first * step) / cieWavelength(i);
-            double cosine = std::cos(start);
-            double sine = std::sin(start);
+            const double wavelength = cieWavelength(i);
+            Rotation fringe(4.0 * std::numbers::pi / wavelength, first * step, step);
+            // The band's sinc(x), x = 2π·gap·Δλ/λ², weakens the fringe.
+            const double bandRate = 2.0 * std::numbers::pi * cieWavelengthStep / (wavelength * wavelength);
+            Rotation band(bandRate, first * step, step);
             const LinearRgb& weight = weights[i];
             for (int node = 0; node < count; ++node) {
-                block[node].red += weight.red * cosine;
-                block[node].green += weight.green * cosine;
-                block[node].blue += weight.blue * cosine;
-                const double nextCosine = cosine * stepCos - sine * stepSin;
-                sine = sine * stepCos + cosine * stepSin;
-                cosine = nextCosine;
+                const double x = bandRate * ((first + node) * step);
+                const double term = fringe.cosine * (x == 0.0 ? 1.0 : band.sine / x);
+                block[node].red += weight.red * term;
+                block[node].green += weight.green * term;
+                block[node].blue += weight.blue * term;
+                fringe.advance();
+                band.advance();
             }
         }
         for (int node = 0; node < count; ++node)

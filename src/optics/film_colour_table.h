@@ -24,7 +24,8 @@ public:
 private:
     SpectralColourTable();
 
-    // Σ over the spectrum of the weighted cos(4π·gap/λ), in linear sRGB: the
+    // Σ over the spectrum of the weighted cos(4π·gap/λ), each weakened by its
+    // band's contrast (see bandReflectance), in linear sRGB: the
     // reflected light is half of daylight less this, the transmitted half of
     // daylight plus it.
     std::vector<std::array<float, 3>> interference_;

@@ -32,9 +32,11 @@ struct GapColours {
 };
 
 // Worked independently, in a script of another language, from the CIE tables
-// as colord-data ships them: sums over the 95 samples, the sRGB matrix,
-// clipping, the transfer function and rounding half up. Each channel may
-// differ by 1 where a value lies on a rounding boundary.
+// as colord-data ships them: sums over the 95 samples of each 5 nm band's
+// average reflectance, the sRGB matrix, clipping, the transfer function and
+// rounding half up. Each channel may differ by 1 where a value lies on a
+// rounding boundary. Far beyond the first orders daylight's fringes are out of
+// step across each band, and both lights are a neutral grey.
 TEST(FilmColours, MatchAnIndependentComputationFromThePublishedTables)
 {
     const GapColours cases[] = {
@@ -47,7 +49,13 @@ TEST(FilmColours, MatchAnIndependentComputationFromThePublishedTables)
         {450, packColour(255, 224, 0), packColour(0, 138, 255)},
         {550, packColour(174, 45, 248), packColour(200, 252, 68)},
         {800, packColour(255, 96, 237), packColour(0, 241, 108)},
-        {1500, packColour(134, 203, 196), packColour(226, 170, 179)},
+        {1000, packColour(228, 198, 215), packColour(130, 177, 153)},
+        {1500, packColour(134, 203, 195), packColour(226, 171, 179)},
+        {5000, packColour(188, 187, 188), packColour(187, 188, 187)},
+        {17500, packColour(188, 187, 188), packColour(187, 188, 187)},
+        {20000, packColour(187, 188, 187), packColour(188, 187, 188)},
+        {30000, packColour(189, 187, 188), packColour(186, 188, 187)},
+        {40000, packColour(187, 187, 188), packColour(188, 188, 187)},
     };
     for (const GapColours& c : cases) {
         const FilmColours colours = filmColours(c.gap);
@@ -92,6 +100,16 @@ TEST(FilmColours, HighOrdersTendToGrey)
         EXPECT_LE(spread(colours.reflected), 12) << gap;
         EXPECT_LE(spread(colours.transmitted), 12) << gap;
         EXPECT_LE(channelDistance(colours.reflected, packColour(188, 188, 188)), 12) << gap;
+    }
+    // And they stay grey: no false fringes come back at large gaps, as they
+    // would from single wavelengths 5 nm apart (at 20 µm those gave a
+    // yellowish green, 183, 193, 112). The pictures' table says the same.
+    const SpectralColourTable& table = SpectralColourTable::instance();
+    for (double gap = 5000.0; gap <= 70000.0; gap += 13.7) {
+        for (const FilmColours& colours : {filmColours(gap), table.at(gap)}) {
+            ASSERT_LE(channelDistance(colours.reflected, packColour(188, 188, 188)), 3) << gap;
+            ASSERT_LE(channelDistance(colours.transmitted, packColour(188, 188, 188)), 3) << gap;
+        }
     }
 }
 

@@ -52,6 +52,12 @@ const GoldenScene goldenScenes[] = {
     {"true_colours_wedge_material_y_white_light", {"select objectcb 2", "click wcb", "click SpectralColours1"},
      experimentPictures},
     {"true_colours_rings_parabola_white_light", {"tab 1", "click wcb", "click SpectralColours1"}, experimentPictures},
+    // Gaps up to tens of micrometres: the colours fade to grey and stay grey.
+    {"true_colours_wedge_material_x_white_light", {"select objectcb 1", "click wcb", "click SpectralColours1"},
+     {"basecolorim"}},
+    {"true_colours_rings_flat_parabola_white_light",
+     {"tab 1", "scroll radiussb 15", "click wcb", "click SpectralColours1"},
+     {"basecolorim"}},
     {"true_colours_rings_cone_black_and_white",
      {"click SpectralColours1", "tab 1", "select curvecb 2", "click bwcb"},
      experimentPictures},
