@@ -1,5 +1,6 @@
 #include "optics/film_colour_function.h"
 
+#include "numeric/turns.h"
 #include "optics/cie_tables.h"
 
 #include <algorithm>
@@ -71,19 +72,19 @@ double brightestSpectralChannel()
 
 double filmReflectance(double gap, double wavelength)
 {
-    const double sine = std::sin(2.0 * std::numbers::pi * gap / wavelength);
+    const double sine = sinTurns(gap / wavelength);
     return sine * sine;
 }
 
 double bandReflectance(double gap, double wavelength)
 {
-    return 0.5 * (1.0 - std::cos(4.0 * std::numbers::pi * gap / wavelength) * bandContrast(gap, wavelength));
+    return 0.5 * (1.0 - cosTurns(2.0 * gap / wavelength) * bandContrast(gap, wavelength));
 }
 
 double bandContrast(double gap, double wavelength)
 {
-    const double x = 2.0 * std::numbers::pi * gap * cieWavelengthStep / (wavelength * wavelength);
-    return x == 0.0 ? 1.0 : std::sin(x) / x;
+    const double turns = gap * cieWavelengthStep / (wavelength * wavelength);
+    return turns == 0.0 ? 1.0 : sinTurns(turns) / (2.0 * std::numbers::pi * turns);
 }
 
 Xyz reflectedXyz(double gap)
@@ -115,7 +116,7 @@ double finesseCoefficient(double refractiveIndex)
 double airyReflectance(double cycles, double refractiveIndex)
 {
     const double coefficient = finesseCoefficient(refractiveIndex);
-    const double sine = std::sin(2.0 * std::numbers::pi * cycles);
+    const double sine = sinTurns(cycles);
     const double term = coefficient * sine * sine;
     return term / (1.0 + term);
 }

@@ -1,5 +1,6 @@
 #include "optics/film_colour_table.h"
 
+#include "numeric/turns.h"
 #include "optics/cie_tables.h"
 
 #include <algorithm>
@@ -25,11 +26,12 @@ std::array<LinearRgb, cieSampleCount> spectralWeights()
     return weights;
 }
 
-// The cosine and sine of rate · gap along an even run of gaps, one step at a time.
+// The cosine and sine of turnsPerGap · gap whole turns along an even run of
+// gaps, one step at a time.
 struct Rotation {
-    Rotation(double rate, double firstGap, double step)
-        : cosine(std::cos(rate * firstGap)), sine(std::sin(rate * firstGap)), stepCos(std::cos(rate * step)),
-          stepSin(std::sin(rate * step))
+    Rotation(double turnsPerGap, double firstGap, double step)
+        : cosine(cosTurns(turnsPerGap * firstGap)), sine(sinTurns(turnsPerGap * firstGap)),
+          stepCos(cosTurns(turnsPerGap * step)), stepSin(sinTurns(turnsPerGap * step))
     {
     }
 
@@ -70,13 +72,13 @@ SpectralColourTable::SpectralColourTable()
         std::fill(block.begin(), block.end(), LinearRgb{});
         for (int i = 0; i < cieSampleCount; ++i) {
             const double wavelength = cieWavelength(i);
-            Rotation fringe(4.0 * std::numbers::pi / wavelength, first * step, step);
+            Rotation fringe(2.0 / wavelength, first * step, step);
             // The band's sinc(x), x = 2π·gap·Δλ/λ², weakens the fringe.
-            const double bandRate = 2.0 * std::numbers::pi * cieWavelengthStep / (wavelength * wavelength);
-            Rotation band(bandRate, first * step, step);
+            const double bandTurns = cieWavelengthStep / (wavelength * wavelength);
+            Rotation band(bandTurns, first * step, step);
             const LinearRgb& weight = weights[i];
             for (int node = 0; node < count; ++node) {
-                const double x = bandRate * ((first + node) * step);
+                const double x = 2.0 * std::numbers::pi * bandTurns * ((first + node) * step);
                 const double term = fringe.cosine * (x == 0.0 ? 1.0 : band.sine / x);
                 block[node].red += weight.red * term;
                 block[node].green += weight.green * term;

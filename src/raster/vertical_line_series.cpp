@@ -88,4 +88,14 @@ void drawVerticalLineSeries(Bitmap& bitmap, int firstX, int fromY, int toY, std:
         drawWideSeries(bitmap, firstX, fromY, toY, colours, std::min(penWidth, widestPenDot));
 }
 
+int seriesLead(int penWidth)
+{
+    if (penWidth <= 1)
+        return 0;
+    const std::span<const DotRow> dot = penDot(std::min(penWidth, widestPenDot));
+    const auto widest = std::min_element(dot.begin(), dot.end(),
+                                         [](const DotRow& a, const DotRow& b) { return a.left < b.left; });
+    return -widest->left;
+}
+
 } // namespace fringolab

@@ -16,4 +16,9 @@ namespace fringolab {
 void drawVerticalLineSeries(Bitmap& bitmap, int firstX, int fromY, int toY, std::span<const Colour> colours,
                             int penWidth);
 
+// Where lines of the series cover a row whole, pixel x shows the line drawn
+// at x + seriesLead(penWidth): each later line paints over the left part of
+// the one before, so a series of wide lines stands left of its nominal place.
+int seriesLead(int penWidth);
+
 } // namespace fringolab

@@ -8,6 +8,7 @@
 #include "experiments/true_colour_fringes.h"
 #include "optics/film_colour_function.h"
 #include "optics/srgb.h"
+#include "raster/vertical_line_series.h"
 #include "numeric/shortest_decimal.h"
 
 #include <algorithm>
@@ -42,8 +43,9 @@ FilmAt wedgeFilm(const MainWindowModel& window)
     const SharedState& state = window.state;
     const double thickness = fringeThickness(window.spacerMaterialList.itemIndex(), state.thicknessTable);
     const double wavelength = state.currentWavelength;
+    const int lead = seriesLead(state.wedgeColumnPen);
     return [=](int x, int) -> std::optional<FilmPoint> {
-        const int column = x - state.originX;
+        const int column = x - state.originX + lead;
         if (column < 0 || column > state.plateLength)
             return std::nullopt;
         const double gap = wedgeGapNanometres(thickness, wedgeGapRatio(column, state.plateLength));
@@ -61,8 +63,10 @@ FilmAt ringsFilm(const MainWindowModel& window, int pictureHeight)
     // The classic parabola and circle count wavelengths by the slider.
     const bool bySlider = !window.spectralColours() && shape != LensShape::Cone;
     const double sliderWavelength = 5.0 * (window.wavelengthSlider.position() + 100) / window.wavelengthSlider.maximum;
-    const double centreX = state.originX + plateLength / 2.0;
-    const double centreY = pictureHeight / 2;
+    // As their 2-pixel pens draw them, the rings are centred one pixel up and
+    // left of their boxes' middle.
+    const double centreX = state.originX + plateLength / 2.0 - 1.0;
+    const double centreY = pictureHeight / 2 - 1.0;
     return [=](int x, int y) -> std::optional<FilmPoint> {
         const double radius = std::hypot(x - centreX, y - centreY);
         if (radius > plateLength / 2.0)

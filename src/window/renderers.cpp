@@ -34,6 +34,7 @@ void MainWindowModel::drawAirWedgeClicked()
     ++renders_.airWedge;
     const AirWedgeInputs inputs{spacerMaterialList.itemIndex(), state.thicknessTable, fringeLight(), geometryOf(state),
                                 outerSize(appearance), spectralColours()};
+    state.wedgeColumnPen = experimentPictures_.topView.pen.width;
     state.wedgeAngle = renderAirWedge(inputs, experimentPictures_);
     rendered(Renderer::Wedge);
 }

@@ -19,6 +19,7 @@ struct SharedState {
     int plateLength = 0;
     int plateThickness = 0;
     double wedgeAngle = 0;                           // radians, set by each air-wedge render
+    int wedgeColumnPen = 1;                          // the pen width the wedge's columns were last drawn with
     Picture* activeImage = nullptr;                  // the picture last under the pointer
     int rulerPhase = 0;
     int rulerStartX = 0;

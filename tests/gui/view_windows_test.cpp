@@ -60,10 +60,10 @@ private slots:
         IntensityProfileWindow* profile = window->intensityProfile();
         QVERIFY(profile);
         QVERIFY(profile->isVisible());
-        // The top view's middle row across the plate, in millimetres.
+        // The top view's middle row across the plate, drawn at x = 4 to 519, in millimetres.
         QCOMPARE(profile->pictureSeries()->count(), 516);
         QCOMPARE(profile->twoBeamSeries()->count(), 516);
-        QVERIFY(std::abs(profile->positionAxis()->max() - 521 * 3.0 / 505) < 1e-9);
+        QVERIFY(std::abs(profile->positionAxis()->max() - 520 * 3.0 / 505) < 1e-9);
         const QList<QPointF> before = profile->twoBeamSeries()->points();
 
         auto* slider = widgetNamed<QScrollBar>(*window, "wlsb");

@@ -77,6 +77,27 @@ TEST(VerticalLineSeries, LeavesThePixelsOfOneLineToPerColumnDrawnInTurn)
     }
 }
 
+// In a middle row, drawn one LineTo at a time, each pixel of the series shows
+// the line seriesLead columns to its right.
+TEST(VerticalLineSeries, WidePensShowEachLineLeftOfItsPlace)
+{
+    for (int penWidth = 0; penWidth <= 7; ++penWidth) {
+        const std::vector<Colour> colours = distinctColours(12);
+        Canvas canvas = backgroundCanvas();
+        canvas.pen.width = penWidth;
+        for (int i = 0; i < 12; ++i) {
+            canvas.pen.colour = colours[i];
+            canvas.moveTo(6 + i, 2);
+            canvas.lineTo(6 + i, 13);
+        }
+        const int lead = seriesLead(penWidth);
+        for (int x = 6; x < 18 - lead; ++x)
+            ASSERT_EQ(canvas.bitmap().pixel(x, 8), colours[x - 6 + lead]) << "pen width " << penWidth << ", x " << x;
+    }
+    EXPECT_EQ(seriesLead(1), 0);
+    EXPECT_EQ(seriesLead(2), 1);
+}
+
 TEST(VerticalLineSeries, NoColoursDrawNothing)
 {
     Canvas canvas = backgroundCanvas();

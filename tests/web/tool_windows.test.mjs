@@ -123,14 +123,7 @@ describe('the intensity profile', () => {
       assert.equal(shown.line, native.line);
       assert.equal(await page.$eval('#profile-line', (p) => p.textContent), native.line);
       assert.equal(shown.millimetresPerPixel, native.millimetresPerPixel);
-      // The picture's intensity comes from the picture and is exact. The
-      // theory curves are sines of the system's own library, which may
-      // round the last bit otherwise in the browser.
-      assert.deepEqual(shown.samples.map(([offset, picture]) => [offset, picture]),
-                       native.samples.map(([offset, picture]) => [offset, picture]));
-      const far = shown.samples.filter((sample, i) => [2, 3].some((field) =>
-        Math.abs(sample[field] - native.samples[i][field]) > 4 * Number.EPSILON));
-      assert.deepEqual(far, []);
+      assert.deepEqual(shown.samples, native.samples);
       assert.deepEqual(page.errors, []);
       await page.close();
     });

@@ -5,6 +5,7 @@
 #include "optics/film_colour_function.h"
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 namespace fringolab {
@@ -60,17 +61,92 @@ TEST_F(IntensityProfileOf, CrossesTheRingsThroughTheirMiddleWithoutARuler)
     const IntensityProfile profile = intensityProfileOf(window);
     EXPECT_FALSE(profile.alongRuler);
     EXPECT_EQ(profile.startY, 66);
-    // The plate spans x = 5 to 520; the corners outside the outermost ring
-    // have no film.
+    // The outermost ring, drawn one pixel up and left of its box, reaches
+    // x = 5 to 518 on the middle row, a row below its centre; the corners
+    // outside it have no film.
     ASSERT_FALSE(profile.samples.empty());
     EXPECT_EQ(profile.samples.front().offset, 5);
-    EXPECT_EQ(profile.samples.back().offset, 520);
+    EXPECT_EQ(profile.samples.back().offset, 518);
     // Where the lens touches, the classic picture is dark and so is the theory.
     for (const IntensityProfile::Sample& sample : profile.samples) {
-        if (sample.offset == 262 || sample.offset == 263) {
+        if (sample.offset == 261 || sample.offset == 262) {
             EXPECT_LT(sample.twoBeam, 0.01);
             EXPECT_LT(sample.picture, 0.01);
         }
+    }
+}
+
+double meanGap(const IntensityProfile& profile)
+{
+    double sum = 0.0;
+    for (const IntensityProfile::Sample& sample : profile.samples)
+        sum += std::fabs(sample.picture - sample.twoBeam);
+    return sum / static_cast<double>(profile.samples.size());
+}
+
+// The theory lies on the picture's own pixels, not a pixel beside them: the
+// wedge's columns drawn with a wide pen or with the 1-pixel pen a ruler
+// leaves, and the rings under each lens, along the middle row and along
+// rulers above and below it.
+TEST_F(IntensityProfileOf, LinesUpWithThePicturesOwnPixels)
+{
+    struct Case {
+        const char* name;
+        std::function<void(MainWindowModel&)> set;
+        double spectralGap; // the largest mean gap in spectral colours
+    };
+    const auto ruler = [](int y) {
+        return [y](MainWindowModel& window) {
+            window.measureCheckBox.userClick();
+            window.topView.mouseMove(60, y);
+            window.topView.mouseUp(60, y);
+            window.topView.mouseMove(460, y);
+            window.topView.mouseUp(460, y);
+        };
+    };
+    const Case cases[] = {
+        {"wedge, wide pen", [](MainWindowModel&) {}, 0.005},
+        {"wedge, 1-pixel pen after a ruler",
+         [&](MainWindowModel& window) {
+             ruler(60)(window);
+             window.drawAirWedgeClicked();
+         },
+         0.005},
+        {"rings, parabola", [](MainWindowModel& window) { window.experimentNotebook.selectPage(1); }, 0.005},
+        {"rings, circle",
+         [](MainWindowModel& window) {
+             window.experimentNotebook.selectPage(1);
+             window.lensShapeList.userSelect(1);
+         },
+         0.005},
+        {"rings, cone",
+         [](MainWindowModel& window) {
+             window.experimentNotebook.selectPage(1);
+             window.lensShapeList.userSelect(2);
+         },
+         0.005},
+        // Off the middle the rings are ellipses of whole pixels, a little off
+        // true circles.
+        {"rings, ruler above the middle",
+         [&](MainWindowModel& window) {
+             window.experimentNotebook.selectPage(1);
+             ruler(40)(window);
+         },
+         0.06},
+        {"rings, ruler below the middle",
+         [&](MainWindowModel& window) {
+             window.experimentNotebook.selectPage(1);
+             ruler(100)(window);
+         },
+         0.07},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MainWindowModel fresh;
+        fresh.startUp();
+        fresh.spectralColoursItem.click();
+        c.set(fresh);
+        EXPECT_LT(meanGap(intensityProfileOf(fresh)), c.spectralGap);
     }
 }
 
