@@ -16,3 +16,8 @@ extern "C" double pageScale(int contentWidth, int contentHeight, int availableWi
 {
     return fringolab::pageScale({contentWidth, contentHeight}, {availableWidth, availableHeight}, chosen);
 }
+
+extern "C" double presentationScale(int pictureWidth, int pictureHeight, int screenWidth, int screenHeight)
+{
+    return fringolab::presentationScale({pictureWidth, pictureHeight}, {screenWidth, screenHeight});
+}

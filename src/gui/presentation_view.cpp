@@ -27,13 +27,12 @@ void PresentationView::setImage(const QImage& image)
     update();
 }
 
-int PresentationView::enlargement() const
+double PresentationView::enlargement() const
 {
     if (image_.isNull())
         return 1;
     const QSize screenPixels = size() * devicePixelRatio();
-    return largestFittingScale({image_.width(), image_.height()}, {0, 0},
-                               {screenPixels.width(), screenPixels.height()});
+    return presentationScale({image_.width(), image_.height()}, {screenPixels.width(), screenPixels.height()});
 }
 
 void PresentationView::paintEvent(QPaintEvent*)
@@ -44,12 +43,12 @@ void PresentationView::paintEvent(QPaintEvent*)
         return;
     // Enlarged here, in screen pixels, and drawn one to one: no scaling by
     // the painter, whatever the screen's factor.
-    QImage enlarged = replicated(image_, enlargement());
+    QImage shown = enlarged(image_, enlargement());
     const qreal ratio = devicePixelRatio();
-    enlarged.setDevicePixelRatio(ratio);
+    shown.setDevicePixelRatio(ratio);
     const QSize screenPixels = size() * ratio;
-    const QPoint offset((screenPixels.width() - enlarged.width()) / 2, (screenPixels.height() - enlarged.height()) / 2);
-    painter.drawImage(QPointF(offset) / ratio, enlarged);
+    const QPoint offset((screenPixels.width() - shown.width()) / 2, (screenPixels.height() - shown.height()) / 2);
+    painter.drawImage(QPointF(offset) / ratio, shown);
 }
 
 void PresentationView::keyPressEvent(QKeyEvent* event)
@@ -78,6 +77,16 @@ QImage replicated(const QImage& image, int factor)
             out[x] = in[x / factor];
     }
     return result;
+}
+
+QImage enlarged(const QImage& image, double scale)
+{
+    const int whole = static_cast<int>(scale);
+    if (whole == scale)
+        return replicated(image, whole);
+    return image.convertToFormat(QImage::Format_RGB32)
+        .scaled(qRound(image.width() * scale), qRound(image.height() * scale), Qt::IgnoreAspectRatio,
+                Qt::FastTransformation);
 }
 
 } // namespace fringolab

@@ -19,8 +19,9 @@ public:
     explicit PresentationView(QWidget* keyTarget);
 
     void setImage(const QImage& image);
-    // Screen pixels per picture pixel.
-    int enlargement() const;
+    // Screen pixels per picture pixel: a whole number, or a fraction where a
+    // whole one would leave much of the screen empty.
+    double enlargement() const;
 
 signals:
     void leaveRequested();
@@ -37,5 +38,8 @@ private:
 
 // Every pixel of `image` as a `factor` × `factor` square.
 QImage replicated(const QImage& image, int factor);
+// The image enlarged by `scale` with sharp pixels: replicated at a whole
+// factor, otherwise each screen pixel taking the picture pixel it falls in.
+QImage enlarged(const QImage& image, double scale);
 
 } // namespace fringolab

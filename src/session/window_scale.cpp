@@ -34,4 +34,13 @@ double pageScale(PixelSize content, PixelSize available, int chosen)
     return largest;
 }
 
+double presentationScale(PixelSize picture, PixelSize screen)
+{
+    const int whole = largestFittingScale(picture, {0, 0}, screen);
+    if (picture.width <= 0 || picture.height <= 0 || 4 * whole * picture.width >= 3 * screen.width)
+        return whole;
+    return std::max(static_cast<double>(whole), std::min(static_cast<double>(screen.width) / picture.width,
+                                                         static_cast<double>(screen.height) / picture.height));
+}
+
 } // namespace fringolab

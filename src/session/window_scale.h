@@ -34,4 +34,11 @@ int fittedScale(double desktopScale, int largestFitting);
 // it fit across (down the page it scrolls).
 double pageScale(PixelSize content, PixelSize available, int chosen);
 
+// The scale at which the presentation view shows a picture on a screen of
+// `screen` pixels: the largest whole factor that fits, where it fills at
+// least three quarters of the screen's width; otherwise, as a wide picture
+// on a projector of 1024 × 768, the fraction that fits it to the screen, its
+// pixels still drawn as sharp blocks.
+double presentationScale(PixelSize picture, PixelSize screen);
+
 } // namespace fringolab

@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <map>
+#include <optional>
+#include <string_view>
+
 namespace fringolab {
 namespace {
 
@@ -59,6 +64,45 @@ TEST(ViewCommands, PresentPictureShowsThePicturePointedAtOrTheMainOne)
         << "shown only on Show Cross Section";
     ASSERT_FALSE(session.apply(Click{window.showCrossSectionCheckBox}));
     EXPECT_EQ(&pictureToPresent(window, &window.soapFilmCrossSection), &window.soapFilmCrossSection);
+}
+
+// The letter after '&' in a caption, lower case; none for a caption without one.
+std::optional<char> accessKey(std::string_view caption)
+{
+    for (std::size_t at = caption.find('&'); at != std::string_view::npos && at + 1 < caption.size();
+         at = caption.find('&', at + 2)) {
+        if (caption[at + 1] != '&')
+            return static_cast<char>(std::tolower(static_cast<unsigned char>(caption[at + 1])));
+    }
+    return std::nullopt;
+}
+
+// Within each menu, as every front end builds it with the view commands, no
+// two entries answer the same key.
+TEST(ViewCommands, EveryMenuAnswersEachAccessKeyOnce)
+{
+    Session session;
+    session.start();
+    MainWindowModel& window = session.window();
+    std::map<const Control*, std::vector<std::string>> menus;
+    for (const Control* control : window.controls())
+        if (control->kind() == ControlKind::MenuItem)
+            menus[control->parent].push_back(control->caption);
+    for (ViewCommand command : {ViewCommand::ZoomIn, ViewCommand::ZoomOut, ViewCommand::ActualSize,
+                                ViewCommand::PresentPicture})
+        menus[&window.viewMenu].emplace_back(viewCommandText(command).caption);
+    menus[&window.pictureMenu].emplace_back(viewCommandText(ViewCommand::Present).caption);
+    for (const auto& [menu, captions] : menus) {
+        std::map<char, std::string> taken;
+        for (const std::string& caption : captions) {
+            const std::optional<char> key = accessKey(caption);
+            if (!key)
+                continue;
+            const auto [place, added] = taken.emplace(*key, caption);
+            EXPECT_TRUE(added) << '"' << caption << "\" and \"" << place->second << "\" share '" << *key << "'";
+        }
+    }
+    EXPECT_GE(menus.size(), 4u);
 }
 
 } // namespace

@@ -83,5 +83,31 @@ TEST(PageScale, GrowsInWholeStepsShrinksOnlyToFitAcrossAndKeepsTheUsersZoom)
     EXPECT_EQ(pageScale(window, {1920, 1080}, 3), 2.0) << "no larger than fits";
 }
 
+TEST(PresentationScale, WholeFactorsWhereTheyFillTheScreenOtherwiseFitted)
+{
+    struct Case {
+        PixelSize picture;
+        PixelSize screen;
+        double scale;
+    };
+    const PixelSize topView{555, 133};
+    const PixelSize soapFilm{557, 301};
+    const Case cases[] = {
+        {topView, {1024, 768}, 1024.0 / 555}, // a whole factor of 1 would fill half the width
+        {topView, {1280, 800}, 2},
+        {topView, {1920, 1080}, 3},
+        {topView, {3840, 2160}, 6},
+        {topView, {400, 300}, 1},             // larger than the screen: never below its own size
+        {soapFilm, {1024, 768}, 1024.0 / 557},
+        {soapFilm, {1366, 768}, 2},
+        {soapFilm, {1280, 1024}, 2},
+        {{200, 600}, {1920, 1080}, 1080.0 / 600}, // tall: fitted to the height
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(presentationScale(c.picture, c.screen), c.scale)
+            << c.picture.width << " x " << c.picture.height << " on " << c.screen.width << " x " << c.screen.height;
+    }
+}
+
 } // namespace
 } // namespace fringolab

@@ -156,6 +156,25 @@ describe('presentation', () => {
   });
 });
 
+describe('presentation on a projector of 1024 x 768', () => {
+  test('fits the picture to the screen\'s width, where a whole factor would fill half of it', async () => {
+    const page = await openPage(browser, url);
+    await page.setViewport({ width: 1024, height: 768 });
+    await page.keyboard.press('F11');
+    const shown = await page.$eval('#presented', (canvas) => {
+      const box = canvas.getBoundingClientRect();
+      return { width: box.width, height: box.height, left: box.left,
+               rendering: getComputedStyle(canvas).imageRendering };
+    });
+    assert.equal(shown.width, 1024);
+    assert.equal(shown.height, Math.round(133 * 1024 / 555));
+    assert.equal(shown.left, 0);
+    assert.equal(shown.rendering, 'pixelated');
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+});
+
 describe('phones and tablets', () => {
   const screens = [
     { name: 'a phone held upright', width: 390, height: 844 },

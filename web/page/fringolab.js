@@ -989,8 +989,9 @@
     }
   }
 
-  // One picture alone on the whole screen, enlarged by the largest whole
-  // number of screen pixels per picture pixel that fits; it follows the
+  // One picture alone on the whole screen, enlarged by the program's rule
+  // (whole screen pixels per picture pixel, or fitted where a whole factor
+  // would leave much of the screen empty), with sharp pixels; it follows the
   // controls, which the keys still work behind it. A click, Escape or the
   // key that showed it leaves.
   let presented = null;
@@ -1014,9 +1015,9 @@
     const overlay = document.getElementById('presentation');
     const ratio = window.devicePixelRatio;
     const screen = [Math.floor(overlay.clientWidth * ratio), Math.floor(overlay.clientHeight * ratio)];
-    const factor = scaleRule.largestFittingScale(canvas.width, canvas.height, 0, 0, ...screen);
-    const width = canvas.width * factor;
-    const height = canvas.height * factor;
+    const scale = scaleRule.presentationScale(canvas.width, canvas.height, ...screen);
+    const width = Math.round(canvas.width * scale);
+    const height = Math.round(canvas.height * scale);
     Object.assign(canvas.style, {
       width: width / ratio + 'px',
       height: height / ratio + 'px',

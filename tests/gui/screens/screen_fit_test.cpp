@@ -201,13 +201,16 @@ private slots:
         QCOMPARE(window->presentedPicture(), expected);
         QTRY_COMPARE(view->geometry(), window->screen()->geometry());
 
-        // The largest whole enlargement that fits the screen, centred.
+        // The largest whole enlargement that fits the screen, where it fills
+        // three quarters of its width or more; otherwise fitted. Centred.
         const QSize screenPixels = window->screen()->geometry().size() * window->screen()->devicePixelRatio();
-        const int enlargement = std::min(screenPixels.width() / 555, screenPixels.height() / 133);
+        const int whole = std::min(screenPixels.width() / 555, screenPixels.height() / 133);
+        const double enlargement =
+            4 * whole * 555 >= 3 * screenPixels.width() ? whole : double(screenPixels.width()) / 555;
         QCOMPARE(view->enlargement(), enlargement);
         const auto shows = [&] {
             const QImage shown = onScreen(view);
-            const QImage picture = replicated(toImage(*expected), enlargement);
+            const QImage picture = enlarged(toImage(*expected), enlargement);
             const QPoint at((shown.width() - picture.width()) / 2, (shown.height() - picture.height()) / 2);
             return shown.copy(QRect(at, picture.size())) == picture;
         };
