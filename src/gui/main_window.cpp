@@ -9,6 +9,7 @@
 #include "intensity_profile_window.h"
 #include "control_look.h"
 #include "covered_accessibility.h"
+#include "on_screen.h"
 #include "memo_edit.h"
 #include "physics_guide.h"
 #include "window_zoom.h"
@@ -143,6 +144,7 @@ void MainWindow::showPhysicsGuide(int experiment)
     if (!guide_)
         guide_ = new PhysicsGuide(this);
     guide_->showExperiment(experiment);
+    keepWhollyOnScreen(guide_, *this);
 }
 
 void MainWindow::carryOutRequests()
@@ -160,6 +162,7 @@ void MainWindow::carryOutRequests()
             if (!colourChart_)
                 colourChart_ = new ColourChartWindow(this);
             colourChart_->show();
+            keepWhollyOnScreen(colourChart_, *this);
             colourChart_->raise();
             colourChart_->activateWindow();
         },
@@ -167,6 +170,7 @@ void MainWindow::carryOutRequests()
             if (!intensityProfile_)
                 intensityProfile_ = new IntensityProfileWindow(this);
             intensityProfile_->show(intensityProfileOf(model()));
+            keepWhollyOnScreen(intensityProfile_, *this);
             intensityProfile_->raise();
             intensityProfile_->activateWindow();
         },

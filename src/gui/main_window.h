@@ -42,6 +42,7 @@ public:
     // The View menu's own windows, made when first asked for.
     ColourChartWindow* colourChart() const { return colourChart_; }
     IntensityProfileWindow* intensityProfile() const { return intensityProfile_; }
+    PhysicsGuide* physicsGuide() const { return guide_; }
 
     // Shows the window in the middle of its screen, at the desktop's scale
     // as far as the window fits.

@@ -1,5 +1,8 @@
 #include "bitmap_image.h"
+#include "colour_chart_window.h"
+#include "intensity_profile_window.h"
 #include "main_window.h"
+#include "physics_guide.h"
 #include "presentation_view.h"
 #include "screen_scale.h"
 #include "window_zoom.h"
@@ -113,6 +116,31 @@ private slots:
                                     .arg(window->frameGeometry().height())
                                     .arg(area.width())
                                     .arg(area.height())));
+    }
+
+    // The colour chart, the intensity profile and the physics guide open
+    // wholly on the screen, whatever its size.
+    void otherWindowsOpenWhollyOnScreen()
+    {
+        const QRect area = window->screen()->availableGeometry();
+        actionNamed(*window, "ColourChart1")->trigger();
+        actionNamed(*window, "IntensityProfile1")->trigger();
+        actionNamed(*window, "PhysicsGuide1")->trigger();
+        for (QWidget* opened : std::initializer_list<QWidget*>{window->colourChart(), window->intensityProfile(),
+                                                               window->physicsGuide()}) {
+            QVERIFY(opened);
+            QTRY_VERIFY_WITH_TIMEOUT(opened->windowHandle() && opened->windowHandle()->isExposed(),
+                                     windowManagerTimeout);
+            QTRY_VERIFY2(area.contains(opened->frameGeometry()),
+                         qPrintable(QStringLiteral("%1: frame %2,%3 %4x%5 outside %6x%7")
+                                        .arg(opened->metaObject()->className())
+                                        .arg(opened->frameGeometry().x())
+                                        .arg(opened->frameGeometry().y())
+                                        .arg(opened->frameGeometry().width())
+                                        .arg(opened->frameGeometry().height())
+                                        .arg(area.width())
+                                        .arg(area.height())));
+        }
     }
 
     void topViewIsThePictureReplicated()
