@@ -85,5 +85,6 @@ EMSCRIPTEN_BINDINGS(fringolab_windows)
     emscripten::function("colourChartOrders", &fringolab::colourChartOrders);
     emscripten::function("colourChartReading", &fringolab::chartReading);
     emscripten::function("physicsGuidePage", &fringolab::physicsGuidePage);
+    emscripten::function("axisTickStep", &fringolab::axisTickStep);
     emscripten::function("cannotWriteMessage", &fringolab::cannotWriteFile);
 }

@@ -29,6 +29,13 @@ IntensityProfileWindow::IntensityProfileWindow(QWidget* parent) : QWidget(parent
     positionAxis_ = new QValueAxis(this);
     intensityAxis_ = new QValueAxis(this);
     intensityAxis_->setRange(0.0, 1.05);
+    // Labelled at round values from 0, whatever the range.
+    for (QValueAxis* axis : {positionAxis_, intensityAxis_}) {
+        axis->setTickType(QValueAxis::TicksDynamic);
+        axis->setTickAnchor(0.0);
+        axis->setLabelFormat(QStringLiteral("%g"));
+    }
+    intensityAxis_->setTickInterval(axisTickStep(1.05));
     intensityAxis_->setTitleText(toQString(intensityProfileTexts.intensityAxis));
     chart_->addAxis(positionAxis_, Qt::AlignBottom);
     chart_->addAxis(intensityAxis_, Qt::AlignLeft);
@@ -95,6 +102,7 @@ void IntensityProfileWindow::redraw()
 
     const int length = profile_.samples.empty() ? 1 : profile_.samples.back().offset + 1;
     positionAxis_->setRange(0.0, length * scale);
+    positionAxis_->setTickInterval(axisTickStep(length * scale));
     positionAxis_->setTitleText(toQString(positionAxisTitle(millimetres)));
 
     line_->setText(toQString(profileLineText(profile_)));

@@ -179,6 +179,23 @@ std::string positionAxisTitle(bool millimetres)
     return millimetres ? "Distance along the line (mm)" : "Distance along the line (pixels)";
 }
 
+double axisTickStep(double top)
+{
+    constexpr int mostSteps = 7;
+    const double rough = top / mostSteps;
+    if (!(rough > 0.0) || !std::isfinite(rough))
+        return 1.0;
+    double power = 1.0;
+    while (power > rough)
+        power /= 10.0;
+    while (power * 10.0 <= rough)
+        power *= 10.0;
+    for (const double multiple : {1.0, 2.5, 5.0})
+        if (multiple * power >= rough)
+            return multiple * power;
+    return 10.0 * power;
+}
+
 std::string profileLineText(const IntensityProfile& profile)
 {
     const char* where = profile.alongRuler ? "along the ruler"

@@ -58,6 +58,12 @@ std::string multipleReflectionsName(const IntensityProfile& profile);
 // "Distance along the line (mm)" or "(pixels)".
 std::string positionAxisTitle(bool millimetres);
 
+// The step between the labelled ticks of an axis from 0 to `top`: a round
+// number, 1, 2.5 or 5 times a power of ten, that gives at most seven steps.
+// The intensity axis (to 1.05) runs 0, 0.25, 0.5 …, 3 mm of plate 0, 0.5,
+// 1 …, 516 pixels 0, 100, 200 …
+double axisTickStep(double top);
+
 // Where the line runs: "Reflected light along the ruler, from (120, 60)".
 std::string profileLineText(const IntensityProfile& profile);
 

@@ -64,6 +64,10 @@ private slots:
         QCOMPARE(profile->pictureSeries()->count(), 516);
         QCOMPARE(profile->twoBeamSeries()->count(), 516);
         QVERIFY(std::abs(profile->positionAxis()->max() - 520 * 3.0 / 505) < 1e-9);
+        // Ticks at round values: every half millimetre, every quarter of the intensity.
+        QCOMPARE(profile->positionAxis()->tickType(), QValueAxis::TicksDynamic);
+        QCOMPARE(profile->positionAxis()->tickInterval(), 0.5);
+        QCOMPARE(profile->positionAxis()->tickAnchor(), 0.0);
         const QList<QPointF> before = profile->twoBeamSeries()->points();
 
         auto* slider = widgetNamed<QScrollBar>(*window, "wlsb");

@@ -150,6 +150,15 @@ TEST_F(IntensityProfileOf, LinesUpWithThePicturesOwnPixels)
     }
 }
 
+TEST(AxisTickStep, RoundStepsOfOneTwoAndAHalfOrFive)
+{
+    const std::pair<double, double> cases[] = {
+        {1.05, 0.25}, {521 * 3.0 / 505, 0.5}, {516, 100}, {290, 50}, {100, 25}, {7, 1}, {0.02, 0.005}, {0, 1},
+    };
+    for (const auto& [top, step] : cases)
+        EXPECT_DOUBLE_EQ(axisTickStep(top), step) << top;
+}
+
 // The soap film's bands run across it: its profile runs down the middle
 // column, and in transmitted white light the theory is what the film passes.
 TEST_F(IntensityProfileOf, RunsDownTheSoapFilmInTransmittedLight)

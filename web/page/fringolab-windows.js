@@ -170,12 +170,6 @@ window.fringolabWindows = ({ core, model: currentModel, texts: windowTexts, setC
   }
 
   // Steps of 1, 2 or 5 times a power of ten, about `count` of them over `range`.
-  function niceStep(range, count) {
-    const rough = range / count;
-    const power = 10 ** Math.floor(Math.log10(rough));
-    return [1, 2, 5, 10].map((step) => step * power).find((step) => step >= rough);
-  }
-
   function drawIntensityProfile() {
     const texts = windowTexts.intensityProfile;
     const unit = document.getElementById('profile-unit');
@@ -203,17 +197,18 @@ window.fringolabWindows = ({ core, model: currentModel, texts: windowTexts, setC
     context.strokeRect(plot.left + 0.5, plot.top + 0.5, plot.right - plot.left, plot.bottom - plot.top);
     context.textAlign = 'right';
     context.textBaseline = 'middle';
-    for (let intensity = 0; intensity <= 1.0001; intensity += 0.2) {
+    const intensityStep = core.axisTickStep(1.05);
+    for (let intensity = 0; intensity <= 1.0001; intensity += intensityStep) {
       const y = Math.round(yOf(intensity)) + 0.5;
       context.beginPath();
       context.moveTo(plot.left - 4, y);
       context.lineTo(plot.left, y);
       context.stroke();
-      context.fillText(intensity.toFixed(1), plot.left - 6, y);
+      context.fillText(String(Number(intensity.toPrecision(6))), plot.left - 6, y);
     }
     context.textAlign = 'center';
     context.textBaseline = 'top';
-    const step = niceStep(length, 6);
+    const step = core.axisTickStep(length);
     for (let position = 0; position <= length + step / 1000; position += step) {
       const x = Math.round(xOf(position)) + 0.5;
       context.beginPath();
