@@ -12,6 +12,7 @@
 #include "numeric/shortest_decimal.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -28,7 +29,14 @@ constexpr double soapIndex = 1.33;
 struct FilmPoint {
     double gap = 0.0;
     double cycles = 0.0;
+    // The same for each of the three lines of the classic white light
+    // (red, green, blue), as the classic picture draws them.
+    std::array<double, 3> lineCycles{};
 };
+
+// The classic white light's lines as the screen's channels weigh them in
+// the luminance.
+constexpr std::array<double, 3> lineWeights{0.2126, 0.7152, 0.0722};
 
 using FilmAt = std::function<std::optional<FilmPoint>(int x, int y)>;
 
@@ -43,13 +51,14 @@ FilmAt wedgeFilm(const MainWindowModel& window)
     const SharedState& state = window.state;
     const double thickness = fringeThickness(window.spacerMaterialList.itemIndex(), state.thicknessTable);
     const double wavelength = state.currentWavelength;
+    const std::array<double, 3> lines = state.whiteLightWavelengths;
     const int lead = seriesLead(state.wedgeColumnPen);
     return [=](int x, int) -> std::optional<FilmPoint> {
         const int column = x - state.originX + lead;
         if (column < 0 || column > state.plateLength)
             return std::nullopt;
         const double gap = wedgeGapNanometres(thickness, wedgeGapRatio(column, state.plateLength));
-        return FilmPoint{gap, gap / wavelength};
+        return FilmPoint{gap, gap / wavelength, {gap / lines[0], gap / lines[1], gap / lines[2]}};
     };
 }
 
@@ -63,6 +72,11 @@ FilmAt ringsFilm(const MainWindowModel& window, int pictureHeight)
     // The classic parabola and circle count wavelengths by the slider.
     const bool bySlider = !window.spectralColours() && shape != LensShape::Cone;
     const double sliderWavelength = 5.0 * (window.wavelengthSlider.position() + 100) / window.wavelengthSlider.maximum;
+    // And their white light's lines by each line's wavelength the same way.
+    std::array<double, 3> lineWavelengths = state.whiteLightWavelengths;
+    if (bySlider)
+        for (double& line : lineWavelengths)
+            line = (line + 100) * 5 / window.wavelengthSlider.maximum;
     // As their 2-pixel pens draw them, the rings are centred one pixel up and
     // left of their boxes' middle.
     const double centreX = state.originX + plateLength / 2.0 - 1.0;
@@ -73,7 +87,9 @@ FilmAt ringsFilm(const MainWindowModel& window, int pictureHeight)
             return std::nullopt;
         const double drop = ringGap(shape, curvature, plateLength, plateLength / 2.0 - radius);
         const double gap = ringGapNanometres(shape, drop);
-        return FilmPoint{gap, bySlider ? std::fabs(drop) / sliderWavelength : gap / wavelength};
+        const double lineGap = bySlider ? std::fabs(drop) : gap;
+        return FilmPoint{gap, bySlider ? std::fabs(drop) / sliderWavelength : gap / wavelength,
+                         {lineGap / lineWavelengths[0], lineGap / lineWavelengths[1], lineGap / lineWavelengths[2]}};
     };
 }
 
@@ -82,12 +98,14 @@ FilmAt soapFilm(const MainWindowModel& window)
     const SoapFilmGeometry geometry = soapFilmGeometry(window.soapFilmUnderlay.width, window.soapFilmUnderlay.height);
     const int drainCounter = window.state.drainStep;
     const double wavelength = window.state.currentWavelength;
+    const std::array<double, 3> lines = window.state.whiteLightWavelengths;
     return [=](int, int y) -> std::optional<FilmPoint> {
         const int row = y - 5;
         if (row < 1 || row > geometry.rowCount)
             return std::nullopt;
         const double thickness = filmThickness(row, drainCounter, geometry);
-        return FilmPoint{thickness, thickness / wavelength};
+        return FilmPoint{thickness, thickness / wavelength,
+                         {thickness / lines[0], thickness / lines[1], thickness / lines[2]}};
     };
 }
 
@@ -149,9 +167,15 @@ IntensityProfile intensityProfileOf(const MainWindowModel& window)
             continue;
         double twoBeam = 0.0;
         double airy = 0.0;
-        if (whiteLight) {
+        if (whiteLight && window.spectralColours()) {
             twoBeam = reflectedXyz(film->gap).y;
             airy = daylightLuminance([&](double lambda) { return airyReflectance(film->gap / lambda, index); });
+        } else if (whiteLight) {
+            // The classic white light: its three lines, each in its channel.
+            for (int line = 0; line < 3; ++line) {
+                twoBeam += lineWeights[line] * filmReflectance(film->lineCycles[line], 1.0);
+                airy += lineWeights[line] * airyReflectance(film->lineCycles[line], index);
+            }
         } else {
             twoBeam = filmReflectance(film->cycles, 1.0);
             airy = airyReflectance(film->cycles, index);

@@ -150,6 +150,31 @@ TEST_F(IntensityProfileOf, LinesUpWithThePicturesOwnPixels)
     }
 }
 
+// In classic white light the theory is that of the three lines the classic
+// picture mixes, each as its own channel draws it, and it follows the picture
+// as closely as in one wavelength.
+TEST_F(IntensityProfileOf, ClassicWhiteLightFollowsItsThreeLines)
+{
+    const std::pair<const char*, std::function<void(MainWindowModel&)>> cases[] = {
+        {"wedge", [](MainWindowModel&) {}},
+        {"parabola", [](MainWindowModel& window) { window.experimentNotebook.selectPage(1); }},
+        {"cone",
+         [](MainWindowModel& window) {
+             window.experimentNotebook.selectPage(1);
+             window.lensShapeList.userSelect(2);
+         }},
+        {"soap film", [](MainWindowModel& window) { window.experimentNotebook.selectPage(2); }},
+    };
+    for (const auto& [name, set] : cases) {
+        SCOPED_TRACE(name);
+        MainWindowModel fresh;
+        fresh.startUp();
+        set(fresh);
+        fresh.whiteLightCheckBox.userClick();
+        EXPECT_LT(meanGap(intensityProfileOf(fresh)), 0.03);
+    }
+}
+
 TEST(AxisTickStep, RoundStepsOfOneTwoAndAHalfOrFive)
 {
     const std::pair<double, double> cases[] = {
@@ -160,9 +185,10 @@ TEST(AxisTickStep, RoundStepsOfOneTwoAndAHalfOrFive)
 }
 
 // The soap film's bands run across it: its profile runs down the middle
-// column, and in transmitted white light the theory is what the film passes.
+// column, and in transmitted daylight the theory is what the film passes.
 TEST_F(IntensityProfileOf, RunsDownTheSoapFilmInTransmittedLight)
 {
+    window.spectralColoursItem.click();
     window.experimentNotebook.selectPage(2);
     window.transmittedRadio.select();
     window.whiteLightCheckBox.userClick();
