@@ -162,7 +162,9 @@ ColourChartWindow::ColourChartWindow(QWidget* parent) : QWidget(parent, Qt::Wind
     auto* form = new QFormLayout;
     form->addRow(toQString(colourChartTexts.wavelength), wavelength_);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(toQString(colourChartTexts.introduction), this));
+    auto* introduction = new QLabel(toQString(colourChartTexts.introduction), this);
+    introduction->setWordWrap(true);
+    layout->addWidget(introduction);
     layout->addWidget(strips_, 1);
     layout->addLayout(form);
     layout->addWidget(reading_);

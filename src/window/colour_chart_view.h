@@ -14,7 +14,9 @@ namespace fringolab {
 
 struct ColourChartTexts {
     std::string_view title = "Interference Colour Chart";
-    std::string_view introduction = "Colours of a thin film in daylight: reflected (R) and transmitted (T).";
+    std::string_view introduction = "Colours of a thin film in daylight: reflected (R) and transmitted (T), "
+                                    "contrast stretched (a real film reflects at most about 15 %, and passes "
+                                    "the rest: its transmitted colours are far paler).";
     std::string_view reflected = "R";
     std::string_view transmitted = "T";
     std::string_view gapAxis = "gap (nm of air)";

@@ -42,7 +42,7 @@ struct IntensityProfileTexts {
     std::string_view title = "Intensity Profile";
     std::string_view picture = "Picture";
     std::string_view twoBeam = "Two-beam theory";
-    std::string_view intensityAxis = "Relative intensity";
+    std::string_view intensityAxis = "Relative intensity (contrast stretched)";
     std::string_view axisIn = "&Axis in:";
     std::string_view millimetres = "Millimetres";
     std::string_view pixels = "Pixels";
