@@ -53,6 +53,21 @@ Reduced reduce(double turns)
     return {2.0 * std::numbers::pi * rest, static_cast<int>(quarter)};
 }
 
+// sin(angle + quarter · π/2).
+double sineAfterQuarters(double angle, int quarter)
+{
+    switch (quarter) {
+    case 0:
+        return sinKernel(angle);
+    case 1:
+        return cosKernel(angle);
+    case 2:
+        return -sinKernel(angle);
+    default:
+        return -cosKernel(angle);
+    }
+}
+
 } // namespace
 
 double sinTurns(double turns)
@@ -60,33 +75,16 @@ double sinTurns(double turns)
     if (!std::isfinite(turns))
         return std::nan("");
     const Reduced r = reduce(turns);
-    switch (r.quarter) {
-    case 0:
-        return sinKernel(r.angle);
-    case 1:
-        return cosKernel(r.angle);
-    case 2:
-        return -sinKernel(r.angle);
-    default:
-        return -cosKernel(r.angle);
-    }
+    return sineAfterQuarters(r.angle, r.quarter);
 }
 
+// cos x = sin(x + π/2).
 double cosTurns(double turns)
 {
     if (!std::isfinite(turns))
         return std::nan("");
     const Reduced r = reduce(turns);
-    switch (r.quarter) {
-    case 0:
-        return cosKernel(r.angle);
-    case 1:
-        return -sinKernel(r.angle);
-    case 2:
-        return -cosKernel(r.angle);
-    default:
-        return sinKernel(r.angle);
-    }
+    return sineAfterQuarters(r.angle, (r.quarter + 1) % 4);
 }
 
 } // namespace fringolab
