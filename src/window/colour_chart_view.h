@@ -16,7 +16,9 @@ struct ColourChartTexts {
     std::string_view title = "Interference Colour Chart";
     std::string_view introduction = "Colours of a thin film in daylight: reflected (R) and transmitted (T), "
                                     "contrast stretched (a real film reflects at most about 15 %, and passes "
-                                    "the rest: its transmitted colours are far paler).";
+                                    "the rest: its transmitted colours are far paler). The numbers above the "
+                                    "strips count the dark fringes of the wavelength chosen below; the colour "
+                                    "names count Newton's orders of colour.";
     std::string_view reflected = "R";
     std::string_view transmitted = "T";
     std::string_view gapAxis = "gap (nm of air)";
