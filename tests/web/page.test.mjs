@@ -2,30 +2,18 @@
 // real pointer and keyboard input in Chromium, must leave the same pictures,
 // control states, clipboard picture and saved file as fringolab-scene.
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import { pathToFileURL } from 'node:url';
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { nativeScene } from './native_scene.mjs';
 import {
-  assertSamePicture, clickControl, clickTab, launchBrowser, openMenuItem, openPage, pixelOf, pngInPage, shownPictures, site,
-  startServer,
+  assertSamePicture, browser, clickControl, clickTab, openMenuItem, openPage, pixelOf, pngInPage, sharePageSession,
+  shownPictures, site, startServer, url,
 } from './page_session.mjs';
 
-let browser;
-let server;
-let url;
-
-before(async () => {
-  ({ server, url } = await startServer());
-  browser = await launchBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+sharePageSession();
 
 // What the page's elements show, in the driver's terms: each control's
 // caption, whether it is visible and enabled itself, and its value.

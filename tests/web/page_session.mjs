@@ -5,6 +5,7 @@ import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
 import { extname, join, resolve } from 'node:path';
 import assert from 'node:assert/strict';
+import { after, before } from 'node:test';
 import puppeteer from 'puppeteer-core';
 
 const repository = resolve(import.meta.dirname, '..', '..');
@@ -201,4 +202,21 @@ export async function clickTab(page, index) {
 export async function openMenuItem(page, menu, item) {
   await clickControl(page, menu);
   await page.click(`.menu [data-control="${item}"]`);
+}
+
+// The browser and the site's local server that the tests of one file share,
+// opened before them and closed after them by sharePageSession().
+export let browser;
+export let url;
+let server;
+
+export function sharePageSession() {
+  before(async () => {
+    ({ server, url } = await startServer());
+    browser = await launchBrowser();
+  });
+  after(async () => {
+    await browser?.close();
+    server?.close();
+  });
 }

@@ -1,23 +1,13 @@
 // The page's other windows against the native program and the model: the
 // interference colour chart, the intensity profile and the physics guide.
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import { nativeScene } from './native_scene.mjs';
-import { clickTab, launchBrowser, openMenuItem, openPage, startServer } from './page_session.mjs';
+import {
+  browser, clickTab, openMenuItem, openPage, sharePageSession, url,
+} from './page_session.mjs';
 
-let browser;
-let server;
-let url;
-
-before(async () => {
-  ({ server, url } = await startServer());
-  browser = await launchBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+sharePageSession();
 
 async function openColourChart(page) {
   await openMenuItem(page, 'View1', 'ColourChart1');

@@ -3,25 +3,13 @@
 // phones and tablets, and what a screen reader finds, each against the
 // model's own rules and texts and the native program's pictures.
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import { nativeScene } from './native_scene.mjs';
 import {
-  assertSamePicture, clickControl, clickTab, launchBrowser, openPage, pixelOf, pngInPage, startServer,
+  assertSamePicture, browser, clickControl, clickTab, openPage, pixelOf, pngInPage, sharePageSession, url,
 } from './page_session.mjs';
 
-let browser;
-let server;
-let url;
-
-before(async () => {
-  ({ server, url } = await startServer());
-  browser = await launchBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+sharePageSession();
 
 // The window's box on the page and the scale it is shown at.
 async function windowPlace(page) {
