@@ -1,39 +1,55 @@
 #include "numeric/turns.h"
 
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <numbers>
 
 namespace fringolab {
 
 namespace {
 
-constexpr double inverseFactorial(int n)
+// ±1/n! for n from `highest` down by twos to `lowest`, the sign taken so that
+// the series below alternate.
+template <std::size_t count>
+constexpr std::array<double, count> seriesCoefficients(int highest)
 {
-    double factorial = 1.0;
-    for (int k = 2; k <= n; ++k)
-        factorial *= k;
-    return 1.0 / factorial;
+    std::array<double, count> coefficients{};
+    for (std::size_t i = 0; i < count; ++i) {
+        const int n = highest - 2 * static_cast<int>(i);
+        double factorial = 1.0;
+        for (int k = 2; k <= n; ++k)
+            factorial *= k;
+        coefficients[i] = ((n / 2) % 2 == 1 ? 1.0 : -1.0) / factorial;
+    }
+    return coefficients;
 }
 
 // sin x = x − x³ · (1/3! − x²/5! + … − x¹⁴/17!) and
 // cos x = 1 − x² · (1/2! − x²/4! + … + x¹⁶/18!): on |x| ≤ π/4 the first term
 // left out is below 10⁻¹⁹.
+constexpr auto sinCoefficients = seriesCoefficients<8>(17); // 1/17! down to 1/3!
+constexpr auto cosCoefficients = seriesCoefficients<9>(18); // 1/18! down to 1/2!
+
+template <std::size_t count>
+double series(const std::array<double, count>& coefficients, double x2)
+{
+    double sum = 0.0;
+    for (const double coefficient : coefficients)
+        sum = sum * x2 + coefficient;
+    return sum;
+}
+
 double sinKernel(double x)
 {
     const double x2 = x * x;
-    double sum = 0.0;
-    for (int n = 17; n >= 3; n -= 2)
-        sum = sum * x2 + (n % 4 == 3 ? inverseFactorial(n) : -inverseFactorial(n));
-    return x - x * x2 * sum;
+    return x - x * x2 * series(sinCoefficients, x2);
 }
 
 double cosKernel(double x)
 {
     const double x2 = x * x;
-    double sum = 0.0;
-    for (int n = 18; n >= 2; n -= 2)
-        sum = sum * x2 + (n % 4 == 2 ? inverseFactorial(n) : -inverseFactorial(n));
-    return 1.0 - x2 * sum;
+    return 1.0 - x2 * series(cosCoefficients, x2);
 }
 
 struct Reduced {
