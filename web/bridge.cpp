@@ -142,6 +142,7 @@ public:
     // The controls whose state changed since the last call; all the first time.
     std::string stateChanges() { return states_.changes(session_.window()); }
     std::string intensityProfile() const { return describeIntensityProfile(session_.window()); }
+    bool realisticContrast() const { return session_.window().realisticContrast(); }
 
     // The user's actions, each on the control it happened on. Each returns
     // why a user could not do it now, or "" when it was done.
@@ -324,6 +325,7 @@ EMSCRIPTEN_BINDINGS(fringolab)
         .function("controls", &WebWindow::controls)
         .function("stateChanges", &WebWindow::stateChanges)
         .function("intensityProfile", &WebWindow::intensityProfile)
+        .function("realisticContrast", &WebWindow::realisticContrast)
         .function("click", &WebWindow::click)
         .function("scroll", &WebWindow::scroll)
         .function("stepWholeUnit", &WebWindow::stepWholeUnit)

@@ -1,6 +1,7 @@
 #include "control_description.h"
 
 #include "json_object.h"
+#include "numeric/shortest_decimal.h"
 #include "session/front_end_texts.h"
 #include "session/view_commands.h"
 #include "window/about_box.h"
@@ -228,7 +229,8 @@ std::string describeIntensityProfileTexts()
         .add("title", texts.title)
         .add("picture", texts.picture)
         .add("twoBeam", texts.twoBeam)
-        .add("intensityAxis", texts.intensityAxis)
+        .add("multipleReflectionsAxis", texts.multipleReflectionsAxis)
+        .addJson("intensityAxisTop", shortestDecimal(intensityAxisTop))
         .add("axisIn", texts.axisIn)
         .add("millimetres", texts.millimetres)
         .add("pixels", texts.pixels)

@@ -4,7 +4,6 @@
 
 #include "json_object.h"
 #include "numeric/shortest_decimal.h"
-#include "optics/film_colour_function.h"
 #include "records/safe_file_write.h"
 #include "web_windows.h"
 #include "window/colour_chart_view.h"
@@ -25,14 +24,14 @@ namespace {
 using emscripten::val;
 
 // The strips as canvas pixels, reflected colours in the first row and
-// transmitted in the second, one column per pixel of their width; valid until
-// the next call.
-val colourChartStrips(int width)
+// transmitted in the second, one column per pixel of their width, at the
+// contrast the model's View menu chose; valid until the next call.
+val colourChartStrips(int width, bool realisticContrast)
 {
     static std::vector<std::uint32_t> pixels;
     pixels.assign(2 * static_cast<std::size_t>(width), 0);
     for (int x = 0; x < width; ++x) {
-        const FilmColours colours = filmColours(chartGapAt((x + 0.5) / width));
+        const FilmColours colours = chartColoursAt((x + 0.5) / width, realisticContrast);
         pixels[x] = colours.reflected | 0xFF000000u;
         pixels[width + x] = colours.transmitted | 0xFF000000u;
     }
@@ -67,9 +66,14 @@ std::string describeIntensityProfile(const MainWindowModel& window)
         samples += (samples.size() == 1 ? "[" : ",[") + std::to_string(sample.offset) + ',' +
                    shortestDecimal(sample.picture) + ',' + shortestDecimal(sample.twoBeam) + ',' +
                    shortestDecimal(sample.multipleReflections) + ']';
+    const ProfileAxis airyAxis = multipleReflectionsAxis(profile);
     return JsonObject()
         .addJson("millimetresPerPixel", shortestDecimal(profile.millimetresPerPixel))
         .add("line", profileLineText(profile))
+        .add("intensityAxis", intensityAxisTitle(profile))
+        .add("realisticContrast", profile.realisticContrast)
+        .addJson("multipleReflectionsAxis",
+                 '[' + shortestDecimal(airyAxis.bottom) + ',' + shortestDecimal(airyAxis.top) + ']')
         .add("multipleReflections", multipleReflectionsName(profile))
         .add("millimetresAxis", positionAxisTitle(true))
         .add("pixelsAxis", positionAxisTitle(false))

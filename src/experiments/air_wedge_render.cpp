@@ -47,7 +47,7 @@ void drawFringeColumns(const AirWedgeInputs& inputs, int sideViewHeight, Canvas&
     // with the current position at the end of that column's line.
     const double thickness = fringeThickness(inputs.materialIndex, inputs.thicknessTable);
     std::vector<Colour> colours(static_cast<std::size_t>(geometry.plateLength) + 1);
-    const SpectralLight spectralLight = spectralLightOf(inputs.light);
+    const SpectralLight spectralLight = spectralLightOf(inputs.light, inputs.contrast);
     for (int column = 0; column <= geometry.plateLength; ++column) {
         const double gapRatio = wedgeGapRatio(column, geometry.plateLength);
         colours[column] = inputs.spectral

@@ -3,6 +3,7 @@
 #include "experiments/experiment_geometry.h"
 #include "experiments/fringe_light.h"
 #include "experiments/experiment_pictures.h"
+#include "optics/reflection_scale.h"
 
 #include <array>
 
@@ -19,6 +20,8 @@ struct AirWedgeInputs {
     WindowSize mainWindow;
     // Colours from the spectrum instead of the classic levels.
     bool spectral = false;
+    // How strong the spectral colours' fringes are: stretched, or a real film's.
+    ReflectionScale contrast = stretchedContrast;
 };
 
 // Draws the side view and the fringe columns on the top view, leaving a copy

@@ -38,7 +38,7 @@ void drawRings(const NewtonRingsInputs& inputs, Canvas& topView)
 
     const double curvature = inputs.curvature;
     const double plateLength = inputs.geometry.plateLength;
-    const SpectralLight spectralLight = spectralLightOf(inputs.light.light);
+    const SpectralLight spectralLight = spectralLightOf(inputs.light.light, inputs.contrast);
     std::vector<EllipseCall> rings;
     double gap = 0.0;
     for (double ring = 0.0; ring <= plateLength / Extended(2); ring = ring + 1.0) {

@@ -4,6 +4,7 @@
 #include "experiments/lens_profile.h"
 #include "experiments/newton_rings_fringes.h"
 #include "experiments/experiment_pictures.h"
+#include "optics/reflection_scale.h"
 
 namespace fringolab {
 
@@ -17,6 +18,8 @@ struct NewtonRingsInputs {
     WindowSize mainWindow;
     // Colours from the spectrum instead of the classic levels.
     bool spectral = false;
+    // How strong the spectral colours' fringes are: stretched, or a real film's.
+    ReflectionScale contrast = stretchedContrast;
 };
 
 // Draws the lens and plate on the side view and the rings on the top view,

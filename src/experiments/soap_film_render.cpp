@@ -17,7 +17,7 @@ void drawFilm(const SoapFilmInputs& inputs, int width, int height, Canvas& canva
     canvas.pen.colour = blackColour;
     canvas.pen.width = 1;
     const SoapLight& light = inputs.light;
-    const SpectralLight spectralLight{light.whiteLight, light.swatchColour, light.currentWavelength};
+    const SpectralLight spectralLight{light.whiteLight, light.swatchColour, light.currentWavelength, inputs.contrast};
     for (int i = 1; i <= geometry.rowCount; ++i) {
         const SoapFilmRow row = filmRow(i, geometry);
         const double thickness = filmThickness(i, inputs.drainCounter, geometry);

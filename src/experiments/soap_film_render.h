@@ -1,6 +1,7 @@
 #pragma once
 
 #include "experiments/soap_film_colour.h"
+#include "optics/reflection_scale.h"
 #include "raster/canvas.h"
 
 namespace fringolab {
@@ -15,6 +16,8 @@ struct SoapFilmInputs {
     // Colours from the spectrum instead of the classic levels; the thickness
     // is taken as the film's optical gap.
     bool spectral = false;
+    // How strong the spectral colours' fringes are: stretched, or a real film's.
+    ReflectionScale contrast = stretchedContrast;
 };
 
 // Repaints the film face-on on `film` (the canvas of `soapFilmView`), its geometry

@@ -30,11 +30,12 @@ double ringGapNanometres(LensShape shape, double gap)
 Colour spectralColour(const SpectralLight& light, double gap, bool reflection)
 {
     if (light.whiteLight) {
-        const FilmColours colours = SpectralColourTable::instance().at(gap);
+        const FilmColours colours = SpectralColourTable::instance().at(gap, light.contrast);
         return reflection ? colours.reflected : colours.transmitted;
     }
     const double reflectance = filmReflectance(gap, light.wavelength);
-    return scaleLight(light.swatchColour, reflection ? reflectance : 1.0 - reflectance);
+    return scaleLight(light.swatchColour, reflection ? light.contrast.of(reflectance)
+                                                     : light.contrast.passedOf(1.0 - reflectance));
 }
 
 } // namespace fringolab

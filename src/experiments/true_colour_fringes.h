@@ -2,22 +2,25 @@
 
 #include "experiments/fringe_light.h"
 #include "experiments/lens_profile.h"
+#include "optics/reflection_scale.h"
 #include "raster/colour.h"
 
 namespace fringolab {
 
 // The light of the spectral colours: white light from the whole daylight
 // spectrum, or one wavelength drawn in its own colour (the swatch, white in
-// black-and-white mode) at the strength the interference leaves.
+// black-and-white mode) at the strength the interference leaves, at the
+// stretched contrast or a real film's.
 struct SpectralLight {
     bool whiteLight = false;
     Colour swatchColour = whiteColour;
     double wavelength = 0.0; // nm
+    ReflectionScale contrast = stretchedContrast;
 };
 
-inline SpectralLight spectralLightOf(const FringeLight& light)
+inline SpectralLight spectralLightOf(const FringeLight& light, const ReflectionScale& contrast)
 {
-    return {light.whiteLight, light.swatchColour, light.currentWavelength};
+    return {light.whiteLight, light.swatchColour, light.currentWavelength, contrast};
 }
 
 // The gaps, in nanometres of air, behind each experiment's spectral colours.

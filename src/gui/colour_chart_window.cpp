@@ -2,7 +2,6 @@
 
 #include "control_look.h"
 
-#include "optics/colour_chart.h"
 #include "window/colour_chart_view.h"
 
 #include <QFormLayout>
@@ -57,15 +56,29 @@ int ColourChartStrips::xOfGap(double gap) const
 
 void ColourChartStrips::resizeEvent(QResizeEvent* event)
 {
-    // One column of the strips per pixel, each from the full spectrum.
+    computeStrips();
+    QWidget::resizeEvent(event);
+}
+
+void ColourChartStrips::setRealisticContrast(bool realistic)
+{
+    if (realistic == realisticContrast_)
+        return;
+    realisticContrast_ = realistic;
+    computeStrips();
+    update();
+}
+
+// One column of the strips per pixel, each from the full spectrum.
+void ColourChartStrips::computeStrips()
+{
     const QRect area = stripArea();
     strips_ = QImage(area.width(), 2, QImage::Format_RGB32);
     for (int x = 0; x < area.width(); ++x) {
-        const FilmColours colours = filmColours(gapAtX(area.left() + x));
+        const FilmColours colours = chartColoursAt((x + 0.5) / area.width(), realisticContrast_);
         strips_.setPixelColor(x, 0, toQColor(colours.reflected));
         strips_.setPixelColor(x, 1, toQColor(colours.transmitted));
     }
-    QWidget::resizeEvent(event);
 }
 
 void ColourChartStrips::setOrderWavelength(double wavelength)

@@ -21,6 +21,7 @@ public:
     explicit ColourChartStrips(QWidget* parent = nullptr);
 
     void setOrderWavelength(double wavelength);
+    void setRealisticContrast(bool realistic);
     std::optional<double> markedGap() const { return markedGap_; }
     void markGap(double gap);
 
@@ -40,8 +41,10 @@ private:
     double gapAtX(int x) const;
     int xOfGap(double gap) const;
     void markAt(int x);
+    void computeStrips();
 
     QImage strips_; // reflected above transmitted, one column per pixel of the area
+    bool realisticContrast_ = false;
     double orderWavelength_ = chartFirstWavelength;
     std::optional<double> markedGap_;
 };
@@ -54,6 +57,8 @@ public:
     explicit ColourChartWindow(QWidget* parent = nullptr);
 
     ColourChartStrips* strips() const { return strips_; }
+    // The strips follow View > Realistic contrast.
+    void setRealisticContrast(bool realistic) { strips_->setRealisticContrast(realistic); }
 
 private:
     void showGap(double gap);

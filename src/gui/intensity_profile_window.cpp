@@ -28,21 +28,25 @@ IntensityProfileWindow::IntensityProfileWindow(QWidget* parent) : QWidget(parent
         chart_->addSeries(series);
     positionAxis_ = new QValueAxis(this);
     intensityAxis_ = new QValueAxis(this);
-    intensityAxis_->setRange(0.0, 1.05);
-    // Labelled at round values from 0, whatever the range.
-    for (QValueAxis* axis : {positionAxis_, intensityAxis_}) {
+    intensityAxis_->setRange(0.0, intensityAxisTop);
+    multipleReflectionsAxis_ = new QValueAxis(this);
+    multipleReflectionsAxis_->setTitleText(toQString(intensityProfileTexts.multipleReflectionsAxis));
+    // Labelled at round values, multiples of the step, whatever the range.
+    for (QValueAxis* axis : {positionAxis_, intensityAxis_, multipleReflectionsAxis_}) {
         axis->setTickType(QValueAxis::TicksDynamic);
         axis->setTickAnchor(0.0);
         axis->setLabelFormat(QStringLiteral("%g"));
     }
-    intensityAxis_->setTickInterval(axisTickStep(1.05));
-    intensityAxis_->setTitleText(toQString(intensityProfileTexts.intensityAxis));
+    intensityAxis_->setTickInterval(axisTickStep(intensityAxisTop));
     chart_->addAxis(positionAxis_, Qt::AlignBottom);
     chart_->addAxis(intensityAxis_, Qt::AlignLeft);
-    for (QLineSeries* series : {picture_, twoBeam_, multipleReflections_}) {
+    chart_->addAxis(multipleReflectionsAxis_, Qt::AlignRight);
+    for (QLineSeries* series : {picture_, twoBeam_, multipleReflections_})
         series->attachAxis(positionAxis_);
-        series->attachAxis(intensityAxis_);
-    }
+    picture_->attachAxis(intensityAxis_);
+    twoBeam_->attachAxis(intensityAxis_);
+    // At the realistic contrast its axis has the intensity axis's range, hidden.
+    multipleReflections_->attachAxis(multipleReflectionsAxis_);
     auto* view = new QChartView(chart_, this);
     view->setRenderHint(QPainter::Antialiasing);
     view->setMinimumSize(560, 320);
@@ -99,6 +103,11 @@ void IntensityProfileWindow::redraw()
     multipleReflections_->replace(airy);
     multipleReflections_->setVisible(airy_->isChecked());
     multipleReflections_->setName(toQString(multipleReflectionsName(profile_)));
+    intensityAxis_->setTitleText(toQString(intensityAxisTitle(profile_)));
+    const ProfileAxis airyRange = fringolab::multipleReflectionsAxis(profile_);
+    multipleReflectionsAxis_->setRange(airyRange.bottom, airyRange.top);
+    multipleReflectionsAxis_->setTickInterval(axisTickStep(airyRange.top - airyRange.bottom));
+    multipleReflectionsAxis_->setVisible(airy_->isChecked() && !profile_.realisticContrast);
 
     const int length = profile_.samples.empty() ? 1 : profile_.samples.back().offset + 1;
     positionAxis_->setRange(0.0, length * scale);

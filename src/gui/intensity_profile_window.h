@@ -26,6 +26,8 @@ public:
     QLineSeries* twoBeamSeries() const { return twoBeam_; }
     QLineSeries* multipleReflectionsSeries() const { return multipleReflections_; }
     QValueAxis* positionAxis() const { return positionAxis_; }
+    QValueAxis* intensityAxis() const { return intensityAxis_; }
+    QValueAxis* multipleReflectionsAxis() const { return multipleReflectionsAxis_; }
 
 private:
     void redraw();
@@ -37,6 +39,7 @@ private:
     QLineSeries* multipleReflections_ = nullptr;
     QValueAxis* positionAxis_ = nullptr;
     QValueAxis* intensityAxis_ = nullptr;
+    QValueAxis* multipleReflectionsAxis_ = nullptr; // the multiple reflections' own, on the right
     QComboBox* unit_ = nullptr;
     QCheckBox* airy_ = nullptr;
     QLabel* line_ = nullptr;

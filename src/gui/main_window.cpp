@@ -116,6 +116,8 @@ void MainWindow::afterEvent()
     // The profile follows every change of the controls while it is open.
     if (intensityProfile_ && intensityProfile_->isVisible())
         intensityProfile_->show(intensityProfileOf(model()));
+    if (colourChart_)
+        colourChart_->setRealisticContrast(model().realisticContrast());
     refreshAccessibleTexts(states);
     moveFocusAfterEvent(focused, saveBoxWasShown);
     carryOutRequests();
@@ -161,6 +163,7 @@ void MainWindow::carryOutRequests()
         [&](const ShowColourChart&) {
             if (!colourChart_)
                 colourChart_ = new ColourChartWindow(this);
+            colourChart_->setRealisticContrast(model().realisticContrast());
             colourChart_->show();
             keepWhollyOnScreen(colourChart_, *this);
             colourChart_->raise();

@@ -87,14 +87,14 @@ double bandContrast(double gap, double wavelength)
     return turns == 0.0 ? 1.0 : sinTurns(turns) / (2.0 * std::numbers::pi * turns);
 }
 
-Xyz reflectedXyz(double gap)
+Xyz reflectedXyz(double gap, const ReflectionScale& contrast)
 {
-    return weightedSum([gap](double wavelength) { return bandReflectance(gap, wavelength); });
+    return weightedSum([&](double wavelength) { return contrast.of(bandReflectance(gap, wavelength)); });
 }
 
-Xyz transmittedXyz(double gap)
+Xyz transmittedXyz(double gap, const ReflectionScale& contrast)
 {
-    return weightedSum([gap](double wavelength) { return 1.0 - bandReflectance(gap, wavelength); });
+    return weightedSum([&](double wavelength) { return contrast.passedOf(1.0 - bandReflectance(gap, wavelength)); });
 }
 
 double daylightLuminance(const std::function<double(double)>& reflectance)
@@ -139,9 +139,10 @@ LinearRgb linearRgbOfXyz(const Xyz& xyz)
             0.0557 * xyz.x - 0.2040 * xyz.y + 1.0570 * xyz.z};
 }
 
-FilmColours filmColours(double gap)
+FilmColours filmColours(double gap, const ReflectionScale& contrast)
 {
-    return {colourOfLinear(linearRgbOfXyz(reflectedXyz(gap))), colourOfLinear(linearRgbOfXyz(transmittedXyz(gap)))};
+    return {colourOfLinear(linearRgbOfXyz(reflectedXyz(gap, contrast))),
+            colourOfLinear(linearRgbOfXyz(transmittedXyz(gap, contrast)))};
 }
 
 Colour wavelengthColour(double wavelength)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "optics/reflection_scale.h"
 #include "optics/srgb.h"
 #include "raster/colour.h"
 
@@ -39,8 +40,8 @@ double bandContrast(double gap, double wavelength);
 
 // The film's colour under CIE daylight D65 for the CIE 1931 2° observer,
 // summed over the 5 nm bands of 360–830 nm.
-Xyz reflectedXyz(double gap);
-Xyz transmittedXyz(double gap);
+Xyz reflectedXyz(double gap, const ReflectionScale& contrast = stretchedContrast);
+Xyz transmittedXyz(double gap, const ReflectionScale& contrast = stretchedContrast);
 Xyz daylightXyz();
 
 // The luminance Y under daylight of a film that reflects `reflectance(λ)` of
@@ -58,9 +59,10 @@ double airyPeakReflectance(double refractiveIndex);
 LinearRgb linearRgbOfXyz(const Xyz& xyz);
 
 // Reflected and transmitted colour of the gap, computed from the full
-// spectrum. The interference colour chart and the tests use this; pictures
-// use the tabulated form in film_colour_table.h.
-FilmColours filmColours(double gap);
+// spectrum, at the stretched contrast or a real film's. The interference
+// colour chart and the tests use this; pictures use the tabulated form in
+// film_colour_table.h.
+FilmColours filmColours(double gap, const ReflectionScale& contrast = stretchedContrast);
 
 // The colour of light of one wavelength (nm) at full strength: the observer's
 // response, brought into the sRGB gamut by dropping negative channels, on one

@@ -93,21 +93,29 @@ SpectralColourTable::SpectralColourTable()
     }
 }
 
-FilmColours SpectralColourTable::at(double gap) const
+FilmColours SpectralColourTable::at(double gap, const ReflectionScale& contrast) const
 {
     // Only the size of the gap matters: sin² is even.
     const double position = std::fabs(gap) / step;
     if (!(position < static_cast<double>(interference_.size() - 1)))
-        return filmColours(gap);
+        return filmColours(gap, contrast);
     const auto below = static_cast<std::size_t>(position);
     const double share = position - below;
     const std::array<float, 3>& a = interference_[below];
     const std::array<float, 3>& b = interference_[below + 1];
     const LinearRgb term{a[0] + share * (b[0] - a[0]), a[1] + share * (b[1] - a[1]), a[2] + share * (b[2] - a[2])};
-    const LinearRgb reflected{0.5 * (daylight_.red - term.red), 0.5 * (daylight_.green - term.green),
-                              0.5 * (daylight_.blue - term.blue)};
-    const LinearRgb transmitted{0.5 * (daylight_.red + term.red), 0.5 * (daylight_.green + term.green),
-                                0.5 * (daylight_.blue + term.blue)};
+    // The stretched reflection is half of daylight less the term, what passes
+    // half of daylight plus it; the contrast scales both about daylight.
+    const auto reflectedPart = [&](double light, double interference) {
+        return contrast.floor * light + contrast.span * (0.5 * (light - interference));
+    };
+    const auto passedPart = [&](double light, double interference) {
+        return (1.0 - contrast.floor - contrast.span) * light + contrast.span * (0.5 * (light + interference));
+    };
+    const LinearRgb reflected{reflectedPart(daylight_.red, term.red), reflectedPart(daylight_.green, term.green),
+                              reflectedPart(daylight_.blue, term.blue)};
+    const LinearRgb transmitted{passedPart(daylight_.red, term.red), passedPart(daylight_.green, term.green),
+                                passedPart(daylight_.blue, term.blue)};
     return {colourOfLinear(reflected), colourOfLinear(transmitted)};
 }
 

@@ -16,7 +16,7 @@ public:
     // Built once, on first use (some tens of milliseconds).
     static const SpectralColourTable& instance();
 
-    FilmColours at(double gap) const;
+    FilmColours at(double gap, const ReflectionScale& contrast = stretchedContrast) const;
 
     static constexpr double step = 0.5;         // nm
     static constexpr double largestGap = 65536; // nm

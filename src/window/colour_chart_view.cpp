@@ -8,6 +8,16 @@
 
 namespace fringolab {
 
+ReflectionScale chartContrast(bool realisticContrast)
+{
+    return realisticContrast ? fresnelReflection(glassIndex) : stretchedContrast;
+}
+
+FilmColours chartColoursAt(double share, bool realisticContrast)
+{
+    return filmColours(chartGapAt(share), chartContrast(realisticContrast));
+}
+
 double chartGapAt(double share)
 {
     return std::clamp(share, 0.0, 1.0) * chartLargestGap;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "optics/film_colour_function.h"
+#include "optics/reflection_scale.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,15 +13,16 @@ namespace fringolab {
 // strips of the colours of a thin film in daylight, reflected above
 // transmitted, over gaps of 0 to 1500 nm; the gap axis below them; the order
 // numbers of a chosen wavelength above them; and the name of the colour
-// where the user points.
+// where the user points. View > Realistic contrast shows the strips as an air
+// film between glass plates shows them; otherwise their contrast is stretched.
 
 struct ColourChartTexts {
     std::string_view title = "Interference Colour Chart";
     std::string_view introduction = "Colours of a thin film in daylight: reflected (R) and transmitted (T), "
-                                    "contrast stretched (a real film reflects at most about 15 %, and passes "
-                                    "the rest: its transmitted colours are far paler). The numbers above the "
-                                    "strips count the dark fringes of the wavelength chosen below; the colour "
-                                    "names count Newton's orders of colour.";
+                                    "contrast stretched unless View > Realistic contrast is ticked (a real film "
+                                    "reflects at most about 15 %, and passes the rest: its transmitted colours "
+                                    "are far paler). The numbers above the strips count the dark fringes of the "
+                                    "wavelength chosen below; the colour names count Newton's orders of colour.";
     std::string_view reflected = "R";
     std::string_view transmitted = "T";
     std::string_view gapAxis = "gap (nm of air)";
@@ -34,6 +38,13 @@ inline constexpr int chartLowestWavelength = 360; // nm, for the order numbers
 inline constexpr int chartHighestWavelength = 830;
 inline constexpr int chartFirstWavelength = 550;
 
+// The contrast of the strips: stretched, or that of a film of air between
+// glass plates.
+ReflectionScale chartContrast(bool realisticContrast);
+
+// The colours of the strips' column at a share of their width (see chartGapAt).
+FilmColours chartColoursAt(double share, bool realisticContrast);
+
 // The gap at a share of the strips' width, 0 at the left edge to 1 at the right.
 double chartGapAt(double share);
 
@@ -48,7 +59,7 @@ std::vector<ChartTick> chartGapTicks();
 // wavelengths, from 0 up to the largest gap.
 std::vector<double> chartOrderGaps(double wavelength);
 
-// "Gap 450 nm (order 1.64 at 550 nm): first-order yellow".
+// "Gap 450 nm (order 1.64 at 550 nm): second-order yellow".
 std::string chartReading(double gap, int wavelength);
 
 } // namespace fringolab

@@ -7,6 +7,7 @@
 #include "experiments/soap_film_profile.h"
 #include "experiments/true_colour_fringes.h"
 #include "optics/film_colour_function.h"
+#include "optics/reflection_scale.h"
 #include "optics/srgb.h"
 #include "raster/vertical_line_series.h"
 #include "numeric/shortest_decimal.h"
@@ -20,9 +21,6 @@
 namespace fringolab {
 
 namespace {
-
-constexpr double glassIndex = 1.5;
-constexpr double soapIndex = 1.33;
 
 // Where the film lies under a pixel: its gap in nanometres of air, and the
 // phase the picture draws it with in light of one wavelength, in wavelengths.
@@ -155,8 +153,10 @@ IntensityProfile intensityProfileOf(const MainWindowModel& window)
 
     const bool whiteLight = window.whiteLightCheckBox.checked();
     const double fullLight = whiteLight ? 1.0 : luminance(window.swatchColour());
-    const double airyPeak = airyPeakReflectance(profile.refractiveIndex);
     const double index = profile.refractiveIndex;
+    // Only the spectral pictures are drawn at a real film's contrast.
+    profile.realisticContrast = window.realisticContrast() && window.spectralColours();
+    const ReflectionScale contrast = profile.realisticContrast ? fresnelReflection(index) : stretchedContrast;
     for (int offset = 0; offset < length; ++offset) {
         const int x = profile.vertical ? profile.startX : profile.startX + offset;
         const int y = profile.vertical ? profile.startY + offset : profile.startY;
@@ -180,12 +180,10 @@ IntensityProfile intensityProfileOf(const MainWindowModel& window)
             twoBeam = filmReflectance(film->cycles, 1.0);
             airy = airyReflectance(film->cycles, index);
         }
-        airy /= airyPeak;
-        if (!profile.reflection) {
-            // What the film does not reflect it passes on.
-            twoBeam = 1.0 - twoBeam;
-            airy = 1.0 - airy * airyPeak;
-        }
+        // What the film does not reflect it passes on.
+        twoBeam = profile.reflection ? contrast.of(twoBeam) : contrast.passedOf(1.0 - twoBeam);
+        if (!profile.reflection)
+            airy = 1.0 - airy;
         const double shown = fullLight > 0.0 ? luminance(pixels.pixel(x, y)) / fullLight : 0.0;
         profile.samples.push_back({offset, shown, twoBeam, airy});
     }
@@ -196,6 +194,23 @@ std::string multipleReflectionsName(const IntensityProfile& profile)
 {
     return profile.refractiveIndex < 1.4 ? "Multiple reflections, soap film n = 1.33"
                                          : "Multiple reflections, glass n = 1.5";
+}
+
+ProfileAxis multipleReflectionsAxis(const IntensityProfile& profile)
+{
+    if (profile.realisticContrast)
+        return {0.0, intensityAxisTop};
+    // Beside the stretched axis: its 0 and 1 stand for a dark and a bright
+    // fringe, which the multiple reflections reach at 0 and their peak.
+    const double peak = airyPeakReflectance(profile.refractiveIndex);
+    if (profile.reflection)
+        return {0.0, intensityAxisTop * peak};
+    return {1.0 - peak, 1.0 - peak + intensityAxisTop * peak};
+}
+
+std::string_view intensityAxisTitle(const IntensityProfile& profile)
+{
+    return profile.realisticContrast ? intensityProfileTexts.realIntensityAxis : intensityProfileTexts.intensityAxis;
 }
 
 std::string positionAxisTitle(bool millimetres)

@@ -18,8 +18,8 @@ struct IntensityProfile {
     struct Sample {
         int offset = 0;                   // pixels from the start of the line
         double picture = 0.0;             // the pixel's luminance over that of the light itself
-        double twoBeam = 0.0;             // the two-beam theory, 0 to 1
-        double multipleReflections = 0.0; // the Airy sum over its own peak, 0 to 1
+        double twoBeam = 0.0;             // the two-beam theory, on the same scale
+        double multipleReflections = 0.0; // the Airy sum: the share of the light a real film reflects or passes
     };
 
     std::string pictureName;         // "basecolorim" (the top view) or "soapbdim" (the soap film)
@@ -30,6 +30,9 @@ struct IntensityProfile {
     double millimetresPerPixel = 0;  // the ruler's scale; 0 where the picture has none
     double refractiveIndex = 1.5;    // of what bounds the film: glass plates, or the soap film itself
     bool reflection = true;
+    // The picture and the two-beam theory at a real film's contrast, rather
+    // than stretched so that a dark fringe is 0 and a bright one 1.
+    bool realisticContrast = false;
     std::vector<Sample> samples;     // only where the line crosses the film
 };
 
@@ -38,11 +41,17 @@ IntensityProfile intensityProfileOf(const MainWindowModel& window);
 // The intensity profile window, as every front end shows it: a plot of the
 // picture's light and the two-beam theory, optionally the multiple-reflection
 // curve, against the distance along the line in millimetres or pixels.
+//
+// The intensity axis runs from 0 to intensityAxisTop. At the stretched
+// contrast the multiple-reflection curve, always at its real scale, has an
+// axis of its own on the right, so that its fringes line up with the others.
 struct IntensityProfileTexts {
     std::string_view title = "Intensity Profile";
     std::string_view picture = "Picture";
     std::string_view twoBeam = "Two-beam theory";
     std::string_view intensityAxis = "Relative intensity (contrast stretched)";
+    std::string_view realIntensityAxis = "Share of the light (realistic contrast)";
+    std::string_view multipleReflectionsAxis = "Multiple reflections: share of the light";
     std::string_view axisIn = "&Axis in:";
     std::string_view millimetres = "Millimetres";
     std::string_view pixels = "Pixels";
@@ -50,6 +59,21 @@ struct IntensityProfileTexts {
 };
 
 inline constexpr IntensityProfileTexts intensityProfileTexts{};
+
+inline constexpr double intensityAxisTop = 1.05;
+
+// The title of the intensity axis, as the profile's contrast has it.
+std::string_view intensityAxisTitle(const IntensityProfile& profile);
+
+// The values of the multiple-reflection curve at the bottom and the top of
+// the plot: at the stretched contrast 0 to 1.05 times its peak in reflected
+// light (about 0.155 for glass), 1 less its peak and up in transmitted light;
+// at the realistic contrast, the intensity axis itself.
+struct ProfileAxis {
+    double bottom = 0.0;
+    double top = intensityAxisTop;
+};
+ProfileAxis multipleReflectionsAxis(const IntensityProfile& profile);
 
 // The multiple-reflection curve's name: "Multiple reflections, glass n = 1.5"
 // or "…, soap film n = 1.33".
@@ -60,6 +84,8 @@ std::string positionAxisTitle(bool millimetres);
 
 // The step between the labelled ticks of an axis from 0 to `top`: a round
 // number, 1, 2.5 or 5 times a power of ten, that gives at most seven steps.
+// An axis that does not start at 0 takes the step of its length, with its
+// labels at the step's multiples.
 // The intensity axis (to 1.05) runs 0, 0.25, 0.5 …, 3 mm of plate 0, 0.5,
 // 1 …, 516 pixels 0, 100, 200 …
 double axisTickStep(double top);

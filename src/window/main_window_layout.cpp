@@ -235,6 +235,9 @@ void MainWindowModel::createComponents()
     addComponent(spectralColoursItem, &viewMenu);
     spectralColoursItem.caption = "&Spectral colours";
     spectralColoursItem.checkable = true;
+    addComponent(realisticContrastItem, &viewMenu);
+    realisticContrastItem.caption = "Realistic co&ntrast";
+    realisticContrastItem.checkable = true;
     addComponent(colourChartItem, &viewMenu);
     colourChartItem.caption = "Interference &colour chart";
     addComponent(intensityProfileItem, &viewMenu);

@@ -109,6 +109,7 @@ void MainWindowModel::wireHandlers()
     exitItem.onClick = [this] { exitChosen(); };
 
     spectralColoursItem.onClick = [this] { spectralColoursChosen(); };
+    realisticContrastItem.onClick = [this] { realisticContrastChosen(); };
     colourChartItem.onClick = [this] { colourChartChosen(); };
     intensityProfileItem.onClick = [this] { intensityProfileChosen(); };
 }

@@ -7,6 +7,7 @@
 #include "experiments/experiment_pictures.h"
 #include "experiments/fringe_light.h"
 #include "measure/ruler_scale.h"
+#include "optics/reflection_scale.h"
 #include "controls/button.h"
 #include "controls/check_box.h"
 #include "controls/combo_box.h"
@@ -137,6 +138,7 @@ public:
     MenuItem viewMenu{"View1"};
     MenuItem resetItem{"Reset1"};
     MenuItem spectralColoursItem{"SpectralColours1"};
+    MenuItem realisticContrastItem{"RealisticContrast1"};
     MenuItem colourChartItem{"ColourChart1"};
     MenuItem intensityProfileItem{"IntensityProfile1"};
     MenuItem helpMenu{"Help1"};
@@ -198,13 +200,21 @@ public:
     void openExperimentLink(const std::string& link);
     void resetChosen();
 
-    // The View menu: colours from the spectrum, the colour chart and the
-    // intensity profile.
+    // The View menu: colours from the spectrum, a real film's contrast, the
+    // colour chart and the intensity profile.
     void spectralColoursChosen();
+    void realisticContrastChosen();
     void colourChartChosen();
     void intensityProfileChosen();
     // Whether the pictures take their colours from the spectrum.
     bool spectralColours() const { return spectralColoursItem.checked; }
+    // How strong the fringes of the colour chart are shown, and those of the
+    // spectral colours and their profile: stretched so that a dark fringe is
+    // black and a bright one the light itself, or as a real film with faces
+    // of this refractive index shows them. The classic pictures are always
+    // stretched.
+    bool realisticContrast() const { return realisticContrastItem.checked; }
+    ReflectionScale reflectionScale(double refractiveIndex) const;
 
     // Copy, the guide, About and leaving.
     void copyChosen();

@@ -33,7 +33,7 @@ void MainWindowModel::drawAirWedgeClicked()
 {
     ++renders_.airWedge;
     const AirWedgeInputs inputs{spacerMaterialList.itemIndex(), state.thicknessTable, fringeLight(), geometryOf(state),
-                                outerSize(appearance), spectralColours()};
+                                outerSize(appearance), spectralColours(), reflectionScale(glassIndex)};
     state.wedgeColumnPen = experimentPictures_.topView.pen.width;
     state.wedgeAngle = renderAirWedge(inputs, experimentPictures_);
     rendered(Renderer::Wedge);
@@ -47,7 +47,8 @@ void MainWindowModel::drawNewtonRingsClicked()
                                    RingLight{fringeLight(), wavelengthSlider.position(), wavelengthSlider.maximum},
                                    geometryOf(state),
                                    outerSize(appearance),
-                                   spectralColours()};
+                                   spectralColours(),
+                                   reflectionScale(glassIndex)};
     renderNewtonRings(inputs, experimentPictures_);
     rendered(Renderer::Newton);
 }
@@ -59,7 +60,8 @@ void MainWindowModel::drawSoapFilmClicked()
     // equals its brush.
     const SoapLight light{whiteLightCheckBox.checked(), reflectedRadio.checked(), state.currentWavelength,
                           state.whiteLightWavelengths, swatchPicture.canvas().pen.colour};
-    const SoapFilmInputs inputs{state.drainStep, light, showCrossSectionCheckBox.checked(), spectralColours()};
+    const SoapFilmInputs inputs{state.drainStep, light, showCrossSectionCheckBox.checked(), spectralColours(),
+                                reflectionScale(soapIndex)};
     renderSoapFilm(inputs, soapFilmUnderlay.width, soapFilmUnderlay.height, soapFilmView.canvas(),
                    soapFilmCrossSection.canvas());
     rendered(Renderer::Soap);

@@ -11,6 +11,20 @@ void MainWindowModel::spectralColoursChosen()
     wavelengthChanged();
 }
 
+// The chart and the profile read the setting as they draw; of the pictures
+// only those in spectral colours change.
+void MainWindowModel::realisticContrastChosen()
+{
+    realisticContrastItem.checked = !realisticContrastItem.checked;
+    if (spectralColours())
+        redrawExperiment(state.currentExperiment);
+}
+
+ReflectionScale MainWindowModel::reflectionScale(double refractiveIndex) const
+{
+    return realisticContrast() ? fresnelReflection(refractiveIndex) : stretchedContrast;
+}
+
 void MainWindowModel::colourChartChosen()
 {
     request<ShowColourChart>();

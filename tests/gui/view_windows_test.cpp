@@ -1,8 +1,10 @@
 #include "colour_chart_window.h"
+#include "control_look.h"
 #include "intensity_profile_window.h"
 #include "shown_window.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineSeries>
 #include <QValueAxis>
@@ -74,6 +76,35 @@ private slots:
         slider->setValue(900);
         QCOMPARE(window->model().wavelengthSlider.position(), 900);
         QVERIFY(profile->twoBeamSeries()->points() != before);
+    }
+
+    // Realistic contrast reaches the open chart at once, and puts the profile's
+    // multiple reflections on the intensity axis instead of an axis of their own.
+    void realisticContrastReachesTheChartAndTheProfile()
+    {
+        window->findChild<QAction*>(QStringLiteral("ColourChart1"))->trigger();
+        ColourChartStrips* strips = window->colourChart()->strips();
+        QVERIFY(QTest::qWaitForWindowExposed(strips));
+        // The transmitted strip at about 130 nm: deep purple when stretched.
+        const QPoint transmitted(40 + (strips->width() - 80) * 130 / 1500, 28 + 48 + 24);
+        const auto transmittedGreen = [&] { return strips->grab().toImage().pixelColor(transmitted).green(); };
+        QVERIFY(transmittedGreen() < 40);
+
+        window->findChild<QAction*>(QStringLiteral("SpectralColours1"))->trigger();
+        window->findChild<QAction*>(QStringLiteral("IntensityProfile1"))->trigger();
+        IntensityProfileWindow* profile = window->intensityProfile();
+        profile->findChild<QCheckBox*>(QStringLiteral("multipleReflections"))->setChecked(true);
+        QVERIFY(profile->multipleReflectionsAxis()->isVisible());
+        QVERIFY(std::abs(profile->multipleReflectionsAxis()->max() - 1.05 * 0.1479) < 0.001);
+
+        auto* realistic = window->findChild<QAction*>(QStringLiteral("RealisticContrast1"));
+        QVERIFY(realistic && realistic->isCheckable());
+        realistic->trigger();
+        QVERIFY(window->model().realisticContrast());
+        QVERIFY(transmittedGreen() > 220);
+        QVERIFY(!profile->multipleReflectionsAxis()->isVisible());
+        QCOMPARE(profile->multipleReflectionsAxis()->max(), profile->intensityAxis()->max());
+        QCOMPARE(profile->intensityAxis()->titleText(), toQString(intensityProfileTexts.realIntensityAxis));
     }
 
 private:

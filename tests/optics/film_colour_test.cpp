@@ -1,3 +1,4 @@
+#include "optics/cie_tables.h"
 #include "optics/film_colour_function.h"
 #include "optics/film_colour_table.h"
 
@@ -5,7 +6,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <complex>
 #include <cstdlib>
+#include <numbers>
 #include <vector>
 
 namespace fringolab {
@@ -111,6 +114,66 @@ TEST(FilmColours, HighOrdersTendToGrey)
             ASSERT_LE(channelDistance(colours.transmitted, packColour(188, 188, 188)), 3) << gap;
         }
     }
+}
+
+// A real film's two faces, summed as complex amplitudes at normal incidence:
+// the first reflects r = (n − 1) / (n + 1), the second −r after crossing the
+// first face twice (1 − r²), each wavelength's share averaged over its 5 nm
+// band by brute force.
+Xyz fresnelFilmXyz(double gap, double refractiveIndex, bool reflected)
+{
+    const double r = (refractiveIndex - 1.0) / (refractiveIndex + 1.0);
+    constexpr int steps = 200;
+    Xyz sum;
+    double daylightY = 0.0;
+    for (int i = 0; i < cieSampleCount; ++i) {
+        double share = 0.0;
+        for (int step = 0; step < steps; ++step) {
+            const double wavelength = cieWavelength(i) + cieWavelengthStep * ((step + 0.5) / steps - 0.5);
+            const double phase = 4.0 * std::numbers::pi * gap / wavelength;
+            const std::complex<double> amplitude = r - (1.0 - r * r) * r * std::polar(1.0, phase);
+            const double reflectance = std::norm(amplitude);
+            share += (reflected ? reflectance : 1.0 - reflectance) / steps;
+        }
+        const CieSample& sample = cieSamples[i];
+        sum.x += sample.daylight * share * sample.x;
+        sum.y += sample.daylight * share * sample.y;
+        sum.z += sample.daylight * share * sample.z;
+        daylightY += sample.daylight * sample.y;
+    }
+    return {sum.x / daylightY, sum.y / daylightY, sum.z / daylightY};
+}
+
+// View > Realistic contrast: the colours a real air film between glass, or a
+// soap film, shows. Its fringes are weak: at most about 15 % (glass) or 8 %
+// (soap) of daylight is reflected, and what passes is nearly white.
+TEST(FilmColours, AtRealisticContrastFollowTheFresnelFormulaForTwoFaces)
+{
+    for (const double index : {glassIndex, soapIndex}) {
+        const ReflectionScale contrast = fresnelReflection(index);
+        for (const double gap : {0.0, 50.0, 129.5, 268.0, 450.0, 800.0, 1500.0, 20000.0}) {
+            SCOPED_TRACE(::testing::Message() << "n = " << index << ", gap " << gap << " nm");
+            const FilmColours colours = filmColours(gap, contrast);
+            const Colour reflected = colourOfLinear(linearRgbOfXyz(fresnelFilmXyz(gap, index, true)));
+            const Colour transmitted = colourOfLinear(linearRgbOfXyz(fresnelFilmXyz(gap, index, false)));
+            EXPECT_LE(channelDistance(colours.reflected, reflected), 1);
+            EXPECT_LE(channelDistance(colours.transmitted, transmitted), 1);
+            // The pictures' table agrees.
+            const FilmColours tabulated = SpectralColourTable::instance().at(gap, contrast);
+            EXPECT_LE(channelDistance(tabulated.reflected, colours.reflected), 1);
+            EXPECT_LE(channelDistance(tabulated.transmitted, colours.transmitted), 1);
+        }
+    }
+    // Stretched, the transmitted first-order colour at 129.5 nm is a deep
+    // purple; a real film passes almost all of the light.
+    EXPECT_LT(channel(filmColours(129.5).transmitted, 1), 10);
+    const Colour passed = filmColours(129.5, fresnelReflection(glassIndex)).transmitted;
+    for (int index = 0; index < 3; ++index)
+        EXPECT_GE(channel(passed, index), 225) << index;
+    // Reflected, the brightest fringe is about 15 % of daylight.
+    EXPECT_NEAR(fresnelReflection(glassIndex).of(1.0), 0.1537, 0.0001);
+    EXPECT_NEAR(fresnelReflection(soapIndex).of(1.0), 0.0786, 0.0001);
+    EXPECT_LT(fresnelReflection(glassIndex).of(0.0), 1e-4);
 }
 
 // The pictures take their colours from the table; it may be one step off the

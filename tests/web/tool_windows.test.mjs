@@ -40,6 +40,29 @@ describe('the interference colour chart', () => {
     await page.close();
   });
 
+  test('shows the strips at a real film\'s contrast as soon as the View menu asks for it', async () => {
+    const page = await openPage(browser, url);
+    await openColourChart(page);
+    // Moved down off the menu bar, the chart stays open while the menu is used.
+    const title = await (await page.$('#colour-chart header h2')).boundingBox();
+    await page.mouse.move(title.x + 5, title.y + 5);
+    await page.mouse.down();
+    await page.mouse.move(title.x + 5, title.y + 150, { steps: 4 });
+    await page.mouse.up();
+    await openMenuItem(page, 'View1', 'RealisticContrast1');
+    assert.equal(await page.evaluate(() => window.fringolab.model().realisticContrast()), true);
+    // The reflected and the transmitted colour at 129 nm, column 64.
+    const shown = await page.evaluate(() => {
+      const context = document.getElementById('chart-strips').getContext('2d');
+      const pixel = (y) => Array.from(context.getImageData(40 + 64, y, 1, 1).data.slice(0, 3));
+      return pixel(28 + 24).concat(pixel(28 + 48 + 24));
+    });
+    const native = nativeScene(['click RealisticContrast1', 'chart 129 129 1']).texts['chart.txt'];
+    assert.equal(shown.join(' '), native.trim().split(' ').slice(1).join(' '));
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
   test('names the colour pointed at', async () => {
     const page = await openPage(browser, url);
     await openColourChart(page);
@@ -49,7 +72,7 @@ describe('the interference colour chart', () => {
     const shrunk = strips.width / 830;
     await page.mouse.click(strips.x + (40 + 225.5) * shrunk, strips.y + 60 * shrunk);
     assert.match(await page.$eval('#chart-reading', (p) => p.textContent),
-                 /^Gap 45[01] nm \(order 1\.64 at 550 nm\): second-order greenish yellow$/);
+                 /^Gap 45[01] nm \(order 1\.64 at 550 nm\): second-order yellow$/);
     await page.click('#chart-wavelength', { clickCount: 3 });
     await page.keyboard.type('450');
     assert.match(await page.$eval('#chart-reading', (p) => p.textContent), /\(order 2\.0[0-1] at 450 nm\)/);
@@ -88,6 +111,14 @@ describe('the intensity profile', () => {
           for (let i = 0; i < 3; ++i) await page.keyboard.press('ArrowLeft');
           await page.keyboard.up('Control');
         }, 'step wlsb -1', 'step wlsb -1', 'step wlsb -1'],
+      ],
+    },
+    {
+      name: 'the wedge in spectral white light at realistic contrast',
+      steps: [
+        [(page) => page.click('[data-control="wcb"]'), 'click wcb'],
+        [(page) => openMenuItem(page, 'View1', 'SpectralColours1'), 'click SpectralColours1'],
+        [(page) => openMenuItem(page, 'View1', 'RealisticContrast1'), 'click RealisticContrast1'],
       ],
     },
     {

@@ -5,6 +5,7 @@
 #include "optics/film_colour_function.h"
 
 #include <cmath>
+#include <complex>
 #include <functional>
 #include <numbers>
 
@@ -49,9 +50,72 @@ TEST_F(IntensityProfileOf, FollowsTheRulerOnTheWedgeWithTheTheoryOfEachColumn)
         const double cycles = 500.0 * (20.0 * column / 505) / wavelength;
         const double twoBeam = sineSquared(cycles);
         EXPECT_NEAR(sample.twoBeam, twoBeam, 1e-9) << sample.offset;
-        const double airy = finesse * twoBeam / (1 + finesse * twoBeam) / (finesse / (1 + finesse));
+        // The multiple reflections at their real scale, whatever the contrast.
+        const double airy = finesse * twoBeam / (1 + finesse * twoBeam);
         EXPECT_NEAR(sample.multipleReflections, airy, 1e-9) << sample.offset;
         EXPECT_NEAR(sample.picture, twoBeam, 0.02) << sample.offset;
+    }
+}
+
+// At the realistic contrast the spectral picture and the theory show what a
+// real air film between glass reflects: two beams of Fresnel's amplitudes,
+// r = 0.2 and, past the first face twice, −0.96 r.
+TEST_F(IntensityProfileOf, ShowsARealFilmsReflectionAtRealisticContrast)
+{
+    window.spectralColoursItem.click();
+    window.realisticContrastItem.click();
+    window.measureCheckBox.userClick();
+    window.topView.mouseMove(100, 60);
+    window.topView.mouseUp(100, 60);
+    window.topView.mouseMove(300, 60);
+    window.drawAirWedgeClicked();
+    const IntensityProfile profile = intensityProfileOf(window);
+    EXPECT_TRUE(profile.realisticContrast);
+    EXPECT_EQ(intensityAxisTitle(profile), intensityProfileTexts.realIntensityAxis);
+    const ProfileAxis airyAxis = multipleReflectionsAxis(profile);
+    EXPECT_EQ(airyAxis.bottom, 0.0);
+    EXPECT_EQ(airyAxis.top, intensityAxisTop);
+    ASSERT_FALSE(profile.samples.empty());
+    const double wavelength = window.state.currentWavelength;
+    double brightest = 0.0;
+    for (const IntensityProfile::Sample& sample : profile.samples) {
+        const int column = 100 + sample.offset - 5;
+        const double phase = 4.0 * std::numbers::pi * 500.0 * (20.0 * column / 505) / wavelength;
+        const double fresnel = std::norm(0.2 - 0.96 * 0.2 * std::polar(1.0, phase));
+        EXPECT_NEAR(sample.twoBeam, fresnel, 1e-9) << sample.offset;
+        EXPECT_NEAR(sample.picture, fresnel, 0.005) << sample.offset;
+        brightest = std::max(brightest, sample.multipleReflections);
+    }
+    EXPECT_NEAR(brightest, 0.148, 0.001);
+}
+
+// The classic pictures keep their stretched contrast, and so does their
+// profile; beside it the multiple reflections have their real scale on an
+// axis of their own, which ends where the stretched axis does.
+TEST_F(IntensityProfileOf, KeepsTheClassicPicturesStretchedWithTheMultipleReflectionsOnTheirOwnAxis)
+{
+    window.realisticContrastItem.click();
+    const IntensityProfile reflected = intensityProfileOf(window);
+    EXPECT_FALSE(reflected.realisticContrast);
+    EXPECT_EQ(intensityAxisTitle(reflected), intensityProfileTexts.intensityAxis);
+    const double glassPeak = 0.16 / 0.9216 / (1 + 0.16 / 0.9216);
+    EXPECT_EQ(multipleReflectionsAxis(reflected).bottom, 0.0);
+    EXPECT_NEAR(multipleReflectionsAxis(reflected).top, intensityAxisTop * glassPeak, 1e-12);
+
+    window.experimentNotebook.selectPage(2);
+    window.transmittedRadio.select();
+    const IntensityProfile transmitted = intensityProfileOf(window);
+    const double soapFace = std::pow(0.33 / 2.33, 2);
+    const double soapFinesse = 4 * soapFace / std::pow(1 - soapFace, 2);
+    const double soapPeak = soapFinesse / (1 + soapFinesse);
+    // A stretched 0 (a dark transmitted fringe) stands for 1 less the peak,
+    // a stretched 1 for all the light.
+    const ProfileAxis axis = multipleReflectionsAxis(transmitted);
+    EXPECT_NEAR(axis.bottom, 1 - soapPeak, 1e-12);
+    EXPECT_NEAR(axis.bottom + (axis.top - axis.bottom) / intensityAxisTop, 1.0, 1e-12);
+    for (const IntensityProfile::Sample& sample : transmitted.samples) {
+        EXPECT_GE(sample.multipleReflections, 1 - soapPeak - 1e-12) << sample.offset;
+        EXPECT_LE(sample.multipleReflections, 1.0) << sample.offset;
     }
 }
 

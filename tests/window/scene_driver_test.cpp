@@ -301,6 +301,13 @@ TEST_F(SceneDriver, WritesTheColourChartRowByRow)
     EXPECT_NE(chart.find("\n1000.1666666666666 "), std::string::npos) << chart;
     EXPECT_EQ(state().at("SpectralColours1.checked"), "1");
 
+    // At a real film's contrast, up to the largest gaps: at 129.5 nm the
+    // stretched chart's deep purple transmitted colour is nearly white.
+    fs::remove_all(out());
+    ASSERT_EQ(run({"click RealisticContrast1", "chart 129.5 40000 2"}), 0) << errors();
+    EXPECT_EQ(readFile(out() / "chart.txt").substr(0, 31), "129.5 105 109 106 238 237 238\n4");
+    EXPECT_EQ(state().at("RealisticContrast1.checked"), "1");
+
     fs::remove_all(out());
     ASSERT_EQ(run({"tab 1"}), 0) << errors();
     EXPECT_FALSE(fs::exists(out() / "chart.txt"));

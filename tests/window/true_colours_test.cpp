@@ -2,6 +2,7 @@
 
 #include "optics/colour_ramp.h"
 #include "optics/film_colour_function.h"
+#include "optics/srgb.h"
 
 #include <functional>
 #include <string>
@@ -87,6 +88,60 @@ TEST_F(SpectralColours, SwitchedOffAgainGiveTheClassicPicturesPixelForPixel)
         for (std::size_t i = 0; i < pictures.size(); ++i)
             EXPECT_EQ(pictures[i]->snapshot(), classic[i]) << pictures[i]->name();
     }
+}
+
+using RealisticContrast = StartedWindow;
+
+TEST_F(RealisticContrast, StartsOffAsACheckableViewCommand)
+{
+    EXPECT_TRUE(window.realisticContrastItem.checkable);
+    EXPECT_FALSE(window.realisticContrastItem.checked);
+    EXPECT_EQ(window.realisticContrastItem.parent, &window.viewMenu);
+    EXPECT_EQ(window.reflectionScale(glassIndex), stretchedContrast);
+    window.realisticContrastItem.click();
+    EXPECT_EQ(window.reflectionScale(glassIndex), fresnelReflection(glassIndex));
+}
+
+// The light's share that a pixel shows, in linear light.
+double luminance(Colour colour)
+{
+    return 0.2126 * linearOfByte(colour & 0xFF) + 0.7152 * linearOfByte((colour >> 8) & 0xFF) +
+           0.0722 * linearOfByte((colour >> 16) & 0xFF);
+}
+
+// A real film reflects at most about 15 % of daylight (glass) or 8 % (soap)
+// and passes the rest, so its spectral pictures are dim in reflection and
+// nearly white in transmission. The classic pictures do not change.
+TEST_F(RealisticContrast, DimsTheSpectralPicturesAsARealFilmDoesAndLeavesTheClassicOnes)
+{
+    window.whiteLightCheckBox.userClick();
+    window.drawAirWedgeClicked();
+    const Bitmap classicTopView = window.topView.snapshot();
+    window.realisticContrastItem.click();
+    window.drawAirWedgeClicked();
+    EXPECT_EQ(window.topView.snapshot(), classicTopView);
+    window.realisticContrastItem.click();
+
+    window.spectralColoursItem.click();
+    const Bitmap stretched = window.topViewCleanCopy.snapshot();
+    window.realisticContrastItem.click();
+    const Bitmap realistic = window.topViewCleanCopy.snapshot();
+    window.realisticContrastItem.click();
+    EXPECT_EQ(window.topViewCleanCopy.snapshot(), stretched);
+    window.realisticContrastItem.click();
+    const int row = realistic.height() / 2;
+    double brightest = 0.0;
+    for (int x = window.state.originX; x <= window.state.originX + window.state.plateLength - 2; ++x)
+        brightest = std::max(brightest, luminance(realistic.pixel(x, row)));
+    EXPECT_GT(brightest, 0.1);
+    EXPECT_LT(brightest, 0.16);
+
+    window.experimentNotebook.selectPage(2);
+    window.transmittedRadio.select();
+    const Bitmap film = window.soapFilmView.snapshot();
+    const int column = film.width() / 2;
+    for (int y = 10; y < film.height() - 10; ++y)
+        EXPECT_GT(luminance(film.pixel(column, y)), 0.9) << y;
 }
 
 TEST_F(SpectralColours, ChartAndProfileCommandsAskForTheirWindows)

@@ -1,6 +1,7 @@
 #include "scene_player.h"
 
 #include "optics/colour_chart.h"
+#include "window/colour_chart_view.h"
 #include "window/intensity_profile.h"
 #include "printable.h"
 #include "session/request_handling.h"
@@ -114,7 +115,8 @@ void ScenePlayer::perform(const SceneEvent& event)
         dialogAnswers_.push_back({event.type, std::nullopt});
         break;
     case EventType::Chart:
-        readings_.chart = formatChartRows(colourChartRows(event.firstGap, event.lastGap, event.number));
+        readings_.chart = formatChartRows(colourChartRows(event.firstGap, event.lastGap, event.number,
+                                                          chartContrast(session_.window().realisticContrast())));
         break;
     case EventType::Profile:
         readings_.profile = formatIntensityProfile(intensityProfileOf(session_.window()));

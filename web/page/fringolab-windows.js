@@ -38,7 +38,9 @@ window.fringolabWindows = ({ core, model: currentModel, texts: windowTexts, setC
 
   // The chart as the desktop lays it out: order numbers above the strips, the
   // reflected strip above the transmitted one, the gap axis below.
-  const chart = { margin: 40, orderBand: 28, stripHeight: 48, stripWidth: 750, markedGap: null, built: false };
+  const chart = {
+    margin: 40, orderBand: 28, stripHeight: 48, stripWidth: 750, markedGap: null, built: false, realisticContrast: null,
+  };
 
   function buildColourChart() {
     const texts = windowTexts.colourChart;
@@ -66,15 +68,26 @@ window.fringolabWindows = ({ core, model: currentModel, texts: windowTexts, setC
       mark(event);
     });
     canvas.addEventListener('pointermove', (event) => { if (event.buttons) mark(event); });
-    // The strips' colours come from the full spectrum once, one column per pixel.
-    const strips = document.createElement('canvas');
-    strips.width = chart.stripWidth;
-    strips.height = 2;
-    const pixels = core.colourChartStrips(chart.stripWidth);
-    strips.getContext('2d').putImageData(
-      new ImageData(new Uint8ClampedArray(pixels.buffer, pixels.byteOffset, pixels.length).slice(), chart.stripWidth, 2), 0, 0);
-    chart.strips = strips;
+    chart.strips = document.createElement('canvas');
+    chart.strips.width = chart.stripWidth;
+    chart.strips.height = 2;
     chart.built = true;
+  }
+
+  // The strips' colours come from the full spectrum, one column per pixel,
+  // again whenever View > Realistic contrast changes.
+  function computeChartStrips() {
+    const realistic = currentModel().realisticContrast();
+    if (chart.realisticContrast === realistic) return false;
+    chart.realisticContrast = realistic;
+    const pixels = core.colourChartStrips(chart.stripWidth, realistic);
+    chart.strips.getContext('2d').putImageData(
+      new ImageData(new Uint8ClampedArray(pixels.buffer, pixels.byteOffset, pixels.length).slice(), chart.stripWidth, 2), 0, 0);
+    return true;
+  }
+
+  function refreshColourChart() {
+    if (chart.built && computeChartStrips()) drawColourChart();
   }
 
   function chartWavelength() {
@@ -140,6 +153,7 @@ window.fringolabWindows = ({ core, model: currentModel, texts: windowTexts, setC
 
   function openColourChart() {
     if (!chart.built) buildColourChart();
+    computeChartStrips();
     drawColourChart();
     raise(document.getElementById('colour-chart'));
   }
@@ -169,7 +183,7 @@ window.fringolabWindows = ({ core, model: currentModel, texts: windowTexts, setC
     drawIntensityProfile();
   }
 
-  // Steps of 1, 2 or 5 times a power of ten, about `count` of them over `range`.
+  // The plot: the picture and the theory against the distance along the line.
   function drawIntensityProfile() {
     const texts = windowTexts.intensityProfile;
     const unit = document.getElementById('profile-unit');
@@ -184,11 +198,15 @@ window.fringolabWindows = ({ core, model: currentModel, texts: windowTexts, setC
 
     const canvas = document.getElementById('profile-plot');
     const context = canvas.getContext('2d');
-    const plot = { left: 56, top: 36, right: canvas.width - 16, bottom: canvas.height - 48 };
+    const plot = { left: 56, top: 36, right: canvas.width - 64, bottom: canvas.height - 48 };
     const samples = profile.samples;
     const length = (samples.length ? samples[samples.length - 1][0] + 1 : 1) * scale;
     const xOf = (position) => plot.left + position / length * (plot.right - plot.left);
-    const yOf = (intensity) => plot.bottom - intensity / 1.05 * (plot.bottom - plot.top);
+    const [intensityTop, airyBottom, airyTop] = [texts.intensityAxisTop, ...profile.multipleReflectionsAxis];
+    const yOf = (intensity) => plot.bottom - intensity / intensityTop * (plot.bottom - plot.top);
+    // The multiple reflections at their real scale: on an axis of their own
+    // at the stretched contrast, on the intensity axis at the realistic one.
+    const airyYOf = (value) => plot.bottom - (value - airyBottom) / (airyTop - airyBottom) * (plot.bottom - plot.top);
     context.fillStyle = '#fff';
     context.fillRect(0, 0, canvas.width, canvas.height);
     context.font = '12px "Liberation Sans", Arial, sans-serif';
@@ -197,14 +215,23 @@ window.fringolabWindows = ({ core, model: currentModel, texts: windowTexts, setC
     context.strokeRect(plot.left + 0.5, plot.top + 0.5, plot.right - plot.left, plot.bottom - plot.top);
     context.textAlign = 'right';
     context.textBaseline = 'middle';
-    const intensityStep = core.axisTickStep(1.05);
-    for (let intensity = 0; intensity <= 1.0001; intensity += intensityStep) {
-      const y = Math.round(yOf(intensity)) + 0.5;
-      context.beginPath();
-      context.moveTo(plot.left - 4, y);
-      context.lineTo(plot.left, y);
-      context.stroke();
-      context.fillText(String(Number(intensity.toPrecision(6))), plot.left - 6, y);
+    const verticalTicks = (bottom, top, y, edge, side) => {
+      const step = core.axisTickStep(top - bottom);
+      for (let tick = Math.ceil(bottom / step - 1e-9); tick * step <= top + step / 1000; ++tick) {
+        const value = tick * step;
+        const at = Math.round(y(value)) + 0.5;
+        context.beginPath();
+        context.moveTo(edge, at);
+        context.lineTo(edge + 4 * side, at);
+        context.stroke();
+        context.fillText(String(Number(value.toPrecision(6))), edge + 6 * side, at);
+      }
+    };
+    verticalTicks(0, intensityTop, yOf, plot.left, -1);
+    const airyAxis = airy && !profile.realisticContrast;
+    if (airyAxis) {
+      context.textAlign = 'left';
+      verticalTicks(airyBottom, airyTop, airyYOf, plot.right, 1);
     }
     context.textAlign = 'center';
     context.textBaseline = 'top';
@@ -222,25 +249,32 @@ window.fringolabWindows = ({ core, model: currentModel, texts: windowTexts, setC
     context.save();
     context.translate(14, (plot.top + plot.bottom) / 2);
     context.rotate(-Math.PI / 2);
-    context.fillText(texts.intensityAxis, 0, 0);
+    context.fillText(profile.intensityAxis, 0, 0);
     context.restore();
+    if (airyAxis) {
+      context.save();
+      context.translate(canvas.width - 10, (plot.top + plot.bottom) / 2);
+      context.rotate(Math.PI / 2);
+      context.fillText(texts.multipleReflectionsAxis, 0, 0);
+      context.restore();
+    }
 
     const series = [
       { name: texts.picture, colour: '#1f5fbf', field: 1 },
       { name: texts.twoBeam, colour: '#d06010', field: 2 },
     ];
-    if (airy) series.push({ name: profile.multipleReflections, colour: '#208040', field: 3 });
+    if (airy) series.push({ name: profile.multipleReflections, colour: '#208040', field: 3, y: airyYOf });
     context.save();
     context.beginPath();
     context.rect(plot.left, plot.top, plot.right - plot.left, plot.bottom - plot.top);
     context.clip();
     context.lineWidth = 1.5;
-    for (const { colour, field } of series) {
+    for (const { colour, field, y: yOfSeries = yOf } of series) {
       context.strokeStyle = colour;
       context.beginPath();
       samples.forEach((sample, index) => {
         const x = xOf(sample[0] * scale);
-        const y = yOf(sample[field]);
+        const y = yOfSeries(sample[field]);
         if (index === 0) context.moveTo(x, y);
         else context.lineTo(x, y);
       });
@@ -266,5 +300,5 @@ window.fringolabWindows = ({ core, model: currentModel, texts: windowTexts, setC
     refreshIntensityProfile();
   }
 
-  return { openColourChart, openIntensityProfile, refreshIntensityProfile };
+  return { openColourChart, openIntensityProfile, refreshIntensityProfile, refreshColourChart };
 };

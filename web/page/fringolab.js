@@ -579,7 +579,7 @@
     if (!model) return;
     refresh(JSON.parse(model.stateChanges()));
     carryOutRequests();
-    refreshIntensityProfile();
+    refreshToolWindows();
     refreshPresentation();
   }
 
@@ -786,8 +786,9 @@
     loadingWindows.then(use).catch((error) => showMessage(document.title, [error.message]));
   }
 
-  function refreshIntensityProfile() {
+  function refreshToolWindows() {
     toolWindows?.refreshIntensityProfile();
+    toolWindows?.refreshColourChart();
   }
 
   // The guide's pages open in a window of their own, the same one each time.
