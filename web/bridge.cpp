@@ -100,6 +100,7 @@ template <> constexpr const char* requestKindName<ShowNote>() { return "showNote
 template <> constexpr const char* requestKindName<OpenPhysicsGuide>() { return "openPhysicsGuide"; }
 template <> constexpr const char* requestKindName<ShowColourChart>() { return "showColourChart"; }
 template <> constexpr const char* requestKindName<ShowIntensityProfile>() { return "showIntensityProfile"; }
+template <> constexpr const char* requestKindName<ShowReadings>() { return "showReadings"; }
 template <> constexpr const char* requestKindName<CopyLink>() { return "copyLink"; }
 template <> constexpr const char* requestKindName<AskForLink>() { return "askForLink"; }
 
@@ -270,6 +271,7 @@ public:
             },
             [&](const ShowColourChart&) { add(requestObject<ShowColourChart>()); },
             [&](const ShowIntensityProfile&) { add(requestObject<ShowIntensityProfile>()); },
+            [&](const ShowReadings&) { add(requestObject<ShowReadings>()); },
             [&](const CopyLink& link) {
                 val request = requestObject<CopyLink>();
                 request.set("fragment", link.fragment);

@@ -7,6 +7,7 @@
 #include "bitmap_image.h"
 #include "colour_chart_window.h"
 #include "intensity_profile_window.h"
+#include "readings_window.h"
 #include "control_look.h"
 #include "covered_accessibility.h"
 #include "on_screen.h"
@@ -118,6 +119,8 @@ void MainWindow::afterEvent()
         intensityProfile_->show(intensityProfileOf(model()));
     if (colourChart_)
         colourChart_->setRealisticContrast(model().realisticContrast());
+    if (readings_ && readings_->isVisible())
+        readings_->show(model());
     refreshAccessibleTexts(states);
     moveFocusAfterEvent(focused, saveBoxWasShown);
     carryOutRequests();
@@ -176,6 +179,16 @@ void MainWindow::carryOutRequests()
             keepWhollyOnScreen(intensityProfile_, *this);
             intensityProfile_->raise();
             intensityProfile_->activateWindow();
+        },
+        [&](const ShowReadings&) {
+            if (!readings_)
+                readings_ = new ReadingsWindow([this](const UserEvent& event) { act(event); },
+                                               [this](const UserEvent& event) { return session_.refusal(event); },
+                                               this);
+            readings_->show(model());
+            keepWhollyOnScreen(readings_, *this);
+            readings_->raise();
+            readings_->activateWindow();
         },
         [&](const CopyLink& link) { QGuiApplication::clipboard()->setText(toQString(link.fragment)); },
         [&](const AskForLink&) {

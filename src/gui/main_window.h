@@ -21,6 +21,7 @@ class PhysicsGuide;
 class PresentationView;
 class ColourChartWindow;
 class IntensityProfileWindow;
+class ReadingsWindow;
 class WindowSurface;
 class WindowZoom;
 
@@ -42,6 +43,7 @@ public:
     // The View menu's own windows, made when first asked for.
     ColourChartWindow* colourChart() const { return colourChart_; }
     IntensityProfileWindow* intensityProfile() const { return intensityProfile_; }
+    ReadingsWindow* readings() const { return readings_; }
     PhysicsGuide* physicsGuide() const { return guide_; }
 
     // Shows the window in the middle of its screen, at the desktop's scale
@@ -135,6 +137,7 @@ private:
     const Picture* pointedPicture_ = nullptr;
     ColourChartWindow* colourChart_ = nullptr;
     IntensityProfileWindow* intensityProfile_ = nullptr;
+    ReadingsWindow* readings_ = nullptr;
 };
 
 } // namespace fringolab

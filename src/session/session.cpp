@@ -97,8 +97,32 @@ std::optional<std::string> Session::refusal(const UserEvent& event) const
                 return std::nullopt;
             },
             [&](const OpenLink&) -> std::optional<std::string> { return std::nullopt; },
+            [&](const AddReading&) { return window_.addReadingRefusal(); },
+            [&](const EditReading& edit) -> std::optional<std::string> {
+                if (std::optional<std::string> why = readingRefusal(edit.index))
+                    return why;
+                const std::variant<Reading, std::string> parsed = parseReading(edit.fringe, edit.length);
+                if (const auto* why = std::get_if<std::string>(&parsed))
+                    return *why;
+                return std::nullopt;
+            },
+            [&](const DeleteReading& deletion) { return readingRefusal(deletion.index); },
+            [&](const FindRadius&) -> std::optional<std::string> {
+                if (labMeasurementOf(window_) == LabMeasurement::Spacer || !labMeasurementOf(window_))
+                    return std::string("only the rings' readings find a wavelength or a radius");
+                return std::nullopt;
+            },
         },
         event);
+}
+
+std::optional<std::string> Session::readingRefusal(int index) const
+{
+    if (!labMeasurementOf(window_))
+        return std::string(readingsTexts.noLab);
+    if (index < 0 || index >= static_cast<int>(currentReadings(window_).size()))
+        return "there is no reading " + std::to_string(index);
+    return std::nullopt;
 }
 
 // Only the text box with the input focus takes the keys.
@@ -179,6 +203,15 @@ void Session::perform(const UserEvent& event)
                    },
                    [&](const TimerTick& tick) { tick.timer.tick(); },
                    [&](const OpenLink& open) { window_.openExperimentLink(open.link); },
+                   [&](const AddReading& addition) { window_.addReading(addition.fringe); },
+                   [&](const EditReading& edit) {
+                       window_.changeReading(static_cast<std::size_t>(edit.index),
+                                             std::get<Reading>(parseReading(edit.fringe, edit.length)));
+                   },
+                   [&](const DeleteReading& deletion) {
+                       window_.deleteReading(static_cast<std::size_t>(deletion.index));
+                   },
+                   [&](const FindRadius& find) { window_.findRadiusChosen(find.radius); },
                },
                event);
 }

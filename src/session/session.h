@@ -57,6 +57,7 @@ private:
     bool hasFocus(const Control& control) const;
     std::optional<std::string> typingRefusal(const Memo& box) const;
     std::optional<std::string> pointerRefusal(const Picture* picture, int x, int y, bool captured) const;
+    std::optional<std::string> readingRefusal(int index) const;
     void perform(const UserEvent& event);
     void focus(Control& control, FocusCause cause);
     void gatherRequests();

@@ -99,7 +99,30 @@ struct OpenLink {
     std::string link;
 };
 
+// The measurement lab's readings window: the ruler's reading added with the
+// number of the fringe or ring it measures; a reading (counted from 0) as the
+// user typed it into the table; one deleted; and, on the rings, whether the
+// readings find the lens's radius rather than the wavelength.
+struct AddReading {
+    int fringe = 0;
+};
+
+struct EditReading {
+    int index = 0;
+    std::string fringe;
+    std::string length; // mm
+};
+
+struct DeleteReading {
+    int index = 0;
+};
+
+struct FindRadius {
+    bool radius = false;
+};
+
 using UserEvent = std::variant<Click, Scroll, StepWholeUnit, Choose, SwitchPage, Focus, TypeText, ReplaceText,
-                               PointerMove, PointerRelease, TimerTick, OpenLink>;
+                               PointerMove, PointerRelease, TimerTick, OpenLink, AddReading, EditReading,
+                               DeleteReading, FindRadius>;
 
 } // namespace fringolab

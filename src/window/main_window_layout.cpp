@@ -242,6 +242,8 @@ void MainWindowModel::createComponents()
     colourChartItem.caption = "Interference &colour chart";
     addComponent(intensityProfileItem, &viewMenu);
     intensityProfileItem.caption = "Intensity &profile";
+    addComponent(readingsItem, &viewMenu);
+    readingsItem.caption = "Readin&gs";
     addComponent(helpMenu, &mainMenu);
     helpMenu.caption = "Help";
     addComponent(physicsGuideItem, &helpMenu);

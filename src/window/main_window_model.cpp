@@ -110,6 +110,7 @@ void MainWindowModel::wireHandlers()
 
     spectralColoursItem.onClick = [this] { spectralColoursChosen(); };
     realisticContrastItem.onClick = [this] { realisticContrastChosen(); };
+    readingsItem.onClick = [this] { readingsChosen(); };
     colourChartItem.onClick = [this] { colourChartChosen(); };
     intensityProfileItem.onClick = [this] { intensityProfileChosen(); };
 }

@@ -4,6 +4,7 @@
 #include "window/requests.h"
 #include "window/render_counts.h"
 #include "window/shared_state.h"
+#include "window/measurement_lab.h"
 #include "experiments/experiment_pictures.h"
 #include "experiments/fringe_light.h"
 #include "measure/ruler_scale.h"
@@ -141,6 +142,7 @@ public:
     MenuItem realisticContrastItem{"RealisticContrast1"};
     MenuItem colourChartItem{"ColourChart1"};
     MenuItem intensityProfileItem{"IntensityProfile1"};
+    MenuItem readingsItem{"Readings1"};
     MenuItem helpMenu{"Help1"};
     MenuItem physicsGuideItem{"PhysicsGuide1"};
     MenuItem aboutItem{"About1"};
@@ -215,6 +217,19 @@ public:
     // stretched.
     bool realisticContrast() const { return realisticContrastItem.checked; }
     ReflectionScale reflectionScale(double refractiveIndex) const;
+
+    // The measurement lab: the readings window, and the readings themselves,
+    // each added from the ruler on the top view with the number of the dark
+    // fringe or ring it measures, then edited or deleted in the table.
+    MeasurementLab lab;
+    void readingsChosen();
+    // Why the ruler's reading cannot be added now; nothing when it can.
+    std::optional<std::string> addReadingRefusal() const;
+    void addReading(int fringe);
+    void changeReading(std::size_t index, const Reading& reading);
+    void deleteReading(std::size_t index);
+    // On the rings: find the lens's radius from the wavelength, or the reverse.
+    void findRadiusChosen(bool findRadius);
 
     // Copy, the guide, About and leaving.
     void copyChosen();

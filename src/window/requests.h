@@ -60,6 +60,11 @@ struct ShowIntensityProfile {
     friend bool operator==(const ShowIntensityProfile&, const ShowIntensityProfile&) = default;
 };
 
+// The measurement lab's readings window, opened or raised.
+struct ShowReadings {
+    friend bool operator==(const ShowReadings&, const ShowReadings&) = default;
+};
+
 // A link to the experiment as the window has it, on the clipboard: the front
 // end puts the fragment after its own address.
 struct CopyLink {
@@ -74,7 +79,8 @@ struct AskForLink {
 };
 
 using Request = std::variant<CopyToClipboard, ShowAbout, CloseWindow, EndProgram, ShowError, ShowNote,
-                             OpenPhysicsGuide, ShowColourChart, ShowIntensityProfile, CopyLink, AskForLink>;
+                             OpenPhysicsGuide, ShowColourChart, ShowIntensityProfile, ShowReadings, CopyLink,
+                             AskForLink>;
 
 using Requests = std::vector<Request>;
 

@@ -23,6 +23,7 @@ struct Handlers {
             [&](const OpenPhysicsGuide& guide) { done.push_back("guide " + std::to_string(guide.experiment)); },
             [&](const ShowColourChart&) { done.push_back("chart"); },
             [&](const ShowIntensityProfile&) { done.push_back("profile"); },
+            [&](const ShowReadings&) { done.push_back("readings"); },
             [&](const CopyLink& link) { done.push_back("link " + link.fragment); },
             [&](const AskForLink&) { done.push_back("ask for a link"); });
     }
@@ -32,10 +33,10 @@ TEST(CarryOut, HandsEachRequestToItsHandlerInOrder)
 {
     Handlers handlers;
     handlers.carryOutAll({ShowNote{"saved"}, CopyToClipboard{Bitmap(1, 1)}, OpenPhysicsGuide{2}, ShowAbout{},
-                          ShowError{"cannot"}, ShowColourChart{}, ShowIntensityProfile{}, CopyLink{"#x"},
+                          ShowError{"cannot"}, ShowColourChart{}, ShowIntensityProfile{}, ShowReadings{}, CopyLink{"#x"},
                           AskForLink{}, CloseWindow{}, EndProgram{}});
     EXPECT_EQ(handlers.done, (std::vector<std::string>{"note saved", "copy", "guide 2", "about", "error cannot", "chart",
-                                                       "profile", "link #x", "ask for a link", "close", "end"}));
+                                                       "profile", "readings", "link #x", "ask for a link", "close", "end"}));
 }
 
 // A front end that does not handle a kind of request, or that would take any
@@ -49,13 +50,15 @@ const auto onNote = [](const ShowNote&) {};
 const auto onGuide = [](const OpenPhysicsGuide&) {};
 const auto onChart = [](const ShowColourChart&) {};
 const auto onProfile = [](const ShowIntensityProfile&) {};
+const auto onReadings = [](const ShowReadings&) {};
 const auto onCopyLink = [](const CopyLink&) {};
 const auto onAskForLink = [](const AskForLink&) {};
 const auto onAnything = [](const auto&) {};
 
 static_assert(handlesEachRequestOnce<decltype(onCopy), decltype(onAbout), decltype(onClose), decltype(onEnd),
                                      decltype(onError), decltype(onNote), decltype(onGuide), decltype(onChart),
-                                     decltype(onProfile), decltype(onCopyLink), decltype(onAskForLink)>);
+                                     decltype(onProfile), decltype(onReadings), decltype(onCopyLink),
+                                     decltype(onAskForLink)>);
 static_assert(!handlesEachRequestOnce<decltype(onCopy), decltype(onAbout), decltype(onClose), decltype(onEnd),
                                       decltype(onError), decltype(onNote), decltype(onGuide), decltype(onChart),
                                       decltype(onCopyLink), decltype(onAskForLink)>,
@@ -63,8 +66,8 @@ static_assert(!handlesEachRequestOnce<decltype(onCopy), decltype(onAbout), declt
 static_assert(!handlesEachRequestOnce<decltype(onAnything)>, "a handler that takes every kind");
 static_assert(!handlesEachRequestOnce<decltype(onCopy), decltype(onAbout), decltype(onClose), decltype(onEnd),
                                       decltype(onError), decltype(onNote), decltype(onGuide), decltype(onChart),
-                                      decltype(onProfile), decltype(onCopyLink), decltype(onAskForLink),
-                                      decltype(onAbout)>,
+                                      decltype(onProfile), decltype(onReadings), decltype(onCopyLink),
+                                      decltype(onAskForLink), decltype(onAbout)>,
               "the about box is handled twice");
 
 } // namespace

@@ -313,6 +313,33 @@ TEST_F(SceneDriver, WritesTheColourChartRowByRow)
     EXPECT_FALSE(fs::exists(out() / "chart.txt"));
 }
 
+// The readings window's contents and its CSV file, as they stood at the
+// event: readings added from the ruler on the wedge's top view, one edited,
+// one deleted. Events a user could not perform stop the scene.
+TEST_F(SceneDriver, KeepsTheLabsReadingsAndWritesThemOut)
+{
+    ASSERT_EQ(run({"click measurecb", "move basecolorim 100 60", "release basecolorim 100 60",
+                   "move basecolorim 201 60", "addreading 1", "move basecolorim 302 60", "addreading 2",
+                   "addreading 9", "deletereading 2", "editreading 0 0 0.5", "readings", "deletereading 0"}),
+              0)
+        << errors();
+    EXPECT_EQ(readFile(out() / "readings.csv"), "fringe number m,position x (mm)\r\n"
+                                               "0,0.5\r\n"
+                                               "2,1.2\r\n");
+    const std::string report = readFile(out() / "readings.txt");
+    EXPECT_NE(report.find("\nfringe number m\tposition x (mm)\n0\t0.5\n2\t1.2\nT = "), std::string::npos) << report;
+    EXPECT_NE(report.find("\nslope \u03BBL/2T = 0.35"), std::string::npos) << report;
+
+    for (const char* refused : {"addreading 1", "deletereading 0", "editreading 0 1 x", "findradius 1"}) {
+        fs::remove_all(out());
+        EXPECT_EQ(run({refused}), 2) << refused;
+        EXPECT_FALSE(fs::exists(out())) << refused;
+    }
+    fs::remove_all(out());
+    ASSERT_EQ(run({"tab 1"}), 0) << errors();
+    EXPECT_FALSE(fs::exists(out() / "readings.csv"));
+}
+
 // The profile as it stood at the event, exact to the last digit: the same
 // as the model's own at that moment, not at the end of the scene.
 TEST_F(SceneDriver, WritesTheIntensityProfileAsItStoodAtTheEvent)

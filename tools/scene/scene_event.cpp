@@ -24,7 +24,9 @@ const std::map<std::string, EventType, std::less<>> eventTypes{
     {"savefile", EventType::SaveFile}, {"openfile", EventType::OpenFile},
     {"openlink", EventType::OpenLink},
     {"canceldialog", EventType::CancelDialog}, {"chart", EventType::Chart},
-    {"profile", EventType::Profile},
+    {"profile", EventType::Profile},   {"addreading", EventType::AddReading},
+    {"editreading", EventType::EditReading}, {"deletereading", EventType::DeleteReading},
+    {"findradius", EventType::FindRadius}, {"readings", EventType::Readings},
 };
 
 // Enough for any chart worth reading; more would only fill the disk.
@@ -265,7 +267,26 @@ SceneEvent parseEvent(const std::string& text, MainWindowModel& window)
             reader.fail("a chart has from 1 to " + std::to_string(maxChartRows) + " rows");
         break;
     case EventType::Profile:
+    case EventType::Readings:
         reader.expectWords(1);
+        break;
+    case EventType::AddReading:
+    case EventType::DeleteReading:
+        reader.expectWords(2);
+        event.number = reader.number(1);
+        break;
+    case EventType::EditReading:
+        reader.expectWords(4);
+        event.number = reader.number(1);
+        // Kept as typed: the window judges them as it does the table's cells.
+        event.firstWord = reader.word(2);
+        event.words = reader.word(3);
+        break;
+    case EventType::FindRadius:
+        reader.expectWords(2);
+        event.number = reader.number(1);
+        if (event.number != 0 && event.number != 1)
+            reader.fail("findradius takes 0 (the wavelength) or 1 (the radius)");
         break;
     }
     return event;

@@ -17,7 +17,7 @@ public:
 
 enum class EventType {
     Scroll, Step, Select, Click, Tab, Tick, Move, Release, Focus, Type, SaveFile, OpenFile, OpenLink, CancelDialog,
-    Chart, Profile
+    Chart, Profile, AddReading, EditReading, DeleteReading, FindRadius, Readings
 };
 
 // One user event of a scene, checked against the window's controls.
@@ -28,7 +28,8 @@ struct SceneEvent {
     int number = 0;             // scroll position, step direction, item or page index, tick count
     int x = 0;
     int y = 0;
-    std::string words;          // the text typed, or the file name or link a dialog answers
+    std::string words;          // the text typed, the file name or link a dialog answers, or a reading's length
+    std::string firstWord;      // editreading: the fringe number as typed
     double firstGap = 0.0;      // chart: the gaps from and to, nm
     double lastGap = 0.0;
 };
@@ -40,7 +41,12 @@ struct SceneEvent {
 // "form"), "focus NAME", "type NAME TEXT" (\n for Enter), "savefile PATH",
 // "openfile PATH", "openlink LINK", "canceldialog", "chart D0 D1 N" (N ≥ 1 gaps from D0 to
 // D1 nm, written to chart.txt), "profile" (the intensity profile, written to
-// profile.txt). Throws SceneError for anything else.
+// profile.txt), "addreading M" (the ruler's reading as fringe or ring M),
+// "editreading I M LENGTH" (reading I, from 0, as the user types it),
+// "deletereading I", "findradius 0|1" (the rings' readings find the
+// wavelength or the lens's radius), "readings" (the readings window's
+// contents to readings.txt and its CSV file to readings.csv). Throws
+// SceneError for anything else.
 SceneEvent parseEvent(const std::string& text, MainWindowModel& window);
 
 } // namespace fringolab

@@ -100,6 +100,10 @@ void writeSceneOutput(const std::filesystem::path& folder, const MainWindowModel
         files.add("chart.txt", *readings.chart);
     if (readings.profile)
         files.add("profile.txt", *readings.profile);
+    if (readings.readings)
+        files.add("readings.txt", *readings.readings);
+    if (readings.readingsCsv)
+        files.add("readings.csv", *readings.readingsCsv);
     StateFacts facts = describeStateFacts(window);
     facts["aboutShown"] = std::to_string(platform.aboutBoxes);
     facts["physicsGuidePage"] = platform.physicsGuidePage ? std::to_string(*platform.physicsGuidePage) : "none";
@@ -112,7 +116,9 @@ void writeSceneOutput(const std::filesystem::path& folder, const MainWindowModel
     const std::pair<const char*, bool> occasional[] = {{"clipboard.png", platform.clipboard.has_value()},
                                                        {"clipboard.txt", platform.clipboardText.has_value()},
                                                        {"chart.txt", readings.chart.has_value()},
-                                                       {"profile.txt", readings.profile.has_value()}};
+                                                       {"profile.txt", readings.profile.has_value()},
+                                                       {"readings.txt", readings.readings.has_value()},
+                                                       {"readings.csv", readings.readingsCsv.has_value()}};
     for (const auto& [name, written] : occasional) {
         std::error_code error;
         if (!written && !std::filesystem::remove(folder / name, error) && error)

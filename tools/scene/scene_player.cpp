@@ -3,6 +3,7 @@
 #include "optics/colour_chart.h"
 #include "window/colour_chart_view.h"
 #include "window/intensity_profile.h"
+#include "window/measurement_lab.h"
 #include "printable.h"
 #include "session/request_handling.h"
 #include "session/session.h"
@@ -118,6 +119,22 @@ void ScenePlayer::perform(const SceneEvent& event)
         readings_.chart = formatChartRows(colourChartRows(event.firstGap, event.lastGap, event.number,
                                                           chartContrast(session_.window().realisticContrast())));
         break;
+    case EventType::AddReading:
+        deliver(event, AddReading{event.number});
+        break;
+    case EventType::EditReading:
+        deliver(event, EditReading{event.number, event.firstWord, event.words});
+        break;
+    case EventType::DeleteReading:
+        deliver(event, DeleteReading{event.number});
+        break;
+    case EventType::FindRadius:
+        deliver(event, FindRadius{event.number == 1});
+        break;
+    case EventType::Readings:
+        readings_.readings = readingsReport(session_.window());
+        readings_.readingsCsv = readingsCsvOf(session_.window());
+        break;
     case EventType::Profile:
         readings_.profile = formatIntensityProfile(intensityProfileOf(session_.window()));
         break;
@@ -150,6 +167,7 @@ void ScenePlayer::carryOutRequests()
             [&](const OpenPhysicsGuide& guide) { platform_.physicsGuidePage = guide.experiment; },
             [&](const ShowColourChart&) { report("window", "interference colour chart"); },
             [&](const ShowIntensityProfile&) { report("window", "intensity profile"); },
+            [&](const ShowReadings&) { report("window", "readings"); },
             [&](const CopyLink& link) {
                 platform_.clipboardText = link.fragment;
                 platform_.clipboard.reset();

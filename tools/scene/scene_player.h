@@ -30,6 +30,8 @@ struct PlatformRecord {
 struct SceneReadings {
     std::optional<std::string> chart;
     std::optional<std::string> profile;
+    std::optional<std::string> readings;    // readings.txt
+    std::optional<std::string> readingsCsv; // readings.csv
 };
 
 // Plays a scene's events on the session as the windowing platform would

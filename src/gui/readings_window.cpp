@@ -1,0 +1,253 @@
+#include "readings_window.h"
+
+#include "control_look.h"
+
+#include "window/main_window_model.h"
+#include "window/measurement_lab.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QClipboard>
+#include <QFile>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScatterSeries>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QValueAxis>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace fringolab {
+
+ReadingsWindow::ReadingsWindow(Act act, Refusal refusal, QWidget* parent)
+    : QWidget(parent, Qt::Window), act_(std::move(act)), refusal_(std::move(refusal))
+{
+    setWindowTitle(toQString(readingsTexts.title));
+    scale_ = new QLabel(this);
+    scale_->setObjectName(QStringLiteral("scale"));
+    scale_->setWordWrap(true);
+
+    table_ = new QTableWidget(0, 2, this);
+    table_->setObjectName(QStringLiteral("readings"));
+    table_->verticalHeader()->setVisible(false);
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->setMinimumWidth(220);
+
+    fringe_ = new QSpinBox(this);
+    fringe_->setObjectName(QStringLiteral("fringe"));
+    fringe_->setRange(-999, 999);
+    fringe_->setValue(1);
+    add_ = new QPushButton(toQString(readingsTexts.addReading), this);
+    add_->setObjectName(QStringLiteral("add"));
+    delete_ = new QPushButton(toQString(readingsTexts.deleteReading), this);
+    delete_->setObjectName(QStringLiteral("delete"));
+
+    findBox_ = new QWidget(this);
+    auto* findLabel = new QLabel(toQString(readingsTexts.find), findBox_);
+    findWavelength_ = new QRadioButton(toQString(readingsTexts.wavelength), findBox_);
+    findWavelength_->setObjectName(QStringLiteral("findWavelength"));
+    findRadius_ = new QRadioButton(toQString(readingsTexts.radius), findBox_);
+    findRadius_->setObjectName(QStringLiteral("findRadius"));
+    findLabel->setBuddy(findWavelength_);
+    auto* findLayout = new QHBoxLayout(findBox_);
+    findLayout->setContentsMargins(0, 0, 0, 0);
+    findLayout->addWidget(findLabel);
+    findLayout->addWidget(findWavelength_);
+    findLayout->addWidget(findRadius_);
+    findLayout->addStretch();
+
+    result_ = new QLabel(this);
+    result_->setObjectName(QStringLiteral("result"));
+    result_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QFont bold = result_->font();
+    bold.setBold(true);
+    result_->setFont(bold);
+    result_->setWordWrap(true);
+    slope_ = new QLabel(this);
+    slope_->setObjectName(QStringLiteral("slope"));
+    message_ = new QLabel(this);
+    message_->setObjectName(QStringLiteral("message"));
+    message_->setWordWrap(true);
+
+    readings_ = new QScatterSeries(this);
+    readings_->setMarkerSize(8);
+    line_ = new QLineSeries(this);
+    chart_ = new QChart;
+    chart_->legend()->hide();
+    chart_->addSeries(readings_);
+    chart_->addSeries(line_);
+    fringeAxis_ = new QValueAxis(this);
+    valueAxis_ = new QValueAxis(this);
+    fringeAxis_->setTitleText(toQString(readingsTexts.fringe));
+    chart_->addAxis(fringeAxis_, Qt::AlignBottom);
+    chart_->addAxis(valueAxis_, Qt::AlignLeft);
+    for (QXYSeries* series : {static_cast<QXYSeries*>(readings_), static_cast<QXYSeries*>(line_)}) {
+        series->attachAxis(fringeAxis_);
+        series->attachAxis(valueAxis_);
+    }
+    auto* plot = new QChartView(chart_, this);
+    plot->setRenderHint(QPainter::Antialiasing);
+    plot->setMinimumSize(320, 240);
+
+    auto* exportButton = new QPushButton(toQString(readingsTexts.exportCsv), this);
+    exportButton->setObjectName(QStringLiteral("export"));
+    auto* copyButton = new QPushButton(toQString(readingsTexts.copy), this);
+    copyButton->setObjectName(QStringLiteral("copy"));
+
+    auto* adding = new QHBoxLayout;
+    adding->addWidget(add_);
+    adding->addWidget(fringe_);
+    adding->addStretch();
+    adding->addWidget(delete_);
+    auto* left = new QVBoxLayout;
+    left->addWidget(table_, 1);
+    left->addLayout(adding);
+    auto* middle = new QHBoxLayout;
+    middle->addLayout(left);
+    middle->addWidget(plot, 1);
+    auto* takeAway = new QHBoxLayout;
+    takeAway->addStretch();
+    takeAway->addWidget(copyButton);
+    takeAway->addWidget(exportButton);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(scale_);
+    layout->addWidget(findBox_);
+    layout->addLayout(middle, 1);
+    layout->addWidget(result_);
+    layout->addWidget(slope_);
+    layout->addWidget(message_);
+    layout->addLayout(takeAway);
+
+    connect(add_, &QPushButton::clicked, this, &ReadingsWindow::addReading);
+    connect(delete_, &QPushButton::clicked, this, &ReadingsWindow::deleteReading);
+    connect(table_, &QTableWidget::cellChanged, this, [this](int row, int) { cellEdited(row); });
+    connect(findWavelength_, &QRadioButton::clicked, this, [this] { tryEvent(FindRadius{false}); });
+    connect(findRadius_, &QRadioButton::clicked, this, [this] { tryEvent(FindRadius{true}); });
+    connect(exportButton, &QPushButton::clicked, this, &ReadingsWindow::exportCsv);
+    connect(copyButton, &QPushButton::clicked, this, &ReadingsWindow::copy);
+}
+
+void ReadingsWindow::tryEvent(const UserEvent& event)
+{
+    if (std::optional<std::string> why = refusal_(event)) {
+        // The table shows the model's readings again, as they still are.
+        show(*window_);
+        message_->setText(toQString(*why));
+        return;
+    }
+    message_->clear();
+    act_(event);
+}
+
+void ReadingsWindow::addReading()
+{
+    tryEvent(AddReading{fringe_->value()});
+    fringe_->setValue(fringe_->value() + 1);
+}
+
+void ReadingsWindow::deleteReading()
+{
+    const int row = table_->currentRow();
+    if (row >= 0)
+        tryEvent(DeleteReading{row});
+}
+
+void ReadingsWindow::cellEdited(int row)
+{
+    if (filling_)
+        return;
+    const auto cell = [&](int column) {
+        const QTableWidgetItem* item = table_->item(row, column);
+        return item ? item->text().toStdString() : std::string();
+    };
+    tryEvent(EditReading{row, cell(0), cell(1)});
+}
+
+void ReadingsWindow::exportCsv()
+{
+    const QString name = QFileDialog::getSaveFileName(this, toQString(readingsTexts.exportCsv).remove('&'),
+                                                      toQString(readingsTexts.csvFileName),
+                                                      QStringLiteral("CSV (*.csv)"));
+    if (name.isEmpty())
+        return;
+    QFile file(name);
+    const std::string bytes = readingsCsvOf(*window_);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()))
+        message_->setText(file.errorString());
+}
+
+void ReadingsWindow::copy()
+{
+    if (const std::optional<LabMeasurement> measurement = labMeasurementOf(*window_))
+        QGuiApplication::clipboard()->setText(
+            QString::fromStdString(readingsTabSeparated(*measurement, currentReadings(*window_))));
+}
+
+void ReadingsWindow::show(const MainWindowModel& window)
+{
+    window_ = &window;
+    scale_->setText(toQString(labScaleText(window)));
+    const std::optional<LabMeasurement> measurement = labMeasurementOf(window);
+    const std::vector<Reading>& readings = currentReadings(window);
+    findBox_->setVisible(measurement && *measurement != LabMeasurement::Spacer);
+    findWavelength_->setChecked(!window.lab.findRadius);
+    findRadius_->setChecked(window.lab.findRadius);
+    for (QWidget* widget : {static_cast<QWidget*>(table_), static_cast<QWidget*>(add_),
+                            static_cast<QWidget*>(delete_), static_cast<QWidget*>(fringe_)})
+        widget->setEnabled(measurement.has_value());
+
+    filling_ = true;
+    table_->setHorizontalHeaderLabels(
+        {toQString(readingsTexts.fringe),
+         toQString(readingLengthHeading(measurement.value_or(LabMeasurement::Spacer)))});
+    table_->setRowCount(static_cast<int>(readings.size()));
+    for (int row = 0; row < static_cast<int>(readings.size()); ++row) {
+        table_->setItem(row, 0, new QTableWidgetItem(QString::number(readings[row].fringe)));
+        table_->setItem(row, 1, new QTableWidgetItem(toQString(readingLengthText(readings[row].length))));
+    }
+    filling_ = false;
+
+    QList<QPointF> points;
+    QList<QPointF> line;
+    if (measurement) {
+        const LabOutcome outcome = labOutcome(*measurement, readings, labKnownsOf(window));
+        result_->setText(toQString(labOutcomeText(*measurement, outcome)));
+        slope_->setText(toQString(labSlopeText(*measurement, outcome)));
+        for (const Reading& reading : readings)
+            points.append({static_cast<double>(reading.fringe), plottedValue(*measurement, reading)});
+        if (const auto* result = std::get_if<LabResult>(&outcome)) {
+            const auto [lowest, highest] = std::minmax_element(
+                readings.begin(), readings.end(), [](const Reading& a, const Reading& b) { return a.fringe < b.fringe; });
+            for (const int fringe : {lowest->fringe, highest->fringe})
+                line.append({static_cast<double>(fringe), result->fit.intercept + result->fit.slope * fringe});
+        }
+        valueAxis_->setTitleText(toQString(plottedHeading(*measurement)));
+    } else {
+        result_->clear();
+        slope_->clear();
+    }
+    readings_->replace(points);
+    line_->replace(line);
+    double lowestFringe = 0.0, highestFringe = 1.0, top = 1.0;
+    for (const QPointF& point : points) {
+        lowestFringe = std::min(lowestFringe, point.x());
+        highestFringe = std::max(highestFringe, point.x());
+        top = std::max(top, point.y());
+    }
+    fringeAxis_->setRange(lowestFringe, highestFringe + 1);
+    valueAxis_->setRange(0.0, top * 1.1);
+    QWidget::show();
+}
+
+} // namespace fringolab

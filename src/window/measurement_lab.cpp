@@ -1,0 +1,206 @@
+#include "window/measurement_lab.h"
+
+#include "window/main_window_model.h"
+#include "experiments/lens_profile.h"
+#include "experiments/true_colour_fringes.h"
+#include "measure/fixed_point_text.h"
+#include "measure/ruler_scale.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+
+namespace fringolab {
+
+namespace {
+
+bool onRings(const MainWindowModel& window)
+{
+    return window.state.currentExperiment == 1;
+}
+
+// Millimetres per pixel of the top view: 3 mm of plate over its drawn
+// length less the spacer's 10 pixels.
+double topViewPixel(const MainWindowModel& window)
+{
+    return window.state.plateLength > 10 ? 3.0 / (window.state.plateLength - 10) : 0.0;
+}
+
+// The radius of curvature, in pixels of the side view's gap, of the lens face
+// near its contact: the Parabola's gap is r² / 50R, that of a lens of radius
+// 25R; the Circle is drawn with a radius of 10R + L.
+double lensRadiusInPixels(LensShape shape, double curvature, double plateLength)
+{
+    switch (shape) {
+    case LensShape::Parabola:
+        return 25.0 * curvature;
+    case LensShape::Circle:
+        return 10.0 * curvature + plateLength;
+    case LensShape::Cone:
+        break;
+    }
+    return 0.0;
+}
+
+std::string_view lensName(LensShape shape)
+{
+    switch (shape) {
+    case LensShape::Parabola:
+        return "Parabola";
+    case LensShape::Circle:
+        return "Circle";
+    case LensShape::Cone:
+        return "Cone";
+    }
+    return {};
+}
+
+} // namespace
+
+std::optional<LabMeasurement> labMeasurementOf(const MainWindowModel& window)
+{
+    switch (window.state.currentExperiment) {
+    case 0:
+        return LabMeasurement::Spacer;
+    case 1:
+        return window.lab.findRadius ? LabMeasurement::Radius : LabMeasurement::Wavelength;
+    default:
+        return std::nullopt;
+    }
+}
+
+LabKnowns labKnownsOf(const MainWindowModel& window)
+{
+    LabKnowns knowns;
+    knowns.wavelength = window.state.currentWavelength;
+    knowns.readingUncertainty = topViewPixel(window);
+    const double pixel = topViewPixel(window);
+    const auto shape = static_cast<LensShape>(window.state.lensShape);
+    // A lens face of radius ρ pixels has the gap r² / 2ρ; the top view's
+    // pixel is `pixel` mm across and a pixel of gap ringGapNanometres(1) nm.
+    const double gapPixel = ringGapNanometres(shape, 1.0) * 1e-6;
+    const double radius = lensRadiusInPixels(shape, window.curvatureSlider.position(), window.state.plateLength);
+    knowns.radius = gapPixel > 0.0 ? radius * pixel * pixel / gapPixel : 0.0;
+    return knowns;
+}
+
+const std::vector<Reading>& currentReadings(const MainWindowModel& window)
+{
+    static const std::vector<Reading> none;
+    const int experiment = window.state.currentExperiment;
+    return experiment == 0 || experiment == 1 ? window.lab.readings[experiment] : none;
+}
+
+std::optional<double> topViewRulerLength(const MainWindowModel& window)
+{
+    const SharedState& state = window.state;
+    if (state.currentExperiment > 1 || !window.measureCheckBox.checked() || state.activeImage != &window.topView ||
+        state.rulerStartX == state.rulerEndX)
+        return std::nullopt;
+    return static_cast<double>(rulerLength(RulerPicture::TopView, state.plateLength, state.rulerStartX,
+                                           state.rulerEndX));
+}
+
+std::string labScaleText(const MainWindowModel& window)
+{
+    if (window.state.currentExperiment > 1)
+        return std::string(readingsTexts.noLab);
+    const LabKnowns knowns = labKnownsOf(window);
+    std::string text = "Top view " + fixedPointText(Extended(window.topView.width * knowns.readingUncertainty), 2, 0) +
+                       " mm across; readings \u00B1" + fixedPointText(Extended(knowns.readingUncertainty), 4, 0) +
+                       " mm; \u03BB = " + fixedPointText(Extended(knowns.wavelength), 2, 0) + " nm";
+    if (!onRings(window))
+        return text + "; plate L = 150 mm from the contact to the spacer.";
+    const auto shape = static_cast<LensShape>(window.state.lensShape);
+    if (shape == LensShape::Cone)
+        return text + "; the Cone has no radius of curvature: its rings are evenly spaced.";
+    text += "; " + std::string(lensName(shape)) + " of radius R = " + fixedPointText(Extended(knowns.radius), 1, 0) +
+            " mm.";
+    if (!window.spectralColours())
+        text += " In the classic colours the rings' size follows the slider, not the wavelength: "
+                "tick View > Spectral colours to measure.";
+    return text;
+}
+
+std::string readingsReport(const MainWindowModel& window)
+{
+    std::string text = labScaleText(window) + '\n';
+    const std::optional<LabMeasurement> measurement = labMeasurementOf(window);
+    if (!measurement)
+        return text;
+    const std::vector<Reading>& readings = currentReadings(window);
+    const LabOutcome outcome = labOutcome(*measurement, readings, labKnownsOf(window));
+    text += readingsTabSeparated(*measurement, readings) + labOutcomeText(*measurement, outcome) + '\n';
+    if (const std::string slope = labSlopeText(*measurement, outcome); !slope.empty())
+        text += slope + '\n';
+    return text;
+}
+
+std::string readingsCsvOf(const MainWindowModel& window)
+{
+    const std::optional<LabMeasurement> measurement = labMeasurementOf(window);
+    return measurement ? readingsCsv(*measurement, currentReadings(window)) : std::string();
+}
+
+std::string_view readingLengthHeading(LabMeasurement measurement)
+{
+    return measurement == LabMeasurement::Spacer ? "x (mm)" : "D (mm)";
+}
+
+std::string_view plottedHeading(LabMeasurement measurement)
+{
+    return measurement == LabMeasurement::Spacer ? "x (mm)" : "D\u00B2 (mm\u00B2)";
+}
+
+std::string readingLengthText(double length)
+{
+    return fixedPointText(Extended(length), 4, 0);
+}
+
+std::variant<Reading, std::string> parseReading(std::string_view fringe, std::string_view length)
+{
+    constexpr std::string_view badLength = "The length must be a number of millimetres, such as 1.25.";
+    const auto trimmed = [](std::string_view text) {
+        while (!text.empty() && text.front() == ' ')
+            text.remove_prefix(1);
+        while (!text.empty() && text.back() == ' ')
+            text.remove_suffix(1);
+        return text;
+    };
+    fringe = trimmed(fringe);
+    Reading reading;
+    const auto [fringeEnd, fringeError] = std::from_chars(fringe.data(), fringe.data() + fringe.size(), reading.fringe);
+    if (fringe.empty() || fringeError != std::errc() || fringeEnd != fringe.data() + fringe.size())
+        return std::string("The fringe number must be a whole number, such as 3.");
+    length = trimmed(length);
+    // Digits with at most one point or comma among them: no signs, exponents
+    // or words. Up to 15 digits, an exact whole number divided by an exact
+    // power of ten gives the nearest double, whatever the locale.
+    std::int64_t digits = 0;
+    int decimals = 0;
+    int digitCount = 0;
+    bool point = false;
+    for (const char character : length) {
+        if (character == '.' || character == ',') {
+            if (point)
+                return std::string(badLength);
+            point = true;
+        } else if (character >= '0' && character <= '9') {
+            if (++digitCount > 15)
+                return std::string(badLength);
+            digits = 10 * digits + (character - '0');
+            decimals += point ? 1 : 0;
+        } else {
+            return std::string(badLength);
+        }
+    }
+    if (digitCount == 0)
+        return std::string(badLength);
+    double scale = 1.0;
+    for (int decimal = 0; decimal < decimals; ++decimal)
+        scale *= 10.0;
+    reading.length = static_cast<double>(digits) / scale;
+    return reading;
+}
+
+} // namespace fringolab

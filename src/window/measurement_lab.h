@@ -1,0 +1,83 @@
+#pragma once
+
+#include "measure/lab_readings.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace fringolab {
+
+class MainWindowModel;
+
+// The measurement lab's readings, which the window keeps for the wedge and
+// for the rings while the program runs, and what they are to find on the
+// rings: the wavelength from the lens's radius, or the radius from the
+// wavelength.
+struct MeasurementLab {
+    std::array<std::vector<Reading>, 2> readings; // 0 the wedge, 1 the rings
+    bool findRadius = false;
+};
+
+// The readings window, as every front end shows it: the table of readings
+// with their numbers, the result of the fit with its uncertainty, a plot of
+// the readings with the fitted line, and the ways to take the data away.
+struct ReadingsTexts {
+    std::string_view title = "Readings";
+    std::string_view fringe = "m";
+    std::string_view addReading = "&Add the ruler's reading as number:";
+    std::string_view deleteReading = "&Delete";
+    std::string_view find = "&Find:";
+    std::string_view wavelength = "the wavelength, from R";
+    std::string_view radius = "the lens's radius R, from \u03BB";
+    std::string_view exportCsv = "&Export CSV\u2026";
+    std::string_view copy = "&Copy";
+    std::string_view csvFileName = "readings.csv";
+    std::string_view noLab = "The soap film has no readings: measure on the air wedge or Newton's rings.";
+    std::string_view noRuler = "Draw the ruler across the top view first, then add its reading.";
+};
+
+inline constexpr ReadingsTexts readingsTexts{};
+
+// What the readings of the current page find, or nothing on the soap film.
+std::optional<LabMeasurement> labMeasurementOf(const MainWindowModel& window);
+
+// The wavelength, the lens's radius of curvature (0 for the Cone), the
+// wedge's plate length and one pixel of the top view, in the lab's units.
+LabKnowns labKnownsOf(const MainWindowModel& window);
+
+// The readings of the current page; none on the soap film.
+const std::vector<Reading>& currentReadings(const MainWindowModel& window);
+
+// The length the ruler measures on the top view, in mm, while one lies there.
+std::optional<double> topViewRulerLength(const MainWindowModel& window);
+
+// What the picture stands for, in the lab's units: "Top view 3.067 mm
+// across; Parabola of radius R = 177.6 mm; λ = 452.92 nm; readings ±0.006 mm"
+// and, where the classic rings do not follow the wavelength, a warning.
+std::string labScaleText(const MainWindowModel& window);
+
+// The column headings of the table: "m", then "D (mm)" or "x (mm)"; and
+// what the plot shows against m: "D² (mm²)" or "x (mm)".
+std::string_view readingLengthHeading(LabMeasurement measurement);
+std::string_view plottedHeading(LabMeasurement measurement);
+
+// A reading's length as the table shows it, to a tenth of a micrometre.
+std::string readingLengthText(double length);
+
+// The readings window's contents as text: the scale, the readings
+// tab-separated under their headings, the result (or why there is none) and
+// the fitted slope.
+std::string readingsReport(const MainWindowModel& window);
+
+// The current page's readings as a CSV file (see readingsCsv).
+std::string readingsCsvOf(const MainWindowModel& window);
+
+// A reading as the user types it into the table: a whole fringe number and
+// a length in millimetres, with a decimal point or comma; or why not.
+std::variant<Reading, std::string> parseReading(std::string_view fringe, std::string_view length);
+
+} // namespace fringolab
