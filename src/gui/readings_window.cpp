@@ -137,22 +137,24 @@ ReadingsWindow::ReadingsWindow(Act act, Refusal refusal, QWidget* parent)
     connect(copyButton, &QPushButton::clicked, this, &ReadingsWindow::copy);
 }
 
-void ReadingsWindow::tryEvent(const UserEvent& event)
+bool ReadingsWindow::tryEvent(const UserEvent& event)
 {
     if (std::optional<std::string> why = refusal_(event)) {
         // The table shows the model's readings again, as they still are.
         show(*window_);
         message_->setText(toQString(*why));
-        return;
+        return false;
     }
     message_->clear();
     act_(event);
+    return true;
 }
 
 void ReadingsWindow::addReading()
 {
-    tryEvent(AddReading{fringe_->value()});
-    fringe_->setValue(fringe_->value() + 1);
+    // The next reading is most likely of the next fringe.
+    if (tryEvent(AddReading{fringe_->value()}))
+        fringe_->setValue(fringe_->value() + 1);
 }
 
 void ReadingsWindow::deleteReading()

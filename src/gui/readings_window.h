@@ -48,7 +48,7 @@ private:
     void exportCsv();
     void copy();
     // Does the event, or says why it cannot be done.
-    void tryEvent(const UserEvent& event);
+    bool tryEvent(const UserEvent& event);
 
     Act act_;
     Refusal refusal_;

@@ -1,12 +1,17 @@
 #include "colour_chart_window.h"
 #include "control_look.h"
 #include "intensity_profile_window.h"
+#include "readings_window.h"
+#include "window/measurement_lab.h"
 #include "shown_window.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineSeries>
+#include <QPushButton>
+#include <QScatterSeries>
+#include <QTableWidget>
 #include <QValueAxis>
 #include <QScrollBar>
 #include <QtTest>
@@ -105,6 +110,46 @@ private slots:
         QVERIFY(!profile->multipleReflectionsAxis()->isVisible());
         QCOMPARE(profile->multipleReflectionsAxis()->max(), profile->intensityAxis()->max());
         QCOMPARE(profile->intensityAxis()->titleText(), toQString(intensityProfileTexts.realIntensityAxis));
+    }
+
+    // The lab's readings: the ruler laid on the top view, its reading added
+    // with a fringe number, edited in the table and fitted; what cannot be
+    // done is refused with its reason and leaves the table as the model has it.
+    void readingsWindowKeepsTheRulersReadingsAndFitsThem()
+    {
+        window->findChild<QAction*>(QStringLiteral("Readings1"))->trigger();
+        ReadingsWindow* readings = window->readings();
+        QVERIFY(readings);
+        QVERIFY(QTest::qWaitForWindowExposed(readings));
+        auto* add = readings->findChild<QPushButton*>(QStringLiteral("add"));
+        add->click();
+        QCOMPARE(readings->message()->text(), toQString(readingsTexts.noRuler));
+        QCOMPARE(readings->table()->rowCount(), 0);
+
+        widgetNamed<QCheckBox>(*window, "measurecb")->click();
+        QWidget* picture = widgetNamed(*window, "basecolorim");
+        QTest::mouseMove(picture, QPoint(100, 60));
+        QTest::mouseClick(picture, Qt::LeftButton, {}, QPoint(100, 60));
+        QTest::mouseMove(picture, QPoint(201, 60));
+        add->click();
+        QTest::mouseMove(picture, QPoint(302, 60));
+        add->click();
+        QCOMPARE(readings->table()->rowCount(), 2);
+        QCOMPARE(readings->table()->item(1, 0)->text(), QStringLiteral("2"));
+        QCOMPARE(readings->table()->item(1, 1)->text(), QStringLiteral("1.2000"));
+        QVERIFY2(readings->result()->text().startsWith(QStringLiteral("T = ")), qPrintable(readings->result()->text()));
+        QCOMPARE(readings->readingsSeries()->count(), 2);
+
+        readings->table()->item(0, 1)->setText(QStringLiteral("0,5"));
+        QCOMPARE(window->model().lab.readings[0][0].length, 0.5);
+        readings->table()->item(0, 1)->setText(QStringLiteral("half"));
+        QVERIFY(readings->message()->text().contains(QStringLiteral("number of millimetres")));
+        QCOMPARE(readings->table()->item(0, 1)->text(), QStringLiteral("0.5000"));
+
+        readings->table()->setCurrentCell(0, 0);
+        readings->findChild<QPushButton*>(QStringLiteral("delete"))->click();
+        QCOMPARE(window->model().lab.readings[0].size(), 1u);
+        QVERIFY(readings->result()->text().contains(QStringLiteral("two different fringe numbers")));
     }
 
 private:
