@@ -8,6 +8,7 @@
 #include "session/session.h"
 #include "session/view_commands.h"
 #include "web_windows.h"
+#include "window/measurement_lab.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -143,6 +144,7 @@ public:
     // The controls whose state changed since the last call; all the first time.
     std::string stateChanges() { return states_.changes(session_.window()); }
     std::string intensityProfile() const { return describeIntensityProfile(session_.window()); }
+    std::string readings() const { return describeReadings(session_.window()); }
     bool realisticContrast() const { return session_.window().realisticContrast(); }
 
     // The user's actions, each on the control it happened on. Each returns
@@ -203,6 +205,33 @@ public:
     }
     // A link to an experiment: the page's own address, or one the user gave.
     std::string openLink(const std::string& link) { return apply(OpenLink{link}); }
+
+    // The readings window's actions: the ruler's reading added as fringe or
+    // ring `fringe`, reading `index` (from 0) as the user typed it into the
+    // table, one deleted, and what the rings' readings find.
+    std::string addReading(int fringe) { return apply(AddReading{fringe}); }
+    std::string editReading(int index, const std::string& fringe, const std::string& length)
+    {
+        return apply(EditReading{index, fringe, length});
+    }
+    std::string deleteReading(int index) { return apply(DeleteReading{index}); }
+    std::string findRadius(bool radius) { return apply(FindRadius{radius}); }
+
+    // The readings to take away: the bytes of the CSV file, valid until the
+    // next call, and the tab-separated text of the clipboard; nothing on the
+    // soap film, which has no readings.
+    val readingsCsv()
+    {
+        readingsCsv_ = readingsCsvOf(window());
+        return val(emscripten::typed_memory_view(readingsCsv_.size(),
+                                                 reinterpret_cast<const std::uint8_t*>(readingsCsv_.data())));
+    }
+    std::string readingsTabSeparated() const
+    {
+        const std::optional<LabMeasurement> measurement = labMeasurementOf(session_.window());
+        return measurement ? fringolab::readingsTabSeparated(*measurement, currentReadings(session_.window()))
+                           : std::string();
+    }
 
     // The picture View > Present Picture shows, by the name of the one the
     // pointer last crossed ("" for none).
@@ -313,6 +342,7 @@ private:
     ControlStates states_;
     std::map<std::string, std::vector<std::uint32_t>> shownPictures_;
     std::vector<std::uint32_t> clipboard_;
+    std::string readingsCsv_;
 };
 
 } // namespace fringolab
@@ -327,6 +357,7 @@ EMSCRIPTEN_BINDINGS(fringolab)
         .function("controls", &WebWindow::controls)
         .function("stateChanges", &WebWindow::stateChanges)
         .function("intensityProfile", &WebWindow::intensityProfile)
+        .function("readings", &WebWindow::readings)
         .function("realisticContrast", &WebWindow::realisticContrast)
         .function("click", &WebWindow::click)
         .function("scroll", &WebWindow::scroll)
@@ -339,6 +370,12 @@ EMSCRIPTEN_BINDINGS(fringolab)
         .function("pointerUp", &WebWindow::pointerUp)
         .function("tick", &WebWindow::tick)
         .function("openLink", &WebWindow::openLink)
+        .function("addReading", &WebWindow::addReading)
+        .function("editReading", &WebWindow::editReading)
+        .function("deleteReading", &WebWindow::deleteReading)
+        .function("findRadius", &WebWindow::findRadius)
+        .function("readingsCsv", &WebWindow::readingsCsv)
+        .function("readingsTabSeparated", &WebWindow::readingsTabSeparated)
         .function("answerDialog", &WebWindow::answerDialog)
         .function("picture", &WebWindow::picture)
         .function("takeRequests", &WebWindow::takeRequests)

@@ -9,6 +9,7 @@
 #include "window/experiment_link_texts.h"
 #include "window/intensity_profile.h"
 #include "window/main_window_model.h"
+#include "window/measurement_lab.h"
 #include "window/physics_guide.h"
 
 #include <optional>
@@ -238,6 +239,22 @@ std::string describeIntensityProfileTexts()
         .text();
 }
 
+std::string describeReadingsTexts()
+{
+    const ReadingsTexts& texts = readingsTexts;
+    return JsonObject()
+        .add("title", texts.title)
+        .add("addReading", texts.addReading)
+        .add("deleteReading", texts.deleteReading)
+        .add("find", texts.find)
+        .add("wavelength", texts.wavelength)
+        .add("radius", texts.radius)
+        .add("exportCsv", texts.exportCsv)
+        .add("copy", texts.copy)
+        .add("csvFileName", texts.csvFileName)
+        .text();
+}
+
 std::string describePhysicsGuideTexts()
 {
     const PhysicsGuideTexts& texts = physicsGuideTexts;
@@ -322,6 +339,7 @@ std::string describeTexts()
         .addJson("view", describeViewCommands())
         .addJson("colourChart", describeColourChart())
         .addJson("intensityProfile", describeIntensityProfileTexts())
+        .addJson("readings", describeReadingsTexts())
         .addJson("physicsGuide", describePhysicsGuideTexts())
         .text();
 }

@@ -1,6 +1,7 @@
 // The binding of the model's other windows for the web page: the colour
-// chart's strips, order marks and readings, the physics guide's pages and
-// the intensity profile as JSON. The page lays them out and paints them.
+// chart's strips, order marks and readings, the physics guide's pages, and
+// the intensity profile and the measurement lab's readings as JSON. The page
+// lays them out and paints them.
 
 #include "json_object.h"
 #include "numeric/shortest_decimal.h"
@@ -8,12 +9,16 @@
 #include "web_windows.h"
 #include "window/colour_chart_view.h"
 #include "window/intensity_profile.h"
+#include "window/main_window_model.h"
+#include "window/measurement_lab.h"
 #include "window/physics_guide.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,6 +61,24 @@ std::string physicsGuidePage(int experiment)
     return std::string(guidePageOf(experiment));
 }
 
+const char* measurementName(LabMeasurement measurement)
+{
+    switch (measurement) {
+    case LabMeasurement::Wavelength:
+        return "wavelength";
+    case LabMeasurement::Radius:
+        return "radius";
+    case LabMeasurement::Spacer:
+        break;
+    }
+    return "spacer";
+}
+
+std::string pointJson(double x, double y)
+{
+    return '[' + shortestDecimal(x) + ',' + shortestDecimal(y) + ']';
+}
+
 } // namespace
 
 std::string describeIntensityProfile(const MainWindowModel& window)
@@ -79,6 +102,60 @@ std::string describeIntensityProfile(const MainWindowModel& window)
         .add("pixelsAxis", positionAxisTitle(false))
         .addJson("samples", samples + ']')
         .text();
+}
+
+std::string describeReadings(const MainWindowModel& window)
+{
+    const std::optional<LabMeasurement> measurement = labMeasurementOf(window);
+    const std::vector<Reading>& readings = currentReadings(window);
+    std::string rows = "[";
+    std::string points = "[";
+    for (const Reading& reading : readings) {
+        const char* separator = rows.size() == 1 ? "" : ",";
+        rows += separator + ('[' + std::to_string(reading.fringe) + ',' +
+                             JsonObject::quoted(readingLengthText(reading.length)) + ']');
+        if (measurement)
+            points += separator + pointJson(reading.fringe, plottedValue(*measurement, reading));
+    }
+    // The axes as the desktop's plot takes them: m from 0 (or the lowest m)
+    // to one past the highest, at least to 2; the plotted values from 0 to a
+    // tenth above the highest, at least to 1.1.
+    double lowestFringe = 0.0, highestFringe = 1.0, top = 1.0;
+    for (const Reading& reading : readings) {
+        lowestFringe = std::min(lowestFringe, static_cast<double>(reading.fringe));
+        highestFringe = std::max(highestFringe, static_cast<double>(reading.fringe));
+        if (measurement)
+            top = std::max(top, plottedValue(*measurement, reading));
+    }
+    JsonObject json;
+    json.add("scale", labScaleText(window))
+        .addJson("measurement", measurement ? JsonObject::quoted(measurementName(*measurement)) : "null")
+        .add("findShown", measurement && *measurement != LabMeasurement::Spacer)
+        .add("findRadius", window.lab.findRadius)
+        .add("fringeHeading", readingsTexts.fringe)
+        .add("lengthHeading", readingLengthHeading(measurement.value_or(LabMeasurement::Spacer)))
+        .addJson("readings", rows + ']');
+    std::string line = "[";
+    if (measurement) {
+        const LabOutcome outcome = labOutcome(*measurement, readings, labKnownsOf(window));
+        json.add("outcome", labOutcomeText(*measurement, outcome))
+            .add("slope", labSlopeText(*measurement, outcome))
+            .add("plottedHeading", plottedHeading(*measurement));
+        if (const auto* result = std::get_if<LabResult>(&outcome)) {
+            const auto [lowest, highest] = std::minmax_element(
+                readings.begin(), readings.end(), [](const Reading& a, const Reading& b) { return a.fringe < b.fringe; });
+            for (const int fringe : {lowest->fringe, highest->fringe})
+                line += (line.size() == 1 ? "" : ",") +
+                        pointJson(fringe, result->fit.intercept + result->fit.slope * fringe);
+        }
+    } else {
+        json.add("outcome", "").add("slope", "").add("plottedHeading", "");
+    }
+    json.addJson("points", points + ']')
+        .addJson("line", line + ']')
+        .addJson("fringeAxis", pointJson(lowestFringe, highestFringe + 1))
+        .addJson("valueAxis", pointJson(0.0, top * 1.1));
+    return std::move(json).text();
 }
 
 } // namespace fringolab

@@ -11,4 +11,13 @@ class MainWindowModel;
 // that depend on the line.
 std::string describeIntensityProfile(const MainWindowModel& window);
 
+// The readings window of the page shown, as JSON: the scale, what the
+// readings measure ("wavelength", "radius", "spacer" or null on the soap
+// film), whether the rings' choice of what to find shows, the column
+// headings, each reading as [m, its length as the table shows it], the
+// result or why there is none, the slope, and the plot: the points
+// [m, plotted value], the fitted line's ends from the lowest to the highest
+// m (none without a result), and the axes' ranges.
+std::string describeReadings(const MainWindowModel& window);
+
 } // namespace fringolab

@@ -37,8 +37,10 @@ export function decodePng(bytes) {
   return { width, height, rgb };
 }
 
-// Runs the scene and returns { pictures: {name: picture}, clipboard, state: {key: value}, files, texts }.
-// `texts` holds the chart and the profile (chart.txt, profile.txt) when the scene wrote them.
+// Runs the scene and returns { pictures: {name: picture}, clipboard, state: {key: value}, files, texts, readingsCsv }.
+// `texts` holds the chart, the profile and the readings window (chart.txt,
+// profile.txt, readings.txt) when the scene wrote them, and `readingsCsv` the
+// bytes of the readings' CSV file (readings.csv), or null.
 // `files` names files that the scene saves, relative to its scratch folder;
 // their bytes come back under the same names.
 export function nativeScene(events, { files = [], environment = {} } = {}) {
@@ -63,9 +65,11 @@ export function nativeScene(events, { files = [], environment = {} } = {}) {
     const saved = {};
     for (const name of files) saved[name] = readFileSync(join(folder, name));
     const texts = {};
-    for (const name of ['chart.txt', 'profile.txt'])
+    for (const name of ['chart.txt', 'profile.txt', 'readings.txt'])
       if (existsSync(join(out, name))) texts[name] = readFileSync(join(out, name), 'utf8');
-    return { pictures, clipboard, state, files: saved, texts };
+    const csv = join(out, 'readings.csv');
+    const readingsCsv = existsSync(csv) ? readFileSync(csv) : null;
+    return { pictures, clipboard, state, files: saved, texts, readingsCsv };
   } finally {
     rmSync(folder, { recursive: true, force: true });
   }

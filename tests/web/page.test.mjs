@@ -502,7 +502,8 @@ describe('the page as a program', () => {
     // at build time; the module does not carry them.
     const { texts, ...window } = written;
     assert.deepEqual(window, live);
-    assert.deepEqual(Object.keys(texts), ['page', 'linkDialog', 'view', 'colourChart', 'intensityProfile', 'physicsGuide']);
+    assert.deepEqual(Object.keys(texts), ['page', 'linkDialog', 'view', 'colourChart', 'intensityProfile', 'readings',
+                                            'physicsGuide']);
     await page.close();
   });
 

@@ -1,10 +1,14 @@
-// The colour chart and the intensity profile of Fringolab's web page, which
-// the page fetches when one is first asked for. It hands in what they need
-// of it: the module, the model, the texts the build wrote into the page, and
-// how it writes a caption with its marked letter.
+// The colour chart, the intensity profile and the measurement lab's readings
+// of Fringolab's web page, which the page fetches when one is first asked
+// for. It hands in what they need of it: the module, the model, the texts the
+// build wrote into the page, how it writes a caption with its marked letter
+// and finds that letter, and how a user's action goes to the model (it
+// returns why the model refused it, or "").
 'use strict';
 
-window.fringolabWindows = ({ core, model: currentModel, texts: windowTexts, setCaption }) => {
+window.fringolabWindows = ({
+  core, model: currentModel, texts: windowTexts, setCaption, accessKeyOf, act,
+}) => {
   // Each window closes with its button or Escape, moves where its title is
   // dragged, and comes back where it was.
   function setUpToolWindow(dialog, title) {
@@ -300,5 +304,269 @@ window.fringolabWindows = ({ core, model: currentModel, texts: windowTexts, setC
     refreshIntensityProfile();
   }
 
-  return { openColourChart, openIntensityProfile, refreshIntensityProfile, refreshColourChart };
+  // The measurement lab's readings: the model's readings in a table whose
+  // cells the user edits, the result of their fit, a plot of them with the
+  // fitted line, and the ways to take them away. Every change goes to the
+  // model as a user event; the window then shows what the model holds.
+  const readings = { built: false, shown: null, selectedRow: -1, fringe: 1 };
+  const readingsElement = (name) => document.getElementById('readings-' + name);
+
+  // A caption with its marked letter, which Alt takes to the element while
+  // the focus is in the window.
+  function setAccessKey(element, caption) {
+    setCaption(element, caption);
+    const key = accessKeyOf(caption);
+    element.dataset.accessKey = key;
+    if (key) element.setAttribute('aria-keyshortcuts', 'Alt+' + key.toUpperCase());
+  }
+
+  function buildReadings() {
+    const texts = windowTexts.readings;
+    const dialog = document.getElementById('readings');
+    setUpToolWindow(dialog, texts.title);
+    const wavelength = readingsElement('find-wavelength');
+    const radius = readingsElement('find-radius');
+    setCaption(wavelength.nextElementSibling, texts.wavelength);
+    setCaption(radius.nextElementSibling, texts.radius);
+    // "Find:" takes its key to the chosen answer, as a label to its buddy.
+    setAccessKey(readingsElement('find-label'), texts.find);
+    // Chosen by the pointer or by the arrow keys.
+    for (const [input, findRadius] of [[wavelength, false], [radius, true]]) {
+      input.addEventListener('change', () => {
+        if (JSON.parse(readings.shown).findRadius !== findRadius) tryReadingsEvent(() => currentModel().findRadius(findRadius));
+      });
+    }
+    setAccessKey(readingsElement('add'), texts.addReading);
+    setAccessKey(readingsElement('delete'), texts.deleteReading);
+    setAccessKey(readingsElement('copy'), texts.copy);
+    setAccessKey(readingsElement('export'), texts.exportCsv);
+    readingsElement('add').addEventListener('click', addReading);
+    readingsElement('delete').addEventListener('click', () => {
+      if (readings.selectedRow >= 0) tryReadingsEvent(() => currentModel().deleteReading(readings.selectedRow));
+    });
+    readingsElement('copy').addEventListener('click', copyReadings);
+    readingsElement('export').addEventListener('click', exportReadings);
+    readingsElement('fringe').addEventListener('change', takeFringeNumber);
+
+    const rows = readingsElement('table').tBodies[0];
+    rows.addEventListener('focusin', (event) => selectReading(event.target.closest('tr').sectionRowIndex));
+    rows.addEventListener('change', (event) => commitReading(event.target.closest('tr')));
+    rows.addEventListener('keydown', (event) => {
+      if (event.key !== 'Enter') return;
+      event.preventDefault();
+      commitReading(event.target.closest('tr'));
+    });
+
+    dialog.addEventListener('keydown', (event) => {
+      // Alt with a marked letter acts in this window; the main window's keys
+      // stay with the main window, as they would on the desktop.
+      event.stopPropagation();
+      if (!event.altKey || event.ctrlKey || event.metaKey || event.key.length !== 1) return;
+      const target = [...dialog.querySelectorAll('[data-access-key]')].find((element) =>
+        element.dataset.accessKey === event.key.toLowerCase() && element.checkVisibility() && !element.disabled);
+      if (!target) return;
+      event.preventDefault();
+      if (target === readingsElement('find-label')) {
+        (radius.checked ? radius : wavelength).focus();
+      } else {
+        target.focus();
+        target.click();
+      }
+    });
+    readings.built = true;
+  }
+
+  // Does the action, or says why the model refused it and shows the
+  // model's readings again, as they still are.
+  function tryReadingsEvent(action) {
+    const why = act(action);
+    readingsElement('message').textContent = why;
+    if (why) showReadings(true);
+  }
+
+  // The number box holds a whole number in its range, as a spin box does:
+  // anything else gives way to the last one it held.
+  function takeFringeNumber() {
+    const fringe = readingsElement('fringe');
+    const value = fringe.valueAsNumber;
+    if (Number.isInteger(value) && value >= Number(fringe.min) && value <= Number(fringe.max)) readings.fringe = value;
+    fringe.value = readings.fringe;
+    return readings.fringe;
+  }
+
+  // The next reading is most likely of the next fringe.
+  function addReading() {
+    tryReadingsEvent(() => currentModel().addReading(takeFringeNumber()));
+    const fringe = readingsElement('fringe');
+    readings.fringe = Math.min(readings.fringe + 1, Number(fringe.max));
+    fringe.value = readings.fringe;
+  }
+
+  // A row's cells go to the model as the user typed them, once either
+  // changed.
+  function commitReading(row) {
+    const [fringe, length] = row.querySelectorAll('input');
+    if (fringe.value === fringe.dataset.model && length.value === length.dataset.model) return;
+    tryReadingsEvent(() => currentModel().editReading(row.sectionRowIndex, fringe.value, length.value));
+  }
+
+  function selectReading(index) {
+    readings.selectedRow = index;
+    [...readingsElement('table').tBodies[0].rows].forEach((row, at) => row.classList.toggle('selected', at === index));
+  }
+
+  function copyReadings() {
+    const text = currentModel().readingsTabSeparated();
+    if (!text) return;
+    const message = readingsElement('message');
+    message.textContent = '';
+    const copied = navigator.clipboard?.writeText
+      ? navigator.clipboard.writeText(text)
+      : Promise.reject(new Error(windowTexts.page.noClipboard));
+    copied.catch((error) => { message.textContent = error.message; });
+  }
+
+  // The page cannot write files: the CSV file is a download.
+  function exportReadings() {
+    const bytes = currentModel().readingsCsv().slice();
+    const url = URL.createObjectURL(new Blob([bytes], { type: 'text/csv;charset=utf-8' }));
+    const link = document.createElement('a');
+    link.href = url;
+    link.download = windowTexts.readings.csvFileName;
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(url), 60000);
+  }
+
+  // After every event while the window is open: the model's readings of the
+  // page shown. A cell is rewritten only where the model's reading changed,
+  // so that one being typed into stays as typed; `again` rewrites them all.
+  function refreshReadings() {
+    const model = currentModel();
+    if (!model || !document.getElementById('readings').open) return;
+    showReadings(false);
+  }
+
+  function showReadings(again) {
+    const json = currentModel().readings();
+    if (json === readings.shown && !again) return;
+    readings.shown = json;
+    const view = JSON.parse(json);
+    const usable = view.measurement !== null;
+    readingsElement('scale').textContent = view.scale;
+    readingsElement('find').hidden = !view.findShown;
+    readingsElement('find-wavelength').checked = !view.findRadius;
+    readingsElement('find-radius').checked = view.findRadius;
+    for (const name of ['add', 'fringe', 'delete']) readingsElement(name).disabled = !usable;
+    readingsElement('fringe-heading').textContent = view.fringeHeading;
+    readingsElement('length-heading').textContent = view.lengthHeading;
+
+    const rows = readingsElement('table').tBodies[0];
+    while (rows.rows.length > view.readings.length) rows.deleteRow(-1);
+    while (rows.rows.length < view.readings.length) {
+      const row = rows.insertRow();
+      for (const heading of ['fringe-heading', 'length-heading']) {
+        const input = document.createElement('input');
+        input.type = 'text';
+        input.spellcheck = false;
+        input.setAttribute('aria-labelledby', 'readings-' + heading);
+        row.insertCell().append(input);
+      }
+    }
+    view.readings.forEach(([fringe, length], index) => {
+      const inputs = rows.rows[index].querySelectorAll('input');
+      [String(fringe), length].forEach((text, column) => {
+        const input = inputs[column];
+        if (again || input.dataset.model !== text) input.value = text;
+        input.dataset.model = text;
+        input.disabled = !usable;
+      });
+    });
+    selectReading(Math.min(readings.selectedRow, view.readings.length - 1));
+
+    readingsElement('result').textContent = view.outcome;
+    readingsElement('slope').textContent = view.slope;
+    drawReadingsPlot(view);
+  }
+
+  // The readings against m, and the fitted line from the lowest m to the
+  // highest.
+  function drawReadingsPlot(view) {
+    const canvas = readingsElement('plot');
+    const context = canvas.getContext('2d');
+    const plot = { left: 56, top: 14, right: canvas.width - 14, bottom: canvas.height - 44 };
+    const [lowestFringe, highestFringe] = view.fringeAxis;
+    const [bottom, top] = view.valueAxis;
+    const xOf = (fringe) => plot.left + (fringe - lowestFringe) / (highestFringe - lowestFringe) * (plot.right - plot.left);
+    const yOf = (value) => plot.bottom - (value - bottom) / (top - bottom) * (plot.bottom - plot.top);
+    context.fillStyle = '#fff';
+    context.fillRect(0, 0, canvas.width, canvas.height);
+    context.font = '12px "Liberation Sans", Arial, sans-serif';
+    context.strokeStyle = context.fillStyle = '#000';
+    context.lineWidth = 1;
+    context.strokeRect(plot.left + 0.5, plot.top + 0.5, plot.right - plot.left, plot.bottom - plot.top);
+    const ticks = (low, high, draw, wholeOnly = false) => {
+      const step = wholeOnly ? Math.ceil(core.axisTickStep(high - low)) : core.axisTickStep(high - low);
+      for (let tick = Math.ceil(low / step - 1e-9); tick * step <= high + step / 1000; ++tick)
+        draw(tick * step, String(Number((tick * step).toPrecision(6))));
+    };
+    context.textAlign = 'right';
+    context.textBaseline = 'middle';
+    ticks(bottom, top, (value, label) => {
+      const at = Math.round(yOf(value)) + 0.5;
+      context.beginPath();
+      context.moveTo(plot.left - 4, at);
+      context.lineTo(plot.left, at);
+      context.stroke();
+      context.fillText(label, plot.left - 6, at);
+    });
+    context.textAlign = 'center';
+    context.textBaseline = 'top';
+    ticks(lowestFringe, highestFringe, (fringe, label) => {
+      const at = Math.round(xOf(fringe)) + 0.5;
+      context.beginPath();
+      context.moveTo(at, plot.bottom);
+      context.lineTo(at, plot.bottom + 4);
+      context.stroke();
+      context.fillText(label, at, plot.bottom + 6);
+    }, true); // fringes have whole numbers
+    context.fillText(view.fringeHeading, (plot.left + plot.right) / 2, plot.bottom + 24);
+    context.save();
+    context.translate(12, (plot.top + plot.bottom) / 2);
+    context.rotate(-Math.PI / 2);
+    context.fillText(view.plottedHeading, 0, 0);
+    context.restore();
+
+    context.save();
+    context.beginPath();
+    context.rect(plot.left, plot.top, plot.right - plot.left, plot.bottom - plot.top);
+    context.clip();
+    if (view.line.length === 2) {
+      context.strokeStyle = '#d06010';
+      context.lineWidth = 1.5;
+      context.beginPath();
+      context.moveTo(xOf(view.line[0][0]), yOf(view.line[0][1]));
+      context.lineTo(xOf(view.line[1][0]), yOf(view.line[1][1]));
+      context.stroke();
+    }
+    context.fillStyle = '#1f5fbf';
+    for (const [fringe, value] of view.points) {
+      context.beginPath();
+      context.arc(xOf(fringe), yOf(value), 4, 0, 2 * Math.PI);
+      context.fill();
+    }
+    context.restore();
+  }
+
+  function openReadings() {
+    if (!readings.built) buildReadings();
+    const dialog = document.getElementById('readings');
+    raise(dialog);
+    showReadings(true);
+  }
+
+  return {
+    openColourChart, openIntensityProfile, openReadings, refreshIntensityProfile, refreshColourChart, refreshReadings,
+  };
 };

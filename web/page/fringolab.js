@@ -566,13 +566,15 @@
 
   // ---- After every event ----
 
-  // Every user action goes through here, named by the control it happened on.
+  // Every user action goes through here, named by the control it happened on;
+  // it gives back what the model answered.
   let lastActedOn = null;
   function act(name, action) {
-    if (!model) return;
+    if (!model) return undefined;
     lastActedOn = name;
-    action();
+    const answer = action();
     afterEvent();
+    return answer;
   }
 
   function afterEvent() {
@@ -741,6 +743,7 @@
     openPhysicsGuide: (request) => openPhysicsGuide(request.experiment),
     showColourChart: () => withToolWindows((windows) => windows.openColourChart()),
     showIntensityProfile: () => withToolWindows((windows) => windows.openIntensityProfile()),
+    showReadings: () => withToolWindows((windows) => windows.openReadings()),
     copyLink: (request) => copyLink(request.fragment),
     askForLink: () => {
       const link = window.prompt(windowTexts.linkDialog.label);
@@ -764,11 +767,11 @@
     else if (asked.dialogAsked === 'open') askOpenFile(lastActedOn);
   }
 
-  // ---- The other windows: colour chart, intensity profile, physics guide ----
+  // ---- The other windows: colour chart, intensity profile, readings, physics guide ----
 
-  // The colour chart and the intensity profile come from a script of their
-  // own, fetched when one is first asked for, so that the page starts with
-  // no more than the main window needs.
+  // The colour chart, the intensity profile and the readings come from a
+  // script of their own, fetched when one is first asked for, so that the
+  // page starts with no more than the main window needs.
   let toolWindows = null;   // the script's functions, once it has run
   let loadingWindows = null;
   function withToolWindows(use) {
@@ -776,8 +779,10 @@
       loadingWindows = new Promise((loaded, failed) => {
         const script = document.createElement('script');
         script.src = 'fringolab-windows.js';
+        // The windows' own actions belong to no control of the main window.
         script.onload = () => loaded(window.fringolabWindows({
-          core, model: () => model, texts: windowTexts, setCaption,
+          core, model: () => model, texts: windowTexts, setCaption, accessKeyOf,
+          act: (action) => act(null, action) ?? '',
         }));
         script.onerror = () => failed(new Error('cannot load ' + script.src));
         document.head.append(script);
@@ -789,6 +794,7 @@
   function refreshToolWindows() {
     toolWindows?.refreshIntensityProfile();
     toolWindows?.refreshColourChart();
+    toolWindows?.refreshReadings();
   }
 
   // The guide's pages open in a window of their own, the same one each time.
