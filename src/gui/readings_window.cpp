@@ -35,6 +35,9 @@ ReadingsWindow::ReadingsWindow(Act act, Refusal refusal, QWidget* parent)
     scale_->setObjectName(QStringLiteral("scale"));
     scale_->setWordWrap(true);
 
+    pointer_ = new QLabel(this);
+    pointer_->setObjectName(QStringLiteral("pointer"));
+
     table_ = new QTableWidget(0, 2, this);
     table_->setObjectName(QStringLiteral("readings"));
     table_->verticalHeader()->setVisible(false);
@@ -121,6 +124,7 @@ ReadingsWindow::ReadingsWindow(Act act, Refusal refusal, QWidget* parent)
     takeAway->addWidget(exportButton);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(scale_);
+    layout->addWidget(pointer_);
     layout->addWidget(findBox_);
     layout->addLayout(middle, 1);
     layout->addWidget(result_);
@@ -200,6 +204,7 @@ void ReadingsWindow::show(const MainWindowModel& window)
 {
     window_ = &window;
     scale_->setText(toQString(labScaleText(window)));
+    pointer_->setText(toQString(pointerReadout(window)));
     const std::optional<LabMeasurement> measurement = labMeasurementOf(window);
     const std::vector<Reading>& readings = currentReadings(window);
     findBox_->setVisible(measurement && *measurement != LabMeasurement::Spacer);

@@ -20,8 +20,8 @@ namespace fringolab {
 
 class MainWindowModel;
 
-// The measurement lab's readings window: the scale of the picture, the
-// readings in an editable table, the result of their fit with its
+// The measurement lab's readings window: the scale of the picture, what lies
+// under the pointer on the top view, the readings in an editable table, the result of their fit with its
 // uncertainty, a plot of them with the fitted line, and the ways to take
 // them away. Every change goes to the model as a user event; the window
 // shows what the model then holds.
@@ -55,6 +55,7 @@ private:
     const MainWindowModel* window_ = nullptr;
     bool filling_ = false; // while the table is filled from the model
     QLabel* scale_ = nullptr;
+    QLabel* pointer_ = nullptr; // what lies under the pointer on the top view
     QTableWidget* table_ = nullptr;
     QSpinBox* fringe_ = nullptr;
     QPushButton* add_ = nullptr;

@@ -1,10 +1,12 @@
 #include "window/measurement_lab.h"
 
 #include "window/main_window_model.h"
+#include "window/film_under_pixel.h"
 #include "experiments/lens_profile.h"
 #include "experiments/true_colour_fringes.h"
 #include "measure/fixed_point_text.h"
 #include "measure/ruler_scale.h"
+#include "optics/colour_chart.h"
 
 #include <charconv>
 #include <cmath>
@@ -119,6 +121,25 @@ std::string labScaleText(const MainWindowModel& window)
     if (!window.spectralColours())
         text += " In the classic colours the rings' size follows the slider, not the wavelength: "
                 "tick View > Spectral colours to measure.";
+    return text;
+}
+
+std::string pointerReadout(const MainWindowModel& window)
+{
+    const SharedState& state = window.state;
+    if (state.currentExperiment > 1 || !state.topViewPointer)
+        return std::string(readingsTexts.pointAtTopView);
+    const auto [x, y] = *state.topViewPointer;
+    const FilmAt filmAt = state.currentExperiment == 0 ? wedgeFilmAt(window) : ringsFilmAt(window, window.topView.height);
+    const std::optional<FilmPoint> film = filmAt(x, y);
+    if (!film)
+        return std::string(readingsTexts.noFilm);
+    // A dark fringe of order m lies where the two beams' paths differ by m
+    // wavelengths: 2t = mλ.
+    std::string text = "Under the pointer: gap " + fixedPointText(Extended(film->gap), 0, 0) +
+                       " nm, order 2t/\u03BB = " + fixedPointText(Extended(2.0 * film->cycles), 2, 0);
+    if (window.spectralColours() && window.whiteLightCheckBox.checked())
+        text += "; " + interferenceColourName(film->gap);
     return text;
 }
 

@@ -38,6 +38,8 @@ struct ReadingsTexts {
     std::string_view csvFileName = "readings.csv";
     std::string_view noLab = "The soap film has no readings: measure on the air wedge or Newton's rings.";
     std::string_view noRuler = "Draw the ruler across the top view first, then add its reading.";
+    std::string_view pointAtTopView = "Point at the top view to read the gap there.";
+    std::string_view noFilm = "No film under the pointer.";
 };
 
 inline constexpr ReadingsTexts readingsTexts{};
@@ -67,6 +69,11 @@ std::string_view plottedHeading(LabMeasurement measurement);
 
 // A reading's length as the table shows it, to a tenth of a micrometre.
 std::string readingLengthText(double length);
+
+// What lies under the pointer on the top view: "Under the pointer: gap
+// 1234 nm, order 2t/λ = 5.45", in spectral white light with the colour's
+// name from the chart; or how to get a reading.
+std::string pointerReadout(const MainWindowModel& window);
 
 // The readings window's contents as text: the scale, the readings
 // tab-separated under their headings, the result (or why there is none) and

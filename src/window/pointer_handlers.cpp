@@ -18,6 +18,9 @@ void MainWindowModel::measureClicked()
 void MainWindowModel::experimentPicturePointerMoved(const Picture& sender, int x, int y)
 {
     state.activeImage = &sender == &topView ? &topView : &sideView;
+    state.topViewPointer.reset();
+    if (&sender == &topView)
+        state.topViewPointer = std::array<int, 2>{x, y};
     if (!measureCheckBox.checked())
         return;
 
@@ -54,6 +57,7 @@ void MainWindowModel::experimentPictureButtonReleased(const Picture&, int x, int
 
 void MainWindowModel::backgroundPointerMoved(int, int)
 {
+    state.topViewPointer.reset();
     // Leaving the pictures ends a measurement; the redraw removes the ruler.
     if (state.rulerPhase != 0)
         redrawWedgeOrRings(state.currentExperiment);

@@ -26,6 +26,8 @@ struct SharedState {
     int rulerStartY = 0;
     int rulerEndX = 0;
     int rulerEndY = 0;
+    // Where the pointer last was on the top view, while it is there.
+    std::optional<std::array<int, 2>> topViewPointer;
     // The comment of the experiment file last opened, which the save box
     // offers again, as the box holds it.
     std::optional<std::string> openedComment;

@@ -37,5 +37,26 @@ TEST_F(MeasurementLabOf, KnowsThePicturesScaleAndEachLenssRadius)
     EXPECT_EQ(labScaleText(window).find("tick View"), std::string::npos);
 }
 
+// Under the pointer on the top view: the wedge's gap at that column, 2t/λ,
+// and in spectral white light the colour's name.
+TEST_F(MeasurementLabOf, ReadsTheGapUnderThePointer)
+{
+    EXPECT_EQ(pointerReadout(window), readingsTexts.pointAtTopView);
+    window.topView.mouseMove(105, 40);
+    // Column 101 of 505 (x = 105 less the origin's 5, and one more for the
+    // columns' 2-pixel pen) lies a fifth of the way to where the gap is 20
+    // times the spacer's 500: 2000 nm, 2t = 8.83 wavelengths of 452.92 nm.
+    ASSERT_EQ(window.state.originX, 5);
+    EXPECT_EQ(pointerReadout(window), "Under the pointer: gap 2000 nm, order 2t/\u03BB = 8.83");
+    window.spectralColoursItem.click();
+    window.whiteLightCheckBox.userClick();
+    window.topView.mouseMove(105, 40);
+    EXPECT_NE(pointerReadout(window).find("; "), std::string::npos) << pointerReadout(window);
+    window.topView.mouseMove(2, 40);
+    EXPECT_EQ(pointerReadout(window), readingsTexts.noFilm);
+    window.backgroundPointerMoved(0, 0);
+    EXPECT_EQ(pointerReadout(window), readingsTexts.pointAtTopView);
+}
+
 } // namespace
 } // namespace fringolab
