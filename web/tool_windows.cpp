@@ -107,54 +107,38 @@ std::string describeIntensityProfile(const MainWindowModel& window)
 std::string describeReadings(const MainWindowModel& window)
 {
     const std::optional<LabMeasurement> measurement = labMeasurementOf(window);
-    const std::vector<Reading>& readings = currentReadings(window);
     std::string rows = "[";
-    std::string points = "[";
-    for (const Reading& reading : readings) {
-        const char* separator = rows.size() == 1 ? "" : ",";
-        rows += separator + ('[' + std::to_string(reading.fringe) + ',' +
-                             JsonObject::quoted(readingLengthText(reading.length)) + ']');
-        if (measurement)
-            points += separator + pointJson(reading.fringe, plottedValue(*measurement, reading));
-    }
-    // The axes as the desktop's plot takes them: m from 0 (or the lowest m)
-    // to one past the highest, at least to 2; the plotted values from 0 to a
-    // tenth above the highest, at least to 1.1.
-    double lowestFringe = 0.0, highestFringe = 1.0, top = 1.0;
-    for (const Reading& reading : readings) {
-        lowestFringe = std::min(lowestFringe, static_cast<double>(reading.fringe));
-        highestFringe = std::max(highestFringe, static_cast<double>(reading.fringe));
-        if (measurement)
-            top = std::max(top, plottedValue(*measurement, reading));
-    }
+    for (const Reading& reading : currentReadings(window))
+        rows += (rows.size() == 1 ? "[" : ",[") + std::to_string(reading.fringe) + ',' +
+                JsonObject::quoted(readingLengthText(reading.length)) + ']';
+    const ReadingsPlot plot = readingsPlotOf(window);
+    const auto pointsJson = [](const std::vector<ReadingsPlot::Point>& points) {
+        std::string json = "[";
+        for (const ReadingsPlot::Point& point : points)
+            json += (json.size() == 1 ? "" : ",") + pointJson(point.fringe, point.value);
+        return json + ']';
+    };
     JsonObject json;
     json.add("scale", labScaleText(window))
+        .add("pointer", pointerReadout(window))
         .addJson("measurement", measurement ? JsonObject::quoted(measurementName(*measurement)) : "null")
         .add("findShown", measurement && *measurement != LabMeasurement::Spacer)
         .add("findRadius", window.lab.findRadius)
         .add("fringeHeading", readingsTexts.fringe)
         .add("lengthHeading", readingLengthHeading(measurement.value_or(LabMeasurement::Spacer)))
         .addJson("readings", rows + ']');
-    std::string line = "[";
     if (measurement) {
-        const LabOutcome outcome = labOutcome(*measurement, readings, labKnownsOf(window));
+        const LabOutcome outcome = labOutcome(*measurement, currentReadings(window), labKnownsOf(window));
         json.add("outcome", labOutcomeText(*measurement, outcome))
             .add("slope", labSlopeText(*measurement, outcome))
             .add("plottedHeading", plottedHeading(*measurement));
-        if (const auto* result = std::get_if<LabResult>(&outcome)) {
-            const auto [lowest, highest] = std::minmax_element(
-                readings.begin(), readings.end(), [](const Reading& a, const Reading& b) { return a.fringe < b.fringe; });
-            for (const int fringe : {lowest->fringe, highest->fringe})
-                line += (line.size() == 1 ? "" : ",") +
-                        pointJson(fringe, result->fit.intercept + result->fit.slope * fringe);
-        }
     } else {
         json.add("outcome", "").add("slope", "").add("plottedHeading", "");
     }
-    json.addJson("points", points + ']')
-        .addJson("line", line + ']')
-        .addJson("fringeAxis", pointJson(lowestFringe, highestFringe + 1))
-        .addJson("valueAxis", pointJson(0.0, top * 1.1));
+    json.addJson("points", pointsJson(plot.readings))
+        .addJson("line", pointsJson(plot.line))
+        .addJson("fringeAxis", pointJson(plot.fringeFrom, plot.fringeTo))
+        .addJson("valueAxis", pointJson(0.0, plot.valueTo));
     return std::move(json).text();
 }
 

@@ -23,8 +23,6 @@
 #include <QValueAxis>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 namespace fringolab {
 
 ReadingsWindow::ReadingsWindow(Act act, Refusal refusal, QWidget* parent)
@@ -225,35 +223,26 @@ void ReadingsWindow::show(const MainWindowModel& window)
     }
     filling_ = false;
 
-    QList<QPointF> points;
-    QList<QPointF> line;
     if (measurement) {
         const LabOutcome outcome = labOutcome(*measurement, readings, labKnownsOf(window));
         result_->setText(toQString(labOutcomeText(*measurement, outcome)));
         slope_->setText(toQString(labSlopeText(*measurement, outcome)));
-        for (const Reading& reading : readings)
-            points.append({static_cast<double>(reading.fringe), plottedValue(*measurement, reading)});
-        if (const auto* result = std::get_if<LabResult>(&outcome)) {
-            const auto [lowest, highest] = std::minmax_element(
-                readings.begin(), readings.end(), [](const Reading& a, const Reading& b) { return a.fringe < b.fringe; });
-            for (const int fringe : {lowest->fringe, highest->fringe})
-                line.append({static_cast<double>(fringe), result->fit.intercept + result->fit.slope * fringe});
-        }
         valueAxis_->setTitleText(toQString(plottedHeading(*measurement)));
     } else {
         result_->clear();
         slope_->clear();
     }
-    readings_->replace(points);
-    line_->replace(line);
-    double lowestFringe = 0.0, highestFringe = 1.0, top = 1.0;
-    for (const QPointF& point : points) {
-        lowestFringe = std::min(lowestFringe, point.x());
-        highestFringe = std::max(highestFringe, point.x());
-        top = std::max(top, point.y());
-    }
-    fringeAxis_->setRange(lowestFringe, highestFringe + 1);
-    valueAxis_->setRange(0.0, top * 1.1);
+    const ReadingsPlot plot = readingsPlotOf(window);
+    const auto pointsOf = [](const std::vector<ReadingsPlot::Point>& points) {
+        QList<QPointF> list;
+        for (const ReadingsPlot::Point& point : points)
+            list.append({point.fringe, point.value});
+        return list;
+    };
+    readings_->replace(pointsOf(plot.readings));
+    line_->replace(pointsOf(plot.line));
+    fringeAxis_->setRange(plot.fringeFrom, plot.fringeTo);
+    valueAxis_->setRange(0.0, plot.valueTo);
     QWidget::show();
 }
 

@@ -8,6 +8,7 @@
 #include "measure/ruler_scale.h"
 #include "optics/colour_chart.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -143,9 +144,37 @@ std::string pointerReadout(const MainWindowModel& window)
     return text;
 }
 
+ReadingsPlot readingsPlotOf(const MainWindowModel& window)
+{
+    ReadingsPlot plot;
+    const std::optional<LabMeasurement> measurement = labMeasurementOf(window);
+    const std::vector<Reading>& readings = currentReadings(window);
+    if (!measurement || readings.empty())
+        return plot;
+    double highestFringe = 1.0;
+    double top = 1.0;
+    for (const Reading& reading : readings) {
+        const ReadingsPlot::Point point{static_cast<double>(reading.fringe), plottedValue(*measurement, reading)};
+        plot.readings.push_back(point);
+        plot.fringeFrom = std::min(plot.fringeFrom, point.fringe);
+        highestFringe = std::max(highestFringe, point.fringe);
+        top = std::max(top, point.value);
+    }
+    plot.fringeTo = highestFringe + 1.0;
+    plot.valueTo = 1.1 * top;
+    const LabOutcome outcome = labOutcome(*measurement, readings, labKnownsOf(window));
+    if (const auto* result = std::get_if<LabResult>(&outcome)) {
+        const auto [lowest, highest] = std::minmax_element(
+            readings.begin(), readings.end(), [](const Reading& a, const Reading& b) { return a.fringe < b.fringe; });
+        for (const int fringe : {lowest->fringe, highest->fringe})
+            plot.line.push_back({static_cast<double>(fringe), result->fit.intercept + result->fit.slope * fringe});
+    }
+    return plot;
+}
+
 std::string readingsReport(const MainWindowModel& window)
 {
-    std::string text = labScaleText(window) + '\n';
+    std::string text = labScaleText(window) + '\n' + pointerReadout(window) + '\n';
     const std::optional<LabMeasurement> measurement = labMeasurementOf(window);
     if (!measurement)
         return text;

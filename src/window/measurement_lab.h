@@ -75,8 +75,26 @@ std::string readingLengthText(double length);
 // name from the chart; or how to get a reading.
 std::string pointerReadout(const MainWindowModel& window);
 
-// The readings window's contents as text: the scale, the readings
-// tab-separated under their headings, the result (or why there is none) and
+// The plot of the readings: each reading's m against its plotted value, the
+// fitted line from the lowest to the highest m where there is a fit, and the
+// axes: m from 0 (or the lowest m, if below) to one past the highest, at
+// least to 2; the values from 0 to a tenth above the highest, at least 1.1.
+struct ReadingsPlot {
+    struct Point {
+        double fringe = 0.0;
+        double value = 0.0;
+    };
+    std::vector<Point> readings;
+    std::vector<Point> line;
+    double fringeFrom = 0.0;
+    double fringeTo = 2.0;
+    double valueTo = 1.1;
+};
+
+ReadingsPlot readingsPlotOf(const MainWindowModel& window);
+
+// The readings window's contents as text: the scale, what lies under the
+// pointer, the readings tab-separated under their headings, the result (or why there is none) and
 // the fitted slope.
 std::string readingsReport(const MainWindowModel& window);
 

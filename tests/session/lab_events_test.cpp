@@ -104,7 +104,8 @@ TEST_F(LabEvents, TakeTheTablesEditsAndRefuseWhatIsNoReading)
     EXPECT_EQ(currentReadings(lab), (std::vector<Reading>{{3, 1.25}}));
     lab.experimentNotebook.selectPage(2);
     EXPECT_EQ(session.apply(AddReading{1}), std::string(readingsTexts.noLab));
-    EXPECT_EQ(readingsReport(lab), std::string(readingsTexts.noLab) + "\n");
+    EXPECT_EQ(readingsReport(lab),
+              std::string(readingsTexts.noLab) + "\n" + std::string(readingsTexts.pointAtTopView) + "\n");
 }
 
 } // namespace

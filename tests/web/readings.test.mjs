@@ -94,6 +94,7 @@ function shownReadings(page) {
     const text = (name) => document.getElementById('readings-' + name).textContent;
     return {
       scale: text('scale'),
+      pointer: text('pointer'),
       headings: [text('fringe-heading'), text('length-heading')],
       rows: [...document.querySelectorAll('#readings-table tbody tr')]
         .map((row) => [...row.querySelectorAll('input')].map((input) => input.value)),
@@ -108,15 +109,16 @@ function shownReadings(page) {
   });
 }
 
-// The driver's readings.txt: the scale, the readings tab-separated under
-// their headings, the result (or why there is none) and the slope.
+// The driver's readings.txt: the scale, what lies under the pointer, the
+// readings tab-separated under their headings, the result (or why there is
+// none) and the slope.
 function parseReadingsReport(text) {
-  const [scale, heading, ...rest] = text.split('\n');
+  const [scale, pointer, heading, ...rest] = text.split('\n');
   const rows = [];
   while (/^-?\d+\t/.test(rest[0])) rows.push(rest.shift().split('\t'));
   const [result, slope = ''] = rest.filter((line) => line !== '');
   const table = [heading, ...rows.map((row) => row.join('\t'))].join('\n') + '\n';
-  return { scale, rows, result, slope, table };
+  return { scale, pointer, rows, result, slope, table };
 }
 
 async function assertShowsNative(page, events) {
@@ -124,6 +126,7 @@ async function assertShowsNative(page, events) {
   const report = parseReadingsReport(native.texts['readings.txt']);
   const shown = await shownReadings(page);
   assert.equal(shown.scale, report.scale);
+  assert.equal(shown.pointer, report.pointer);
   // The table shows each length to a tenth of a micrometre; the report in
   // full.
   assert.deepEqual(shown.rows, report.rows.map(([fringe, length]) => [fringe, Number(length).toFixed(4)]));
@@ -267,7 +270,7 @@ describe('the readings window', () => {
 
     await lab.step((p) => clickTab(p, 2), 'tab 2');
     const soap = await shownReadings(page);
-    assert.equal(soap.scale + '\n', nativeScene([...lab.events, 'readings']).texts['readings.txt']);
+    assert.equal(`${soap.scale}\n${soap.pointer}\n`, nativeScene([...lab.events, 'readings']).texts['readings.txt']);
     assert.deepEqual([soap.usable, soap.findShown, soap.result, soap.rows], [[false, false, false], false, '', []]);
     assert.deepEqual(page.errors, []);
     await page.close();

@@ -455,6 +455,7 @@ window.fringolabWindows = ({
     const view = JSON.parse(json);
     const usable = view.measurement !== null;
     readingsElement('scale').textContent = view.scale;
+    readingsElement('pointer').textContent = view.pointer;
     readingsElement('find').hidden = !view.findShown;
     readingsElement('find-wavelength').checked = !view.findRadius;
     readingsElement('find-radius').checked = view.findRadius;
