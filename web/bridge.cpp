@@ -8,6 +8,7 @@
 #include "session/session.h"
 #include "session/view_commands.h"
 #include "web_windows.h"
+#include "window/intensity_profile.h"
 #include "window/measurement_lab.h"
 
 #include <emscripten/bind.h>
@@ -226,6 +227,18 @@ public:
         return val(emscripten::typed_memory_view(readingsCsv_.size(),
                                                  reinterpret_cast<const std::uint8_t*>(readingsCsv_.data())));
     }
+    // The intensity profile to take away, the same way.
+    val profileCsv()
+    {
+        profileCsv_ = intensityProfileCsv(intensityProfileOf(window()));
+        return val(emscripten::typed_memory_view(profileCsv_.size(),
+                                                 reinterpret_cast<const std::uint8_t*>(profileCsv_.data())));
+    }
+    std::string profileTabSeparated() const
+    {
+        return intensityProfileTabSeparated(intensityProfileOf(session_.window()));
+    }
+
     std::string readingsTabSeparated() const
     {
         const std::optional<LabMeasurement> measurement = labMeasurementOf(session_.window());
@@ -343,6 +356,7 @@ private:
     std::map<std::string, std::vector<std::uint32_t>> shownPictures_;
     std::vector<std::uint32_t> clipboard_;
     std::string readingsCsv_;
+    std::string profileCsv_;
 };
 
 } // namespace fringolab
@@ -376,6 +390,8 @@ EMSCRIPTEN_BINDINGS(fringolab)
         .function("findRadius", &WebWindow::findRadius)
         .function("readingsCsv", &WebWindow::readingsCsv)
         .function("readingsTabSeparated", &WebWindow::readingsTabSeparated)
+        .function("profileCsv", &WebWindow::profileCsv)
+        .function("profileTabSeparated", &WebWindow::profileTabSeparated)
         .function("answerDialog", &WebWindow::answerDialog)
         .function("picture", &WebWindow::picture)
         .function("takeRequests", &WebWindow::takeRequests)

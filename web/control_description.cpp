@@ -236,6 +236,9 @@ std::string describeIntensityProfileTexts()
         .add("millimetres", texts.millimetres)
         .add("pixels", texts.pixels)
         .add("multipleReflections", texts.multipleReflections)
+        .add("copy", texts.copy)
+        .add("exportCsv", texts.exportCsv)
+        .add("csvFileName", texts.csvFileName)
         .text();
 }
 

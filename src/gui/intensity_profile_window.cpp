@@ -1,10 +1,15 @@
 #include "intensity_profile_window.h"
 
 #include "control_look.h"
+#include "whole_file.h"
 
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QPushButton>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -58,6 +63,10 @@ IntensityProfileWindow::IntensityProfileWindow(QWidget* parent) : QWidget(parent
     airy_->setObjectName(QStringLiteral("multipleReflections"));
     line_ = new QLabel(this);
     line_->setObjectName(QStringLiteral("line"));
+    auto* copyButton = new QPushButton(toQString(intensityProfileTexts.copy), this);
+    copyButton->setObjectName(QStringLiteral("copy"));
+    auto* exportButton = new QPushButton(toQString(intensityProfileTexts.exportCsv), this);
+    exportButton->setObjectName(QStringLiteral("export"));
 
     auto* controls = new QHBoxLayout;
     auto* unitLabel = new QLabel(toQString(intensityProfileTexts.axisIn), this);
@@ -66,6 +75,8 @@ IntensityProfileWindow::IntensityProfileWindow(QWidget* parent) : QWidget(parent
     controls->addWidget(unit_);
     controls->addWidget(airy_);
     controls->addStretch();
+    controls->addWidget(copyButton);
+    controls->addWidget(exportButton);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(line_);
     layout->addWidget(view, 1);
@@ -73,6 +84,19 @@ IntensityProfileWindow::IntensityProfileWindow(QWidget* parent) : QWidget(parent
 
     connect(unit_, &QComboBox::currentIndexChanged, this, &IntensityProfileWindow::redraw);
     connect(airy_, &QCheckBox::toggled, this, &IntensityProfileWindow::redraw);
+    connect(copyButton, &QPushButton::clicked, this, [this] {
+        QGuiApplication::clipboard()->setText(QString::fromStdString(intensityProfileTabSeparated(profile_)));
+    });
+    connect(exportButton, &QPushButton::clicked, this, &IntensityProfileWindow::exportCsv);
+}
+
+void IntensityProfileWindow::exportCsv()
+{
+    const QString name = QFileDialog::getSaveFileName(this, toQString(intensityProfileTexts.exportCsv).remove('&'),
+                                                      toQString(intensityProfileTexts.csvFileName),
+                                                      QStringLiteral("CSV (*.csv)"));
+    if (!name.isEmpty())
+        writeWholeFile(this, name, intensityProfileCsv(profile_));
 }
 
 void IntensityProfileWindow::show(const IntensityProfile& profile)

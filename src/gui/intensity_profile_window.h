@@ -31,6 +31,7 @@ public:
 
 private:
     void redraw();
+    void exportCsv();
 
     IntensityProfile profile_;
     QChart* chart_ = nullptr;

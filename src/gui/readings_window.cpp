@@ -1,6 +1,7 @@
 #include "readings_window.h"
 
 #include "control_look.h"
+#include "whole_file.h"
 
 #include "window/main_window_model.h"
 #include "window/measurement_lab.h"
@@ -8,7 +9,6 @@
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
-#include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -182,13 +182,8 @@ void ReadingsWindow::exportCsv()
     const QString name = QFileDialog::getSaveFileName(this, toQString(readingsTexts.exportCsv).remove('&'),
                                                       toQString(readingsTexts.csvFileName),
                                                       QStringLiteral("CSV (*.csv)"));
-    if (name.isEmpty())
-        return;
-    QFile file(name);
-    const std::string bytes = readingsCsvOf(*window_);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()))
-        message_->setText(file.errorString());
+    if (!name.isEmpty())
+        writeWholeFile(this, name, readingsCsvOf(*window_));
 }
 
 void ReadingsWindow::copy()

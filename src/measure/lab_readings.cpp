@@ -1,5 +1,6 @@
 #include "measure/lab_readings.h"
 
+#include "measure/csv_text.h"
 #include "measure/fixed_point_text.h"
 #include "numeric/shortest_decimal.h"
 
@@ -113,34 +114,30 @@ std::string labSlopeText(LabMeasurement measurement, const LabOutcome& outcome)
                                 : "slope \u03BBL/2T = " + slope + " mm";
 }
 
-namespace {
-
-std::string readingsTable(LabMeasurement measurement, std::span<const Reading> readings, char separator,
-                          const char* lineEnd)
+std::string readingsCsv(LabMeasurement measurement, std::span<const Reading> readings)
 {
-    std::string text = onRings(measurement) ? "ring number m" + std::string(1, separator) + "diameter D (mm)" +
-                                                   separator + "D\u00B2 (mm\u00B2)"
-                                             : "fringe number m" + std::string(1, separator) + "position x (mm)";
-    text += lineEnd;
+    std::string text = onRings(measurement) ? csvLine({"ring number m", "diameter D (mm)", "D\u00B2 (mm\u00B2)"})
+                                            : csvLine({"fringe number m", "position x (mm)"});
     for (const Reading& reading : readings) {
-        text += std::to_string(reading.fringe) + separator + shortestDecimal(reading.length);
-        if (onRings(measurement))
-            text += separator + shortestDecimal(plottedValue(measurement, reading));
-        text += lineEnd;
+        const std::string fringe = std::to_string(reading.fringe);
+        const std::string length = shortestDecimal(reading.length);
+        text += onRings(measurement) ? csvLine({fringe, length, shortestDecimal(plottedValue(measurement, reading))})
+                                     : csvLine({fringe, length});
     }
     return text;
 }
 
-} // namespace
-
-std::string readingsCsv(LabMeasurement measurement, std::span<const Reading> readings)
-{
-    return readingsTable(measurement, readings, ',', "\r\n");
-}
-
 std::string readingsTabSeparated(LabMeasurement measurement, std::span<const Reading> readings)
 {
-    return readingsTable(measurement, readings, '\t', "\n");
+    std::string text = onRings(measurement) ? "ring number m\tdiameter D (mm)\tD\u00B2 (mm\u00B2)\n"
+                                            : "fringe number m\tposition x (mm)\n";
+    for (const Reading& reading : readings) {
+        text += std::to_string(reading.fringe) + '\t' + shortestDecimal(reading.length);
+        if (onRings(measurement))
+            text += '\t' + shortestDecimal(plottedValue(measurement, reading));
+        text += '\n';
+    }
+    return text;
 }
 
 } // namespace fringolab

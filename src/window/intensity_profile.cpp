@@ -6,6 +6,7 @@
 #include "optics/reflection_scale.h"
 #include "optics/srgb.h"
 #include "numeric/shortest_decimal.h"
+#include "measure/csv_text.h"
 
 #include <algorithm>
 #include <array>
@@ -161,6 +162,50 @@ std::string profileLineText(const IntensityProfile& profile)
                                            : "along the picture's middle row";
     return std::string(profile.reflection ? "Reflected" : "Transmitted") + " light " + where + ", from (" +
            std::to_string(profile.startX) + ", " + std::to_string(profile.startY) + ")";
+}
+
+namespace {
+
+// The header and the samples as lists of fields.
+std::vector<std::vector<std::string>> profileTable(const IntensityProfile& profile)
+{
+    const bool scaled = profile.millimetresPerPixel > 0.0;
+    std::vector<std::string> header{"position (pixels)"};
+    if (scaled)
+        header.emplace_back("position (mm)");
+    header.insert(header.end(), {std::string(intensityProfileTexts.picture), std::string(intensityProfileTexts.twoBeam),
+                                 multipleReflectionsName(profile)});
+    std::vector<std::vector<std::string>> table{header};
+    for (const IntensityProfile::Sample& sample : profile.samples) {
+        std::vector<std::string> row{std::to_string(sample.offset)};
+        if (scaled)
+            row.push_back(shortestDecimal(sample.offset * profile.millimetresPerPixel));
+        row.insert(row.end(), {shortestDecimal(sample.picture), shortestDecimal(sample.twoBeam),
+                               shortestDecimal(sample.multipleReflections)});
+        table.push_back(std::move(row));
+    }
+    return table;
+}
+
+} // namespace
+
+std::string intensityProfileCsv(const IntensityProfile& profile)
+{
+    std::string text;
+    for (const std::vector<std::string>& row : profileTable(profile))
+        text += csvLine(row);
+    return text;
+}
+
+std::string intensityProfileTabSeparated(const IntensityProfile& profile)
+{
+    std::string text;
+    for (const std::vector<std::string>& row : profileTable(profile)) {
+        for (std::size_t field = 0; field < row.size(); ++field)
+            text += (field == 0 ? "" : "\t") + row[field];
+        text += '\n';
+    }
+    return text;
 }
 
 std::string formatIntensityProfile(const IntensityProfile& profile)

@@ -56,6 +56,9 @@ struct IntensityProfileTexts {
     std::string_view millimetres = "Millimetres";
     std::string_view pixels = "Pixels";
     std::string_view multipleReflections = "&Multiple reflections";
+    std::string_view exportCsv = "&Export CSV\u2026";
+    std::string_view copy = "&Copy";
+    std::string_view csvFileName = "profile.csv";
 };
 
 inline constexpr IntensityProfileTexts intensityProfileTexts{};
@@ -99,5 +102,13 @@ std::string profileLineText(const IntensityProfile& profile);
 //   millimetres per pixel 0.006
 //   0 0.25 0.2436 0.19
 std::string formatIntensityProfile(const IntensityProfile& profile);
+
+// The profile to take away, a line per sample under a header line: its
+// position in pixels along the line and, where the picture has a scale, in
+// mm, then the picture, the two-beam theory and the multiple reflections.
+// As a CSV file (RFC 4180) or tab-separated, as spreadsheets paste it; the
+// numbers in their shortest exact form with a '.' in every language.
+std::string intensityProfileCsv(const IntensityProfile& profile);
+std::string intensityProfileTabSeparated(const IntensityProfile& profile);
 
 } // namespace fringolab

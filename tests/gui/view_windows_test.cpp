@@ -6,6 +6,8 @@
 #include "shown_window.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineSeries>
@@ -81,6 +83,12 @@ private slots:
         slider->setValue(900);
         QCOMPARE(window->model().wavelengthSlider.position(), 900);
         QVERIFY(profile->twoBeamSeries()->points() != before);
+
+        // Copy puts the profile on the clipboard as a spreadsheet pastes it.
+        profile->findChild<QPushButton*>(QStringLiteral("copy"))->click();
+        const QStringList lines = QGuiApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 1 + 516);
+        QVERIFY2(lines[0].startsWith(QStringLiteral("position (pixels)\tposition (mm)\tPicture\t")), qPrintable(lines[0]));
     }
 
     // Realistic contrast reaches the open chart at once, and puts the profile's

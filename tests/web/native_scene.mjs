@@ -37,10 +37,11 @@ export function decodePng(bytes) {
   return { width, height, rgb };
 }
 
-// Runs the scene and returns { pictures: {name: picture}, clipboard, state: {key: value}, files, texts, readingsCsv }.
+// Runs the scene and returns { pictures: {name: picture}, clipboard, state: {key: value}, files, texts,
+// readingsCsv, profileCsv }.
 // `texts` holds the chart, the profile and the readings window (chart.txt,
-// profile.txt, readings.txt) when the scene wrote them, and `readingsCsv` the
-// bytes of the readings' CSV file (readings.csv), or null.
+// profile.txt, readings.txt) when the scene wrote them, and `readingsCsv` and
+// `profileCsv` the bytes of the CSV files (readings.csv, profile.csv), or null.
 // `files` names files that the scene saves, relative to its scratch folder;
 // their bytes come back under the same names.
 export function nativeScene(events, { files = [], environment = {} } = {}) {
@@ -67,9 +68,11 @@ export function nativeScene(events, { files = [], environment = {} } = {}) {
     const texts = {};
     for (const name of ['chart.txt', 'profile.txt', 'readings.txt'])
       if (existsSync(join(out, name))) texts[name] = readFileSync(join(out, name), 'utf8');
-    const csv = join(out, 'readings.csv');
-    const readingsCsv = existsSync(csv) ? readFileSync(csv) : null;
-    return { pictures, clipboard, state, files: saved, texts, readingsCsv };
+    const bytesOf = (name) => (existsSync(join(out, name)) ? readFileSync(join(out, name)) : null);
+    return {
+      pictures, clipboard, state, files: saved, texts,
+      readingsCsv: bytesOf('readings.csv'), profileCsv: bytesOf('profile.csv'),
+    };
   } finally {
     rmSync(folder, { recursive: true, force: true });
   }

@@ -150,6 +150,40 @@ describe('the intensity profile', () => {
     });
   }
 
+  test('copies the profile and downloads it as the native program\'s CSV file', async () => {
+    const page = await openPage(browser, url);
+    await openIntensityProfile(page);
+    const native = nativeScene(['profile']);
+    await browser.defaultBrowserContext().overridePermissions(url, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+    await page.evaluate(() => navigator.clipboard.writeText(''));
+    await page.click('#profile-copy');
+    await page.waitForFunction(async () => (await navigator.clipboard.readText()) !== '');
+    // The same table, tab-separated with plain line ends.
+    const csvLines = native.profileCsv.toString('utf8').trimEnd().split('\r\n');
+    const copied = (await page.evaluate(() => navigator.clipboard.readText())).trimEnd().split('\n');
+    assert.equal(csvLines[0], 'position (pixels),position (mm),Picture,Two-beam theory,"Multiple reflections, glass n = 1.5"');
+    assert.equal(copied[0], 'position (pixels)\tposition (mm)\tPicture\tTwo-beam theory\tMultiple reflections, glass n = 1.5');
+    assert.equal(copied.length, csvLines.length);
+    assert.equal(copied[100], csvLines[100].replaceAll(',', '\t'));
+
+    await page.evaluate(() => {
+      window.downloads = [];
+      HTMLAnchorElement.prototype.click = async function () {
+        const response = await fetch(this.href);
+        const bytes = new Uint8Array(await response.arrayBuffer());
+        window.downloads.push({ name: this.download, type: response.headers.get('content-type'), bytes: [...bytes] });
+      };
+    });
+    await page.click('#profile-export');
+    await page.waitForFunction(() => window.downloads.length === 1);
+    const download = await page.evaluate(() => window.downloads[0]);
+    assert.equal(download.name, 'profile.csv');
+    assert.equal(download.type, 'text/csv;charset=utf-8');
+    assert.deepEqual(Buffer.from(download.bytes), native.profileCsv);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
   test('plots the profile again as the controls change, wherever its window is moved', async () => {
     const page = await openPage(browser, url);
     await openIntensityProfile(page);

@@ -359,10 +359,19 @@ TEST_F(SceneDriver, WritesTheIntensityProfileAsItStoodAtTheEvent)
     EXPECT_TRUE(profile.starts_with("Reflected light along the ruler, from (100, 60)\nmillimetres per pixel 0.0"))
         << profile;
     EXPECT_EQ(std::count(profile.begin(), profile.end(), '\n'), 2 + 201);
+    // And the file to take away: a header with the units, then a line per
+    // sample, its position in pixels and mm.
+    const std::string csv = readFile(out() / "profile.csv");
+    EXPECT_EQ(csv, intensityProfileCsv(intensityProfileOf(window)));
+    EXPECT_TRUE(csv.starts_with("position (pixels),position (mm),Picture,Two-beam theory,"
+                                "\"Multiple reflections, glass n = 1.5\"\r\n0,0,"))
+        << csv.substr(0, 200);
+    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 1 + 201);
 
     fs::remove_all(out());
     ASSERT_EQ(run({"tab 1"}), 0) << errors();
     EXPECT_FALSE(fs::exists(out() / "profile.txt"));
+    EXPECT_FALSE(fs::exists(out() / "profile.csv"));
 }
 
 TEST_F(SceneDriver, MeasuresAndEndsTheMeasurementOnTheBackground)

@@ -34,7 +34,7 @@ const char* const usage =
     "  openfile PATH         (answers the next open dialog; canceldialog cancels it)\n"
     "  openlink LINK         (answers the next link dialog, File > Open Link)\n"
     "  chart D0 D1 N         (N gaps from D0 to D1 nm and their colours, to chart.txt)\n"
-    "  profile               (the intensity profile as it stands, to profile.txt)\n"
+    "  profile               (the intensity profile as it stands, to profile.txt and .csv)\n"
     "  addreading M          (the ruler's reading on the top view as fringe or ring M)\n"
     "  editreading I M LEN   deletereading I       (reading I, counted from 0)\n"
     "  findradius 0|1        (the rings' readings find the wavelength, or the radius)\n"

@@ -41,7 +41,7 @@ struct SceneEvent {
 // "form"), "focus NAME", "type NAME TEXT" (\n for Enter), "savefile PATH",
 // "openfile PATH", "openlink LINK", "canceldialog", "chart D0 D1 N" (N ≥ 1 gaps from D0 to
 // D1 nm, written to chart.txt), "profile" (the intensity profile, written to
-// profile.txt), "addreading M" (the ruler's reading as fringe or ring M),
+// profile.txt and profile.csv), "addreading M" (the ruler's reading as fringe or ring M),
 // "editreading I M LENGTH" (reading I, from 0, as the user types it),
 // "deletereading I", "findradius 0|1" (the rings' readings find the
 // wavelength or the lens's radius), "readings" (the readings window's

@@ -100,6 +100,8 @@ void writeSceneOutput(const std::filesystem::path& folder, const MainWindowModel
         files.add("chart.txt", *readings.chart);
     if (readings.profile)
         files.add("profile.txt", *readings.profile);
+    if (readings.profileCsv)
+        files.add("profile.csv", *readings.profileCsv);
     if (readings.readings)
         files.add("readings.txt", *readings.readings);
     if (readings.readingsCsv)
@@ -117,6 +119,7 @@ void writeSceneOutput(const std::filesystem::path& folder, const MainWindowModel
                                                        {"clipboard.txt", platform.clipboardText.has_value()},
                                                        {"chart.txt", readings.chart.has_value()},
                                                        {"profile.txt", readings.profile.has_value()},
+                                                       {"profile.csv", readings.profileCsv.has_value()},
                                                        {"readings.txt", readings.readings.has_value()},
                                                        {"readings.csv", readings.readingsCsv.has_value()}};
     for (const auto& [name, written] : occasional) {

@@ -135,9 +135,12 @@ void ScenePlayer::perform(const SceneEvent& event)
         readings_.readings = readingsReport(session_.window());
         readings_.readingsCsv = readingsCsvOf(session_.window());
         break;
-    case EventType::Profile:
-        readings_.profile = formatIntensityProfile(intensityProfileOf(session_.window()));
+    case EventType::Profile: {
+        const IntensityProfile profile = intensityProfileOf(session_.window());
+        readings_.profile = formatIntensityProfile(profile);
+        readings_.profileCsv = intensityProfileCsv(profile);
         break;
+    }
     }
 }
 

@@ -30,6 +30,7 @@ struct PlatformRecord {
 struct SceneReadings {
     std::optional<std::string> chart;
     std::optional<std::string> profile;
+    std::optional<std::string> profileCsv;  // profile.csv
     std::optional<std::string> readings;    // readings.txt
     std::optional<std::string> readingsCsv; // readings.csv
 };

@@ -177,6 +177,13 @@ window.fringolabWindows = ({
     unit.add(new Option(texts.pixels));
     unit.addEventListener('change', drawIntensityProfile);
     document.getElementById('profile-airy').addEventListener('change', drawIntensityProfile);
+    const copy = document.getElementById('profile-copy');
+    const exportButton = document.getElementById('profile-export');
+    setCaption(copy, texts.copy);
+    setCaption(exportButton, texts.exportCsv);
+    copy.addEventListener('click', () => copyText(currentModel().profileTabSeparated(),
+                                                  document.getElementById('profile-message')));
+    exportButton.addEventListener('click', () => downloadCsv(currentModel().profileCsv(), texts.csvFileName));
     profileBuilt = true;
   }
 
@@ -415,10 +422,9 @@ window.fringolabWindows = ({
     [...readingsElement('table').tBodies[0].rows].forEach((row, at) => row.classList.toggle('selected', at === index));
   }
 
-  function copyReadings() {
-    const text = currentModel().readingsTabSeparated();
+  // Tab-separated text to the clipboard; why not, in the window's message line.
+  function copyText(text, message) {
     if (!text) return;
-    const message = readingsElement('message');
     message.textContent = '';
     const copied = navigator.clipboard?.writeText
       ? navigator.clipboard.writeText(text)
@@ -426,17 +432,24 @@ window.fringolabWindows = ({
     copied.catch((error) => { message.textContent = error.message; });
   }
 
-  // The page cannot write files: the CSV file is a download.
-  function exportReadings() {
-    const bytes = currentModel().readingsCsv().slice();
-    const url = URL.createObjectURL(new Blob([bytes], { type: 'text/csv;charset=utf-8' }));
+  // The page cannot write files: a CSV file is a download.
+  function downloadCsv(bytes, fileName) {
+    const url = URL.createObjectURL(new Blob([bytes.slice()], { type: 'text/csv;charset=utf-8' }));
     const link = document.createElement('a');
     link.href = url;
-    link.download = windowTexts.readings.csvFileName;
+    link.download = fileName;
     document.body.appendChild(link);
     link.click();
     link.remove();
     setTimeout(() => URL.revokeObjectURL(url), 60000);
+  }
+
+  function copyReadings() {
+    copyText(currentModel().readingsTabSeparated(), readingsElement('message'));
+  }
+
+  function exportReadings() {
+    downloadCsv(currentModel().readingsCsv(), windowTexts.readings.csvFileName);
   }
 
   // After every event while the window is open: the model's readings of the
