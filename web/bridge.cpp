@@ -147,6 +147,7 @@ public:
     std::string intensityProfile() const { return describeIntensityProfile(session_.window()); }
     std::string readings() const { return describeReadings(session_.window()); }
     bool realisticContrast() const { return session_.window().realisticContrast(); }
+    std::string predictedFringes() const { return describePredictedFringes(session_.window()); }
 
     // The user's actions, each on the control it happened on. Each returns
     // why a user could not do it now, or "" when it was done.
@@ -373,6 +374,7 @@ EMSCRIPTEN_BINDINGS(fringolab)
         .function("intensityProfile", &WebWindow::intensityProfile)
         .function("readings", &WebWindow::readings)
         .function("realisticContrast", &WebWindow::realisticContrast)
+        .function("predictedFringes", &WebWindow::predictedFringes)
         .function("click", &WebWindow::click)
         .function("scroll", &WebWindow::scroll)
         .function("stepWholeUnit", &WebWindow::stepWholeUnit)

@@ -9,6 +9,8 @@
 #include "web_windows.h"
 #include "window/colour_chart_view.h"
 #include "window/intensity_profile.h"
+#include "window/predicted_fringes.h"
+#include "window/main_window_model.h"
 #include "window/main_window_model.h"
 #include "window/measurement_lab.h"
 #include "window/physics_guide.h"
@@ -18,6 +20,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
@@ -140,6 +143,31 @@ std::string describeReadings(const MainWindowModel& window)
         .addJson("fringeAxis", pointJson(plot.fringeFrom, plot.fringeTo))
         .addJson("valueAxis", pointJson(0.0, plot.valueTo));
     return std::move(json).text();
+}
+
+std::string describePredictedFringes(const MainWindowModel& window)
+{
+    const std::optional<PredictedFringes> marks = predictedFringesOf(window);
+    if (!marks)
+        return "null";
+    const auto numbers = [](const std::vector<double>& values) {
+        std::string json = "[";
+        for (const double value : values)
+            json += (json.size() == 1 ? "" : ",") + shortestDecimal(value);
+        return json + ']';
+    };
+    char colour[8];
+    std::snprintf(colour, sizeof colour, "#%02x%02x%02x", predictedFringeColour & 0xFF,
+                  (predictedFringeColour >> 8) & 0xFF, (predictedFringeColour >> 16) & 0xFF);
+    return JsonObject()
+        .add("picture", window.topView.name())
+        .add("colour", colour)
+        .addJson("columns", numbers(marks->columns))
+        .add("top", marks->top)
+        .add("bottom", marks->bottom)
+        .addJson("radii", numbers(marks->radii))
+        .addJson("centre", pointJson(marks->centreX, marks->centreY))
+        .text();
 }
 
 } // namespace fringolab

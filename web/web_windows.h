@@ -20,4 +20,9 @@ std::string describeIntensityProfile(const MainWindowModel& window);
 // m (none without a result), and the axes' ranges.
 std::string describeReadings(const MainWindowModel& window);
 
+// View > Predicted fringes' marks over the top view, as JSON, or "null" while
+// there are none: the picture they go over, their colour as CSS, the wedge's
+// columns with their top and bottom, the rings' radii with their centre.
+std::string describePredictedFringes(const MainWindowModel& window);
+
 } // namespace fringolab

@@ -13,6 +13,7 @@
 #include "on_screen.h"
 #include "memo_edit.h"
 #include "physics_guide.h"
+#include "picture_view.h"
 #include "window_zoom.h"
 
 
@@ -121,6 +122,7 @@ void MainWindow::afterEvent()
         colourChart_->setRealisticContrast(model().realisticContrast());
     if (readings_ && readings_->isVisible())
         readings_->show(model());
+    static_cast<PictureView*>(widgetOf_.at(&model().topView))->setPredictedFringes(predictedFringesOf(model()));
     refreshAccessibleTexts(states);
     moveFocusAfterEvent(focused, saveBoxWasShown);
     carryOutRequests();

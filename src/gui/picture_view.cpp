@@ -1,8 +1,12 @@
 #include "picture_view.h"
 
+#include "control_look.h"
+
 #include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <cmath>
 
 namespace fringolab {
 
@@ -18,6 +22,14 @@ void PictureView::setImage(const QImage& image)
     update();
 }
 
+void PictureView::setPredictedFringes(const std::optional<PredictedFringes>& marks)
+{
+    if (marks == marks_)
+        return;
+    marks_ = marks;
+    update();
+}
+
 void PictureView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -25,6 +37,22 @@ void PictureView::paintEvent(QPaintEvent*)
     // every picture pixel becomes a square block of screen pixels.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(QRect(QPoint(0, 0), image_.size()), image_);
+    if (!marks_)
+        return;
+    // The lines on the nearest column of pixels; the circles through the
+    // middle of the pixels they stand for, smoothed.
+    QPen pen(toQColor(predictedFringeColour));
+    pen.setCosmetic(true);
+    painter.setPen(pen);
+    painter.setClipRect(rect());
+    for (const double x : marks_->columns) {
+        const double column = std::round(x) + 0.5;
+        painter.drawLine(QPointF(column, marks_->top), QPointF(column, marks_->bottom));
+    }
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QPointF centre(marks_->centreX + 0.5, marks_->centreY + 0.5);
+    for (const double radius : marks_->radii)
+        painter.drawEllipse(centre, radius, radius);
 }
 
 void PictureView::mouseMoveEvent(QMouseEvent* event)

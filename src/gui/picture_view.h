@@ -1,7 +1,11 @@
 #pragma once
 
+#include "window/predicted_fringes.h"
+
 #include <QImage>
 #include <QWidget>
+
+#include <optional>
 
 namespace fringolab {
 
@@ -15,6 +19,8 @@ public:
     explicit PictureView(QWidget* parent = nullptr);
 
     void setImage(const QImage& image);
+    // Theory's dark fringes, drawn over the picture and never into it.
+    void setPredictedFringes(const std::optional<PredictedFringes>& marks);
     QSize sizeHint() const override { return image_.size(); }
 
 signals:
@@ -34,6 +40,7 @@ protected:
 
 private:
     QImage image_;
+    std::optional<PredictedFringes> marks_;
 };
 
 } // namespace fringolab

@@ -7,6 +7,11 @@ void MainWindowModel::readingsChosen()
     request<ShowReadings>();
 }
 
+void MainWindowModel::predictedFringesChosen()
+{
+    predictedFringesItem.checked = !predictedFringesItem.checked;
+}
+
 std::optional<std::string> MainWindowModel::addReadingRefusal() const
 {
     if (!labMeasurementOf(*this))

@@ -244,6 +244,9 @@ void MainWindowModel::createComponents()
     intensityProfileItem.caption = "Intensity &profile";
     addComponent(readingsItem, &viewMenu);
     readingsItem.caption = "Readin&gs";
+    addComponent(predictedFringesItem, &viewMenu);
+    predictedFringesItem.caption = "Pre&dicted fringes";
+    predictedFringesItem.checkable = true;
     addComponent(helpMenu, &mainMenu);
     helpMenu.caption = "Help";
     addComponent(physicsGuideItem, &helpMenu);

@@ -111,6 +111,7 @@ void MainWindowModel::wireHandlers()
     spectralColoursItem.onClick = [this] { spectralColoursChosen(); };
     realisticContrastItem.onClick = [this] { realisticContrastChosen(); };
     readingsItem.onClick = [this] { readingsChosen(); };
+    predictedFringesItem.onClick = [this] { predictedFringesChosen(); };
     colourChartItem.onClick = [this] { colourChartChosen(); };
     intensityProfileItem.onClick = [this] { intensityProfileChosen(); };
 }

@@ -143,6 +143,7 @@ public:
     MenuItem colourChartItem{"ColourChart1"};
     MenuItem intensityProfileItem{"IntensityProfile1"};
     MenuItem readingsItem{"Readings1"};
+    MenuItem predictedFringesItem{"PredictedFringes1"};
     MenuItem helpMenu{"Help1"};
     MenuItem physicsGuideItem{"PhysicsGuide1"};
     MenuItem aboutItem{"About1"};
@@ -223,6 +224,9 @@ public:
     // fringe or ring it measures, then edited or deleted in the table.
     MeasurementLab lab;
     void readingsChosen();
+    // View > Predicted fringes: theory's dark fringes marked over the top
+    // view (see predictedFringesOf), which the front ends draw.
+    void predictedFringesChosen();
     // Why the ruler's reading cannot be added now; nothing when it can.
     std::optional<std::string> addReadingRefusal() const;
     void addReading(int fringe);

@@ -2,6 +2,8 @@
 #include "control_look.h"
 #include "intensity_profile_window.h"
 #include "readings_window.h"
+#include "bitmap_image.h"
+#include "window/predicted_fringes.h"
 #include "window/measurement_lab.h"
 #include "shown_window.h"
 
@@ -158,6 +160,23 @@ private slots:
         readings->findChild<QPushButton*>(QStringLiteral("delete"))->click();
         QCOMPARE(window->model().lab.readings[0].size(), 1u);
         QVERIFY(readings->result()->text().contains(QStringLiteral("two different fringe numbers")));
+    }
+
+    // Drawn over the top view on the screen, never into the model's picture.
+    void predictedFringesAreDrawnOverThePicture()
+    {
+        QWidget* topView = widgetNamed(*window, "basecolorim");
+        const QImage picture = toImage(window->model().topView);
+        QCOMPARE(topView->grab().toImage().convertToFormat(QImage::Format_RGB32), picture);
+        window->findChild<QAction*>(QStringLiteral("PredictedFringes1"))->trigger();
+        const std::optional<PredictedFringes> marks = predictedFringesOf(window->model());
+        QVERIFY(marks && !marks->columns.empty());
+        const QImage shown = topView->grab().toImage();
+        const QPoint onMark(static_cast<int>(std::lround(marks->columns.front())), marks->top + 20);
+        QCOMPARE(shown.pixelColor(onMark), toQColor(predictedFringeColour));
+        QCOMPARE(toImage(window->model().topView), picture);
+        window->findChild<QAction*>(QStringLiteral("PredictedFringes1"))->trigger();
+        QCOMPARE(topView->grab().toImage().convertToFormat(QImage::Format_RGB32), picture);
     }
 
 private:

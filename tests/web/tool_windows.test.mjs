@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 import { nativeScene } from './native_scene.mjs';
 import {
-  browser, clickTab, openMenuItem, openPage, sharePageSession, url,
+  assertSamePicture, browser, clickTab, openMenuItem, openPage, pixelOf, sharePageSession, shownPictures, url,
 } from './page_session.mjs';
 
 sharePageSession();
@@ -257,6 +257,42 @@ describe('the physics guide', () => {
     assert.deepEqual(broken, []);
     assert.ok(visited.size >= 6, [...visited].join(' '));
     await guide.close();
+    await page.close();
+  });
+});
+
+describe('the predicted fringes', () => {
+  test('are drawn over the top view where the model puts them, and the picture stays the native one', async () => {
+    const page = await openPage(browser, url);
+    await openMenuItem(page, 'View1', 'SpectralColours1');
+    await openMenuItem(page, 'View1', 'PredictedFringes1');
+    const marks = await page.evaluate(() => JSON.parse(window.fringolab.model().predictedFringes()));
+    assert.ok(marks.columns.length > 5);
+    const overlay = await page.evaluate((x, y) => {
+      const canvas = document.querySelector('canvas.fringe-marks');
+      return Array.from(canvas.getContext('2d').getImageData(x, y, 1, 1).data);
+    }, Math.round(marks.columns[0]), marks.top + 20);
+    assert.deepEqual(overlay, [255, 48, 48, 255]);
+    const native = nativeScene(['click SpectralColours1', 'click PredictedFringes1']);
+    assert.equal(native.state['PredictedFringes1.checked'], '1');
+    assertSamePicture('basecolorim', (await shownPictures(page)).basecolorim, native.pictures.basecolorim);
+
+    // The pointer reaches the picture through the marks.
+    const at = await pixelOf(page, 'basecolorim', Math.round(marks.columns[1]), 40);
+    await page.mouse.move(at.x, at.y);
+    await openMenuItem(page, 'View1', 'Readings1');
+    await page.waitForFunction(() => document.getElementById('readings-pointer').textContent !== '');
+    assert.match(await page.$eval('#readings-pointer', (p) => p.textContent), /^Under the pointer: gap /);
+
+    // Unticked, the marks go.
+    await page.keyboard.press('Escape');
+    await openMenuItem(page, 'View1', 'PredictedFringes1');
+    const cleared = await page.evaluate(() => {
+      const canvas = document.querySelector('canvas.fringe-marks');
+      return Array.from(canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data).some((v) => v);
+    });
+    assert.equal(cleared, false);
+    assert.deepEqual(page.errors, []);
     await page.close();
   });
 });

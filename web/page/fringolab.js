@@ -582,6 +582,7 @@
     refresh(JSON.parse(model.stateChanges()));
     carryOutRequests();
     refreshToolWindows();
+    refreshPredictedFringes();
     refreshPresentation();
   }
 
@@ -608,6 +609,48 @@
       refreshAccessibleTexts(control, element, state);
     }
     refreshTimers();
+  }
+
+  // View > Predicted fringes: theory's dark fringes on a canvas of their own
+  // over the top view, which the pointer passes through; the picture itself
+  // never changes.
+  let fringeMarks = null;
+  function refreshPredictedFringes() {
+    if (!model) return;
+    const json = model.predictedFringes();
+    if (json === fringeMarks?.json) return;
+    const marks = JSON.parse(json);
+    const picture = elementOf.get(marks?.picture ?? fringeMarks?.picture);
+    if (!picture) return;
+    if (!fringeMarks) {
+      const overlay = document.createElement('canvas');
+      overlay.className = 'fringe-marks';
+      overlay.setAttribute('aria-hidden', 'true');
+      picture.after(overlay);
+      fringeMarks = { overlay, picture: picture.id };
+    }
+    fringeMarks.json = json;
+    const { overlay } = fringeMarks;
+    for (const side of ['left', 'top', 'width', 'height']) overlay.style[side] = picture.style[side];
+    overlay.width = picture.width;
+    overlay.height = picture.height;
+    const context = overlay.getContext('2d');
+    context.clearRect(0, 0, overlay.width, overlay.height);
+    if (!marks) return;
+    context.strokeStyle = marks.colour;
+    context.lineWidth = 1;
+    for (const x of marks.columns) {
+      context.beginPath();
+      context.moveTo(Math.round(x) + 0.5, marks.top);
+      context.lineTo(Math.round(x) + 0.5, marks.bottom);
+      context.stroke();
+    }
+    const [centreX, centreY] = marks.centre;
+    for (const radius of marks.radii) {
+      context.beginPath();
+      context.arc(centreX + 0.5, centreY + 0.5, radius, 0, 2 * Math.PI);
+      context.stroke();
+    }
   }
 
   function refreshPlace(control, element, state) {
