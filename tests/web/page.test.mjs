@@ -9,8 +9,8 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { nativeScene } from './native_scene.mjs';
 import {
-  assertSamePicture, browser, clickControl, clickTab, openMenuItem, openPage, pixelOf, pngInPage, sharePageSession,
-  shownPictures, site, startServer, url,
+  assertSamePicture, browser, clickControl, clickTab, keepDownloads, openMenuItem, openPage, pixelOf, pngInPage,
+  sharePageSession, shownPictures, site, startServer, takeDownload, url,
 } from './page_session.mjs';
 
 sharePageSession();
@@ -336,20 +336,13 @@ describe('saving the experiment', () => {
     assert.deepEqual(Buffer.from(await page.evaluate(() => window.savedFiles[0].bytes)), expected('Keil aus Glas, Dicke ändern'));
 
     // Without it the file is a download under a name of the page's choosing.
-    await page.evaluate(() => {
-      delete window.showSaveFilePicker;
-      window.downloads = [];
-      HTMLAnchorElement.prototype.click = async function () {
-        const bytes = new Uint8Array(await (await fetch(this.href)).arrayBuffer());
-        window.downloads.push({ name: this.download, bytes: [...bytes] });
-      };
-    });
+    await page.evaluate(() => { delete window.showSaveFilePicker; });
+    await keepDownloads(page);
     await fillSaveBox(page, 'Ölfilm');
     await clickControl(page, 'Savebt');
-    await page.waitForFunction(() => window.downloads.length === 1);
-    const download = await page.evaluate(() => window.downloads[0]);
+    const download = await takeDownload(page);
     assert.equal(download.name, 'experiment.txt');
-    assert.deepEqual(Buffer.from(download.bytes), expected('Ölfilm'));
+    assert.deepEqual(download.bytes, expected('Ölfilm'));
     await page.close();
   });
 

@@ -204,6 +204,25 @@ export async function openMenuItem(page, menu, item) {
   await page.click(`.menu [data-control="${item}"]`);
 }
 
+// Keeps the files the page offers as downloads in the page, instead of
+// letting the browser save them; takeDownload() waits for the next one.
+export function keepDownloads(page) {
+  return page.evaluate(() => {
+    window.downloads = [];
+    HTMLAnchorElement.prototype.click = async function () {
+      const response = await fetch(this.href);
+      const bytes = new Uint8Array(await response.arrayBuffer());
+      window.downloads.push({ name: this.download, type: response.headers.get('content-type'), bytes: [...bytes] });
+    };
+  });
+}
+
+export async function takeDownload(page) {
+  await page.waitForFunction(() => window.downloads.length > 0);
+  const download = await page.evaluate(() => window.downloads.shift());
+  return { ...download, bytes: Buffer.from(download.bytes) };
+}
+
 // The browser and the site's local server that the tests of one file share,
 // opened before them and closed after them by sharePageSession().
 export let browser;

@@ -7,7 +7,8 @@ import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 import { nativeScene } from './native_scene.mjs';
 import {
-  browser, clickControl, clickTab, openMenuItem, openPage, pixelOf, sharePageSession, url,
+  browser, clickControl, clickTab, keepDownloads, openMenuItem, openPage, pixelOf, sharePageSession, takeDownload,
+  url,
 } from './page_session.mjs';
 
 sharePageSession();
@@ -191,20 +192,12 @@ describe('the readings window', () => {
     assert.equal(await page.evaluate(() => navigator.clipboard.readText()), report.table);
 
     // Export CSV… downloads the native program's file.
-    await page.evaluate(() => {
-      window.downloads = [];
-      HTMLAnchorElement.prototype.click = async function () {
-        const response = await fetch(this.href);
-        const bytes = new Uint8Array(await response.arrayBuffer());
-        window.downloads.push({ name: this.download, type: response.headers.get('content-type'), bytes: [...bytes] });
-      };
-    });
+    await keepDownloads(page);
     await page.click('#readings-export');
-    await page.waitForFunction(() => window.downloads.length === 1);
-    const download = await page.evaluate(() => window.downloads[0]);
+    const download = await takeDownload(page);
     assert.equal(download.name, 'readings.csv');
     assert.equal(download.type, 'text/csv;charset=utf-8');
-    assert.deepEqual(Buffer.from(download.bytes), native.readingsCsv);
+    assert.deepEqual(download.bytes, native.readingsCsv);
     assert.deepEqual(page.errors, []);
     await page.close();
   });

@@ -4,7 +4,8 @@ import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 import { nativeScene } from './native_scene.mjs';
 import {
-  assertSamePicture, browser, clickTab, openMenuItem, openPage, pixelOf, sharePageSession, shownPictures, url,
+  assertSamePicture, browser, clickTab, keepDownloads, openMenuItem, openPage, pixelOf, sharePageSession,
+  shownPictures, takeDownload, url,
 } from './page_session.mjs';
 
 sharePageSession();
@@ -166,20 +167,12 @@ describe('the intensity profile', () => {
     assert.equal(copied.length, csvLines.length);
     assert.equal(copied[100], csvLines[100].replaceAll(',', '\t'));
 
-    await page.evaluate(() => {
-      window.downloads = [];
-      HTMLAnchorElement.prototype.click = async function () {
-        const response = await fetch(this.href);
-        const bytes = new Uint8Array(await response.arrayBuffer());
-        window.downloads.push({ name: this.download, type: response.headers.get('content-type'), bytes: [...bytes] });
-      };
-    });
+    await keepDownloads(page);
     await page.click('#profile-export');
-    await page.waitForFunction(() => window.downloads.length === 1);
-    const download = await page.evaluate(() => window.downloads[0]);
+    const download = await takeDownload(page);
     assert.equal(download.name, 'profile.csv');
     assert.equal(download.type, 'text/csv;charset=utf-8');
-    assert.deepEqual(Buffer.from(download.bytes), native.profileCsv);
+    assert.deepEqual(download.bytes, native.profileCsv);
     assert.deepEqual(page.errors, []);
     await page.close();
   });

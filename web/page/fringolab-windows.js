@@ -7,7 +7,7 @@
 'use strict';
 
 window.fringolabWindows = ({
-  core, model: currentModel, texts: windowTexts, setCaption, accessKeyOf, act,
+  core, model: currentModel, texts: windowTexts, setCaption, accessKeyOf, download, act,
 }) => {
   // Each window closes with its button or Escape, moves where its title is
   // dragged, and comes back where it was.
@@ -432,16 +432,9 @@ window.fringolabWindows = ({
     copied.catch((error) => { message.textContent = error.message; });
   }
 
-  // The page cannot write files: a CSV file is a download.
+  // The bytes are the module's, valid until its next call: copied first.
   function downloadCsv(bytes, fileName) {
-    const url = URL.createObjectURL(new Blob([bytes.slice()], { type: 'text/csv;charset=utf-8' }));
-    const link = document.createElement('a');
-    link.href = url;
-    link.download = fileName;
-    document.body.appendChild(link);
-    link.click();
-    link.remove();
-    setTimeout(() => URL.revokeObjectURL(url), 60000);
+    download(bytes.slice(), fileName, 'text/csv;charset=utf-8');
   }
 
   function copyReadings() {

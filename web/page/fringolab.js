@@ -824,7 +824,7 @@
         script.src = 'fringolab-windows.js';
         // The windows' own actions belong to no control of the main window.
         script.onload = () => loaded(window.fringolabWindows({
-          core, model: () => model, texts: windowTexts, setCaption, accessKeyOf,
+          core, model: () => model, texts: windowTexts, setCaption, accessKeyOf, download,
           act: (action) => act(null, action) ?? '',
         }));
         script.onerror = () => failed(new Error('cannot load ' + script.src));
@@ -953,8 +953,9 @@
     input.click();
   }
 
-  function download(bytes, fileName) {
-    const url = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
+  // The page cannot write files: a file it saves is a download.
+  function download(bytes, fileName, type = 'application/octet-stream') {
+    const url = URL.createObjectURL(new Blob([bytes], { type }));
     const link = document.createElement('a');
     link.href = url;
     link.download = fileName;
