@@ -324,12 +324,15 @@ private:
     std::size_t fillLine(std::size_t start)
     {
         // Whole pieces first. The first piece with ink goes on the line
-        // whatever its width, unless spaces alone already fill the line.
+        // whatever its width, unless spaces alone already fill the line. The
+        // very first piece always goes on, so that every line takes
+        // something, in a box narrower than nothing too.
         Line line{start, start};
         while (line.at < glyphs_.size()) {
             const std::size_t end = pieceEnd(line.at);
             const std::optional<std::int64_t> ink = inkWidth(line, end);
-            if (ink && (hasInk(line) ? width(line) + *ink > width_ : width(line) > width_))
+            const bool lineTakesSomething = line.at > line.start;
+            if (ink && lineTakesSomething && (hasInk(line) ? width(line) + *ink > width_ : width(line) > width_))
                 break;
             line.at = end;
         }

@@ -6,7 +6,8 @@ namespace fringolab {
 
 std::string experimentFileBytes(const ExperimentRecord& record, std::size_t* replaced)
 {
-    return toSystemEncoding(experimentFileText(record), replaced);
+    const std::string text = experimentFileText(record);
+    return withByteOrderMarkKept(text, toSystemEncoding(text, replaced));
 }
 
 std::optional<FileWriteError> saveExperimentFile(const std::string& fileName, const ExperimentRecord& record)

@@ -72,12 +72,16 @@ std::optional<std::string> controlCharacterProblem(const std::vector<std::string
     return std::nullopt;
 }
 
-// A leading byte order mark says UTF-8 for certain; without one, text that is
-// well-formed UTF-8 is taken as such, since 8-bit text hardly ever is.
+// A leading byte order mark says UTF-8, and text that is well-formed UTF-8 is
+// taken as such, since 8-bit text hardly ever is. An 8-bit text may begin with
+// the bytes of a mark, though, as a comment that begins with "ï»¿" does in
+// Latin-1: where what follows them is not UTF-8, the whole is in the system's
+// set.
 std::optional<std::string> decodedText(std::string_view bytes, const std::string& charset)
 {
     if (bytes.starts_with(byteOrderMark))
-        return decodeText(bytes.substr(byteOrderMark.size()), "UTF-8");
+        if (std::optional<std::string> utf8 = decodeText(bytes.substr(byteOrderMark.size()), "UTF-8"))
+            return utf8;
     if (std::optional<std::string> utf8 = decodeText(bytes, "UTF-8"))
         return utf8;
     return decodeText(bytes, charset);

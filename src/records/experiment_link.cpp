@@ -52,7 +52,8 @@ std::string experimentLinkFragment(const ExperimentRecord& record)
 {
     constexpr char digits[] = "0123456789ABCDEF";
     std::string fragment = "#";
-    for (const char c : experimentFileText(record)) {
+    const std::string text = experimentFileText(record);
+    for (const char c : withByteOrderMarkKept(text, text)) {
         if (isUnreserved(c)) {
             fragment += c;
             continue;

@@ -1,10 +1,10 @@
 #include "records/experiment_record.h"
 
-#include <string_view>
-
 namespace fringolab {
 
 namespace {
+
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 
 // Each line of the box ends with CR LF. A line break at the very end leaves
 // the caret on an empty last line, which is not part of the comment.
@@ -36,6 +36,13 @@ std::string experimentFileText(const ExperimentRecord& record)
         text += std::to_string(record.lensShapeIndex) + ' ' + std::to_string(record.curvature);
     text += ' ' + std::to_string(record.wavelengthPosition);
     return text;
+}
+
+std::string withByteOrderMarkKept(std::string_view text, std::string bytes)
+{
+    if (text.starts_with(byteOrderMark) && bytes.starts_with(byteOrderMark))
+        bytes.insert(0, byteOrderMark);
+    return bytes;
 }
 
 } // namespace fringolab

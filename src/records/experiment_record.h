@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace fringolab {
 
@@ -22,5 +23,11 @@ struct ExperimentRecord {
 // The text of the file, in UTF-8, with CR LF line ends and no line end after
 // the last number.
 std::string experimentFileText(const ExperimentRecord& record);
+
+// The bytes of that text as a file or link holds them. A reader drops the
+// bytes EF BB BF at the start as a byte order mark, so where the text begins
+// with U+FEFF, as a comment may, and its bytes begin so, a byte order mark
+// goes before them to keep that character.
+std::string withByteOrderMarkKept(std::string_view text, std::string bytes);
 
 } // namespace fringolab

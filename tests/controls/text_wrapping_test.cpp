@@ -38,6 +38,8 @@ TEST(TextWrapping, BreaksTextIntoTheLinesTheBoxShows)
         {"characters beyond Latin-1 are as wide as n", "\u03bb\u03bb\u03bb\u03bb \u00e9", 30,
          {"\u03bb\u03bb\u03bb", "\u03bb \u00e9"}},
         {"a box as wide as a width can be", "12 34", std::numeric_limits<int>::max(), {"12 34"}},
+        // Every line takes something, however narrow the box.
+        {"a box narrower than nothing shows a character a line", "ab cd", -2, {"a", "b ", "c", "d"}},
     };
     expectLines(cases);
 }

@@ -118,6 +118,12 @@ TEST(ExperimentFileReader, TakesUtf8OrTheSystemsCharacterSet)
     ASSERT_TRUE(std::holds_alternative<ExperimentRecord>(marked));
     EXPECT_FALSE(std::get<ExperimentRecord>(marked).commentEntered);
 
+    // Latin-1 text that begins with the bytes of a mark, "\u00EF\u00BB\u00BF", is
+    // Latin-1 when what follows them is not UTF-8.
+    const auto latin1Marked = parseExperimentText("\xEF\xBB\xBF" + latin1, "ISO-8859-1");
+    ASSERT_TRUE(std::holds_alternative<ExperimentRecord>(latin1Marked)) << std::get<std::string>(latin1Marked);
+    EXPECT_EQ(std::get<ExperimentRecord>(latin1Marked).comment, "\u00EF\u00BB\u00BFGr\u00FC\u00DF" "e");
+
     EXPECT_EQ(problemOf(latin1, "UTF-8"), "Its text is neither UTF-8 nor in the system's character set, UTF-8");
 }
 

@@ -1,11 +1,14 @@
 #include "records/experiment_file.h"
 
+#include "records/experiment_file_reader.h"
+
 #include "support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <clocale>
 #include <string>
+#include <variant>
 
 namespace fringolab {
 namespace {
@@ -44,6 +47,27 @@ TEST_F(ExperimentFile, IsWrittenInTheCharacterSetOfTheLocale)
         GTEST_SKIP() << "no UTF-8 locale";
     ASSERT_FALSE(saveExperimentFile(folder / "utf8.exp", wedgeWithComment("Grüße\nλ")));
     EXPECT_EQ(readFile(folder / "utf8.exp"), "Grüße\r\nλ\r\nStart Data\r\n0 500 600");
+}
+
+// U+FEFF is invisible, but a comment may begin with it all the same. Its bytes
+// in UTF-8 are those of a byte order mark, which the reader drops: the file
+// gets a mark of its own before them. Where the set lacks the character, it
+// is one '?' as any other.
+TEST_F(ExperimentFile, KeepsACommentThatBeginsWithTheBytesOfAByteOrderMark)
+{
+    const ExperimentRecord record = wedgeWithComment("\uFEFFinvisible start");
+    std::size_t replaced = 0;
+    ASSERT_TRUE(std::setlocale(LC_CTYPE, "C"));
+    EXPECT_EQ(experimentFileBytes(record, &replaced), "?invisible start\r\nStart Data\r\n0 500 600");
+    EXPECT_EQ(replaced, 1u);
+
+    if (!std::setlocale(LC_CTYPE, "C.UTF-8"))
+        GTEST_SKIP() << "no UTF-8 locale";
+    ASSERT_FALSE(saveExperimentFile(folder / "marked.exp", record));
+    EXPECT_EQ(readFile(folder / "marked.exp"), "\uFEFF\uFEFFinvisible start\r\nStart Data\r\n0 500 600");
+    const auto reading = readExperimentFile(folder / "marked.exp");
+    ASSERT_TRUE(std::holds_alternative<ExperimentRecord>(reading)) << std::get<FileReadError>(reading).problem;
+    EXPECT_EQ(std::get<ExperimentRecord>(reading).comment, record.comment);
 }
 
 TEST_F(ExperimentFile, ReportsTheNameAndTheSystemsReason)

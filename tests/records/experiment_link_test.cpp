@@ -39,7 +39,8 @@ TEST(ExperimentLink, IsTheExperimentFilesTextInAnAddressFragment)
 
 TEST(ExperimentLink, ReadsBackWhatItWroteFromAnAddressOrItsFragment)
 {
-    for (const ExperimentRecord& record : {rings(40, ""), rings(200, "Lesson 3\nline two"), rings(10, "# and % too")}) {
+    for (const ExperimentRecord& record : {rings(40, ""), rings(200, "Lesson 3\nline two"), rings(10, "# and % too"),
+                                           rings(72, "\uFEFFan invisible first character")}) {
         const std::string fragment = experimentLinkFragment(record);
         for (const std::string& link : {fragment, fragment.substr(1), "https://school.example/fringolab/" + fragment,
                                         "file:///media/stick/site/index.html" + fragment}) {
