@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds every test and runs them, stage by stage:
-# the core under the address and undefined-behaviour sanitizers, the whole
-# Release build with the GUI, the core on ARM64 under qemu-user, the
-# WebAssembly scene driver under node, the Debian packages and the web page in
-# Chromium. Prints how long each stage took, also when one fails.
+# the core under the address and undefined-behaviour sanitizers, the fuzz
+# targets for a short while each, the whole Release build with the GUI, the
+# core on ARM64 under qemu-user, the WebAssembly scene driver under node, the
+# Debian packages and the web page in Chromium. Prints how long each stage
+# took, also when one fails.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -33,6 +34,10 @@ sanitized_core() {
   cmake --build --preset debug-asan
   ctest --preset debug-asan -j2
 }
+
+# Every way in, fuzzed for 25 seconds from its corpus: a crash or a failed
+# check fails the stage and leaves the input in build/fuzz/findings/.
+fuzz_targets() { scripts/fuzz --seconds 25; }
 
 release_build() {
   cmake --preset release >/dev/null
@@ -80,6 +85,7 @@ web_page() {
 
 stage "Installing packages" install_packages
 stage "Core with sanitizers" sanitized_core
+stage "Fuzz targets" fuzz_targets
 stage "Release build with the GUI" release_build
 stage "Core on ARM64 under qemu-user" arm64_core
 stage "WebAssembly scene driver under node" webassembly_driver
