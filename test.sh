@@ -35,9 +35,9 @@ sanitized_core() {
   ctest --preset debug-asan -j2
 }
 
-# Every way in, fuzzed for 25 seconds from its corpus: a crash or a failed
-# check fails the stage and leaves the input in build/fuzz/findings/.
-fuzz_targets() { scripts/fuzz --seconds 25; }
+# Every way in, fuzzed for 25 seconds from its seed inputs: a crash or a
+# failed check fails the stage and leaves the input in build/fuzz/findings/.
+fuzz_targets() { scripts/fuzz --from-seeds --seconds 25; }
 
 release_build() {
   cmake --preset release >/dev/null
