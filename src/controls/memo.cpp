@@ -4,6 +4,18 @@
 
 namespace fringolab {
 
+std::string Memo::withoutControlCharacters(std::string_view text)
+{
+    std::string kept;
+    kept.reserve(text.size());
+    for (const char character : text) {
+        const auto code = static_cast<unsigned char>(character);
+        if ((code >= 0x20 && code != 0x7F) || character == '\n' || character == '\t')
+            kept += character;
+    }
+    return kept;
+}
+
 std::string Memo::shownText() const
 {
     if (!wordWrap)

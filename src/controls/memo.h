@@ -9,7 +9,9 @@
 namespace fringolab {
 
 // A multi-line text box. The text keeps the line breaks typed as '\n'; the box
-// shows long lines wrapped at wrapWidth.
+// shows long lines wrapped at wrapWidth. Like a system's text box it takes
+// no other control characters but the tab, whether typed or pasted: a file
+// that held them would not read as text.
 class Memo : public Control {
 public:
     explicit Memo(std::string name) : Control(ControlKind::Memo, std::move(name)) {}
@@ -21,9 +23,9 @@ public:
     bool verticalScrollBar = false;
 
     const std::string& text() const { return text_; }
-    void setText(std::string text) { text_ = std::move(text); }
+    void setText(std::string_view text) { text_ = withoutControlCharacters(text); }
     void clear() { text_.clear(); }
-    void type(std::string_view characters) { text_ += characters; }
+    void type(std::string_view characters) { text_ += withoutControlCharacters(characters); }
     // The text as the box shows it: each wrapped line ends with '\n' too.
     std::string shownText() const;
 
@@ -37,6 +39,8 @@ public:
     std::function<void()> onEnter;
 
 private:
+    static std::string withoutControlCharacters(std::string_view text);
+
     std::string text_;
 };
 

@@ -313,6 +313,19 @@ TEST_F(SceneDriver, WritesTheColourChartRowByRow)
     EXPECT_FALSE(fs::exists(out() / "chart.txt"));
 }
 
+// A control character typed into the comment (here a bell) never reaches
+// the file, which therefore opens again.
+TEST_F(SceneDriver, SavesACommentThatOpensAgainWhateverWasTyped)
+{
+    const fs::path file = scratchFolder() / "bell.txt";
+    ASSERT_EQ(run({"click SaveExperiment1", "focus Memo1", "type Memo1 bell\ahere", "savefile " + file.string(),
+                   "click Savebt", "openfile " + file.string(), "click OpenExperiment1"}),
+              0)
+        << errors();
+    EXPECT_NE(readFile(file).find("bellhere"), std::string::npos);
+    fs::remove(file);
+}
+
 // The readings window's contents and its CSV file, as they stood at the
 // event: readings added from the ruler on the wedge's top view, one edited,
 // one deleted. Events a user could not perform stop the scene.
