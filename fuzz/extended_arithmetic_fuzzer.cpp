@@ -7,6 +7,7 @@
 #include "fuzz_check.h"
 
 #include "numeric/extended_table.h"
+#include "numeric/x87_bits.h"
 #include "numeric/soft_extended_math.h"
 
 #include <algorithm>
@@ -24,25 +25,6 @@ using namespace fringolab::extended_table;
 using fuzzing::check;
 
 namespace {
-
-SoftExtended soft(long double x)
-{
-    std::uint64_t significand = 0;
-    std::uint16_t signAndExponent = 0;
-    std::memcpy(&significand, &x, 8);
-    std::memcpy(&signAndExponent, reinterpret_cast<const char*>(&x) + 8, 2);
-    return SoftExtended::fromBits(signAndExponent, significand);
-}
-
-long double native(SoftExtended x)
-{
-    long double value = 0;
-    const std::uint64_t significand = x.significand();
-    const std::uint16_t signAndExponent = x.signAndExponent();
-    std::memcpy(&value, &significand, 8);
-    std::memcpy(reinterpret_cast<char*>(&value) + 8, &signAndExponent, 2);
-    return value;
-}
 
 // FISTTP, as the program's cut toward zero compiles: out of range it gives
 // the x87 "integer indefinite" where a C++ cast would be undefined.

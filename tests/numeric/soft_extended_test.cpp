@@ -3,6 +3,7 @@
 // every target; where long double is the x87 format, also against the live
 // unit on many more random operands.
 #include "extended_table.h"
+#include "x87_bits.h"
 
 #include "numeric/extended.h"
 #include "numeric/soft_extended_math.h"
@@ -114,25 +115,6 @@ TEST(ExtendedLiteral, IsExactlyTheWrittenValue)
 
 #if __LDBL_MANT_DIG__ == 64
 // Here long double is the x87 format: many more random operands, live.
-SoftExtended soft(long double x)
-{
-    std::uint64_t significand = 0;
-    std::uint16_t signAndExponent = 0;
-    std::memcpy(&significand, &x, 8);
-    std::memcpy(&signAndExponent, reinterpret_cast<const char*>(&x) + 8, 2);
-    return SoftExtended::fromBits(signAndExponent, significand);
-}
-
-long double native(SoftExtended x)
-{
-    long double value = 0;
-    const std::uint64_t significand = x.significand();
-    const std::uint16_t signAndExponent = x.signAndExponent();
-    std::memcpy(&value, &significand, 8);
-    std::memcpy(reinterpret_cast<char*>(&value) + 8, &signAndExponent, 2);
-    return value;
-}
-
 TEST(SoftExtended, MatchesTheLiveX87UnitOnRandomOperands)
 {
     std::mt19937_64 random(7);
