@@ -60,6 +60,12 @@ std::string_view lensName(LensShape shape)
 
 } // namespace
 
+bool onMysterySpacer(const MainWindowModel& window)
+{
+    constexpr int sliderSpacer = 0; // the material list's first item
+    return window.state.currentExperiment == 0 && window.spacerMaterialList.itemIndex() != sliderSpacer;
+}
+
 std::optional<LabMeasurement> labMeasurementOf(const MainWindowModel& window)
 {
     switch (window.state.currentExperiment) {
@@ -74,10 +80,10 @@ std::optional<LabMeasurement> labMeasurementOf(const MainWindowModel& window)
 
 LabKnowns labKnownsOf(const MainWindowModel& window)
 {
+    const double pixel = topViewPixel(window);
     LabKnowns knowns;
     knowns.wavelength = window.state.currentWavelength;
-    knowns.readingUncertainty = topViewPixel(window);
-    const double pixel = topViewPixel(window);
+    knowns.readingUncertainty = pixel;
     const auto shape = static_cast<LensShape>(window.state.lensShape);
     // A lens face of radius ρ pixels has the gap r² / 2ρ; the top view's
     // pixel is `pixel` mm across and a pixel of gap ringGapNanometres(1) nm.
@@ -130,6 +136,9 @@ std::string pointerReadout(const MainWindowModel& window)
     const SharedState& state = window.state;
     if (state.currentExperiment > 1 || !state.topViewPointer)
         return std::string(readingsTexts.pointAtTopView);
+    // A mystery spacer's gaps would tell its thickness.
+    if (onMysterySpacer(window))
+        return std::string(readingsTexts.mysteryGap);
     const auto [x, y] = *state.topViewPointer;
     const FilmAt filmAt = state.currentExperiment == 0 ? wedgeFilmAt(window) : ringsFilmAt(window, window.topView.height);
     const std::optional<FilmPoint> film = filmAt(x, y);

@@ -40,9 +40,14 @@ struct ReadingsTexts {
     std::string_view noRuler = "Draw the ruler across the top view first, then add its reading.";
     std::string_view pointAtTopView = "Point at the top view to read the gap there.";
     std::string_view noFilm = "No film under the pointer.";
+    std::string_view mysteryGap = "This spacer is for you to measure: its gaps are not shown.";
 };
 
 inline constexpr ReadingsTexts readingsTexts{};
+
+// Whether the wedge stands on one of the materials whose thickness the
+// pupil is to measure, rather than on the spacer of the slider's thickness.
+bool onMysterySpacer(const MainWindowModel& window);
 
 // What the readings of the current page find, or nothing on the soap film.
 std::optional<LabMeasurement> labMeasurementOf(const MainWindowModel& window);
@@ -72,7 +77,7 @@ std::string readingLengthText(double length);
 
 // What lies under the pointer on the top view: "Under the pointer: gap
 // 1234 nm, order 2t/λ = 5.45", in spectral white light with the colour's
-// name from the chart; or how to get a reading.
+// name from the chart; or how to get a reading. Not on a mystery spacer.
 std::string pointerReadout(const MainWindowModel& window);
 
 // The plot of the readings: each reading's m against its plotted value, the

@@ -1,6 +1,7 @@
 #include "window/predicted_fringes.h"
 
 #include "window/main_window_model.h"
+#include "window/measurement_lab.h"
 #include "experiments/air_wedge_geometry.h"
 #include "experiments/lens_profile.h"
 #include "experiments/true_colour_fringes.h"
@@ -12,8 +13,6 @@ namespace fringolab {
 
 namespace {
 
-constexpr int userDefinedSpacer = 0;
-
 // The wedge's gap grows by 20 · thickness / (L − 10) nm a column (see
 // wedgeGapRatio); the m-th dark fringe lies where it is mλ/2.
 PredictedFringes wedgeMarks(const MainWindowModel& window)
@@ -22,7 +21,7 @@ PredictedFringes wedgeMarks(const MainWindowModel& window)
     PredictedFringes marks;
     marks.top = 5;
     marks.bottom = window.topView.height - 5;
-    const double thickness = fringeThickness(userDefinedSpacer, state.thicknessTable);
+    const double thickness = fringeThickness(window.spacerMaterialList.itemIndex(), state.thicknessTable);
     const double gapPerColumn = 20.0 * thickness / (state.plateLength - 10);
     if (!(gapPerColumn > 0.0))
         return marks;
@@ -89,7 +88,7 @@ std::optional<PredictedFringes> predictedFringesOf(const MainWindowModel& window
         return std::nullopt;
     switch (window.state.currentExperiment) {
     case 0:
-        if (window.spacerMaterialList.itemIndex() != userDefinedSpacer)
+        if (onMysterySpacer(window))
             return std::nullopt;
         return wedgeMarks(window);
     case 1:

@@ -54,6 +54,9 @@ TEST_F(MeasurementLabOf, ReadsTheGapUnderThePointer)
     EXPECT_NE(pointerReadout(window).find("; "), std::string::npos) << pointerReadout(window);
     window.topView.mouseMove(2, 40);
     EXPECT_EQ(pointerReadout(window), readingsTexts.noFilm);
+    window.spacerMaterialList.userSelect(1);
+    window.topView.mouseMove(105, 40);
+    EXPECT_EQ(pointerReadout(window), readingsTexts.mysteryGap);
     window.backgroundPointerMoved(0, 0);
     EXPECT_EQ(pointerReadout(window), readingsTexts.pointAtTopView);
 }
