@@ -35,6 +35,11 @@ constexpr std::array charsets{"UTF-8",  "ANSI_X3.4-1968", "ISO-8859-1", "ISO-885
                               "KOI8-R", "EUC-JP",         "GB18030",    "BIG5",        "NO-SUCH-SET"};
 #endif
 
+bool mapsSomeCharactersToOthers(std::string_view charset)
+{
+    return charset == "EUC-JP" || charset == "BIG5" || charset == "GB18030";
+}
+
 std::string visible(std::string_view text)
 {
     std::string shown;
@@ -142,7 +147,16 @@ void checkEncoding(std::string_view text, const std::string& charset)
         check(replaced > 0, "the broken UTF-8 " + visible(text) + " was written in " + charset + " as it was");
         return;
     }
-    if (replaced == 0)
+    if (replaced != 0)
+        return;
+    // A few multi-byte sets write some characters as others they hold: EUC-JP
+    // writes the yen sign as its byte 0x5C, which reads back as '\\'. What
+    // comes back from them then stays as it is; every other set gives the
+    // text back unchanged.
+    const std::optional<std::string> again = decodeText(encodeText(*readBack, charset), charset);
+    check(again == readBack, "written in " + charset + " and read back twice, " + visible(*readBack) +
+                                 " changes again to " + (again ? visible(*again) : std::string("nothing")));
+    if (!mapsSomeCharactersToOthers(charset))
         check(*readBack == text, "written in " + charset + " and read back, " + visible(text) + " comes back as " +
                                      visible(*readBack));
 }
