@@ -194,6 +194,17 @@ window.fringolabWindows = ({
     drawIntensityProfile();
   }
 
+  // A plot's white ground and the frame of its area, in black and the page's
+  // text font for what is drawn next.
+  function clearPlot(context, canvas, plot) {
+    context.fillStyle = '#fff';
+    context.fillRect(0, 0, canvas.width, canvas.height);
+    context.font = '12px "Liberation Sans", Arial, sans-serif';
+    context.strokeStyle = context.fillStyle = '#000';
+    context.lineWidth = 1;
+    context.strokeRect(plot.left + 0.5, plot.top + 0.5, plot.right - plot.left, plot.bottom - plot.top);
+  }
+
   // The plot: the picture and the theory against the distance along the line.
   function drawIntensityProfile() {
     const texts = windowTexts.intensityProfile;
@@ -218,12 +229,7 @@ window.fringolabWindows = ({
     // The multiple reflections at their real scale: on an axis of their own
     // at the stretched contrast, on the intensity axis at the realistic one.
     const airyYOf = (value) => plot.bottom - (value - airyBottom) / (airyTop - airyBottom) * (plot.bottom - plot.top);
-    context.fillStyle = '#fff';
-    context.fillRect(0, 0, canvas.width, canvas.height);
-    context.font = '12px "Liberation Sans", Arial, sans-serif';
-    context.strokeStyle = context.fillStyle = '#000';
-    context.lineWidth = 1;
-    context.strokeRect(plot.left + 0.5, plot.top + 0.5, plot.right - plot.left, plot.bottom - plot.top);
+    clearPlot(context, canvas, plot);
     context.textAlign = 'right';
     context.textBaseline = 'middle';
     const verticalTicks = (bottom, top, y, edge, side) => {
@@ -507,12 +513,7 @@ window.fringolabWindows = ({
     const [bottom, top] = view.valueAxis;
     const xOf = (fringe) => plot.left + (fringe - lowestFringe) / (highestFringe - lowestFringe) * (plot.right - plot.left);
     const yOf = (value) => plot.bottom - (value - bottom) / (top - bottom) * (plot.bottom - plot.top);
-    context.fillStyle = '#fff';
-    context.fillRect(0, 0, canvas.width, canvas.height);
-    context.font = '12px "Liberation Sans", Arial, sans-serif';
-    context.strokeStyle = context.fillStyle = '#000';
-    context.lineWidth = 1;
-    context.strokeRect(plot.left + 0.5, plot.top + 0.5, plot.right - plot.left, plot.bottom - plot.top);
+    clearPlot(context, canvas, plot);
     const ticks = (low, high, draw, wholeOnly = false) => {
       const step = wholeOnly ? Math.ceil(core.axisTickStep(high - low)) : core.axisTickStep(high - low);
       for (let tick = Math.ceil(low / step - 1e-9); tick * step <= high + step / 1000; ++tick)
