@@ -133,9 +133,7 @@ public:
         // the user gave them, so that messages show those names.
         std::filesystem::create_directories(filesFolder);
         std::filesystem::current_path(filesFolder);
-        session_.askFileNamesWith([this](const FileDialog& dialog) {
-            return takeAnswer(dialog.kind() == ControlKind::SaveDialog ? "save" : "open");
-        });
+        session_.askFileNamesWith([this](const FileDialog& dialog) { return takeAnswer(dialog); });
     }
 
     void start() { session_.start(); }
@@ -258,7 +256,7 @@ public:
     // asked without an answer counts as cancelled and is reported; the page
     // then asks the user and plays the same event again with the answer, a
     // file name in the files folder.
-    void answerDialog(const std::string& fileName) { dialogAnswer_ = fileName; }
+    void answerDialog(const std::string& fileName, int fileType) { dialogAnswer_.emplace(fileName, fileType); }
 
     // A picture's pixels, or null when they are still those of the last call:
     // the page then need not paint it again.
@@ -323,7 +321,7 @@ public:
             [&](const AskForLink&) { add(requestObject<AskForLink>()); });
         val result = val::object();
         result.set("requests", list);
-        result.set("dialogAsked", askedDialog_ ? val(std::exchange(askedDialog_, nullptr)) : val::null());
+        result.set("dialogAsked", askedDialog_ ? dialogObject(*std::exchange(askedDialog_, nullptr)) : val::null());
         return result;
     }
 
@@ -337,11 +335,26 @@ private:
     std::string apply(const UserEvent& event) { return session_.apply(event).value_or(""); }
     static std::string noControl(const std::string& name) { return "there is no such control: " + name; }
 
-    std::optional<std::string> takeAnswer(const char* kind)
+    std::optional<FileAnswer> takeAnswer(const FileDialog& dialog)
     {
         if (!dialogAnswer_)
-            askedDialog_ = kind;
+            askedDialog_ = &dialog;
         return std::exchange(dialogAnswer_, std::nullopt);
+    }
+
+    // What the page's own dialog offers: "save" or "open", with the title,
+    // the suggested name and the file types of the model's dialog.
+    static val dialogObject(const FileDialog& dialog)
+    {
+        val object = val::object();
+        object.set("kind", dialog.kind() == ControlKind::SaveDialog ? "save" : "open");
+        object.set("title", dialog.title);
+        object.set("suggestedName", dialog.suggestedName);
+        val fileTypes = val::array();
+        for (const std::string& fileType : dialog.fileTypes)
+            fileTypes.call<void>("push", fileType);
+        object.set("fileTypes", fileTypes);
+        return object;
     }
 
     template <class Kind>
@@ -351,8 +364,8 @@ private:
     }
 
     Session session_;
-    std::optional<std::string> dialogAnswer_;
-    const char* askedDialog_ = nullptr; // "save" or "open"
+    std::optional<FileAnswer> dialogAnswer_;
+    const FileDialog* askedDialog_ = nullptr;
     ControlStates states_;
     std::map<std::string, std::vector<std::uint32_t>> shownPictures_;
     std::vector<std::uint32_t> clipboard_;

@@ -23,6 +23,8 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include <algorithm>
+
 // Building the widgets from the model's controls. Only what never changes is
 // set here (kind, colours, fonts, list items, ranges); everything the handlers
 // change is copied over by refresh().
@@ -294,13 +296,23 @@ void MainWindow::createTimers()
 
 void MainWindow::createFileDialogs()
 {
-    // No filter and no default extension: the name is used as typed.
-    session_.askFileNamesWith([this](const FileDialog& dialog) -> std::optional<std::string> {
-        const QString name = dialog.kind() == ControlKind::SaveDialog ? QFileDialog::getSaveFileName(this)
-                                                                      : QFileDialog::getOpenFileName(this);
+    // The experiment's dialogs have no filter and no default extension: the
+    // name is used as typed. The model adds a dialog's default extension.
+    session_.askFileNamesWith([this](const FileDialog& dialog) -> std::optional<FileAnswer> {
+        QStringList fileTypes;
+        for (const std::string& fileType : dialog.fileTypes)
+            fileTypes.append(toQString(fileType));
+        QString chosenType = fileTypes.value(0);
+        const QString title = toQString(dialog.title);
+        const QString suggested = toQString(dialog.suggestedName);
+        const QString filter = fileTypes.join(QStringLiteral(";;"));
+        const QString name = dialog.kind() == ControlKind::SaveDialog
+                                 ? QFileDialog::getSaveFileName(this, title, suggested, filter, &chosenType)
+                                 : QFileDialog::getOpenFileName(this, title, suggested, filter, &chosenType);
         if (name.isEmpty())
             return std::nullopt;
-        return QFile::encodeName(name).toStdString();
+        const auto fileType = static_cast<int>(std::max<qsizetype>(0, fileTypes.indexOf(chosenType)));
+        return FileAnswer{QFile::encodeName(name).toStdString(), fileType};
     });
 }
 

@@ -11,6 +11,9 @@ struct FrontEndTexts {
     std::string_view summary = "Thin-film interference for the classroom";
     std::string_view ok = "OK";
     std::string_view close = "Close";
+    std::string_view save = "Save";
+    std::string_view cancel = "Cancel";
+    std::string_view fileType = "Save as:";
     std::string_view programEnded = "Fringolab has ended.";
     std::string_view startAgain = "Start again";
     std::string_view needsScripts = "Fringolab needs JavaScript and WebAssembly.";

@@ -44,8 +44,9 @@ void Session::start()
 
 void Session::askFileNamesWith(FileNameQuestion ask)
 {
-    for (FileDialog* dialog :
-         {static_cast<FileDialog*>(&window_.saveDialog), static_cast<FileDialog*>(&window_.openDialog)})
+    for (FileDialog* dialog : {static_cast<FileDialog*>(&window_.saveDialog),
+                               static_cast<FileDialog*>(&window_.openDialog),
+                               static_cast<FileDialog*>(&window_.savePictureDialog)})
         dialog->ask = [ask, dialog] { return ask(*dialog); };
 }
 

@@ -49,8 +49,9 @@ public:
     const Control* focused() const { return focused_; }
 
     // How the front end asks the user for a file name, when a handler shows
-    // the open or save dialog: the name, or nothing when the user cancels.
-    using FileNameQuestion = std::function<std::optional<std::string>(const FileDialog& dialog)>;
+    // a file dialog: the name (and the file type chosen, where the dialog
+    // offers types), or nothing when the user cancels.
+    using FileNameQuestion = std::function<std::optional<FileAnswer>(const FileDialog& dialog)>;
     void askFileNamesWith(FileNameQuestion ask);
 
 private:

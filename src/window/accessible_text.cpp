@@ -142,7 +142,7 @@ std::string accessibleDescription(const MainWindowModel& window, const Control& 
     if (&control == &window.curvatureSlider)
         return sliderDescription(window, window.curvatureSlider, "The curvature of the lens face");
     if (&control == &window.sideView || &control == &window.topView || &control == &window.soapFilmView)
-        return "Right-click for Copy; Ctrl+C copies the picture last under the pointer.";
+        return "Right-click for Copy and Save Picture; Ctrl+C copies the picture last under the pointer.";
 
     struct Text {
         const Control* control;

@@ -224,6 +224,8 @@ void MainWindowModel::createComponents()
     saveExperimentItem.caption = "&Save Experiment";
     addComponent(copyLinkItem, &fileMenu);
     copyLinkItem.caption = "Copy &Link";
+    addComponent(savePictureItem, &fileMenu);
+    savePictureItem.caption = "Save &Picture\u2026";
     addComponent(fileMenuSeparator, &fileMenu);
     fileMenuSeparator.caption = separatorCaption;
     addComponent(exitItem, &fileMenu);
@@ -258,6 +260,8 @@ void MainWindowModel::createComponents()
     addComponent(copyItem, &pictureMenu);
     copyItem.caption = "Copy";
     copyItem.shortCut = "Ctrl+C";
+    addComponent(savePictureMenuItem, &pictureMenu);
+    savePictureMenuItem.caption = "Save Picture\u2026";
 
     // Enabled from creation: the soap film drains from the first tick on.
     addComponent(drainTimer);
@@ -266,6 +270,9 @@ void MainWindowModel::createComponents()
 
     addComponent(saveDialog);
     addComponent(openDialog);
+    addComponent(savePictureDialog);
+    savePictureDialog.title = "Save Picture";
+    savePictureDialog.defaultExtension = ".png";
 }
 
 } // namespace fringolab

@@ -103,6 +103,8 @@ void MainWindowModel::wireHandlers()
     resetItem.onClick = [this] { resetChosen(); };
 
     copyItem.onClick = [this] { copyChosen(); };
+    savePictureItem.onClick = [this] { savePictureChosen(); };
+    savePictureMenuItem.onClick = [this] { savePictureChosen(); };
     physicsGuideItem.onClick = [this] { physicsGuideChosen(); };
     aboutItem.onClick = [this] { aboutChosen(); };
     exitButton.onClick = [this] { exitClicked(); };

@@ -134,6 +134,7 @@ public:
     MenuItem openLinkItem{"OpenLink1"};
     MenuItem saveExperimentItem{"SaveExperiment1"};
     MenuItem copyLinkItem{"CopyLink1"};
+    MenuItem savePictureItem{"SavePicture1"};
     MenuItem fileMenuSeparator{"N1"};
     MenuItem exitItem{"CExit1"};
     MenuItem viewMenu{"View1"};
@@ -149,9 +150,11 @@ public:
     MenuItem aboutItem{"About1"};
     Menu pictureMenu{ControlKind::PopupMenu, "copymenu"};
     MenuItem copyItem{"Copy1"};
+    MenuItem savePictureMenuItem{"SavePicture2"};
     Timer drainTimer{"Soaptr"};
     SaveDialog saveDialog{"saveexp"};
     OpenDialog openDialog{"openexp"};
+    SaveDialog savePictureDialog{"savepic"};
 
     // Start-up and switching between the experiments.
     void startUp();
@@ -237,6 +240,10 @@ public:
 
     // Copy, the guide, About and leaving.
     void copyChosen();
+    // Saves a PNG file of the picture the pointer last crossed, or of the
+    // experiment's main picture, at its own size or enlarged.
+    void savePictureChosen();
+    const Picture& pictureToSave() const;
     void physicsGuideChosen();
     void aboutChosen();
     void exitClicked();

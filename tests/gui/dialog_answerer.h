@@ -12,11 +12,13 @@
 namespace fringolab {
 
 // Answers the modal dialogs that opening or saving brings up: types `fileName`
-// into the file dialog and closes every message box, keeping its text and
-// whether it shows the text as plain text.
+// into the file dialog (choosing its file type number `nameFilter`, if given) and
+// closes every message box, keeping its text and whether it shows the text as
+// plain text. It keeps what the file dialog offered too.
 class DialogAnswerer : public QObject {
 public:
-    explicit DialogAnswerer(QString fileName) : fileName_(std::move(fileName))
+    explicit DialogAnswerer(QString fileName, int nameFilter = -1)
+        : fileName_(std::move(fileName)), nameFilter_(nameFilter)
     {
         connect(&poll_, &QTimer::timeout, this, &DialogAnswerer::answer);
         poll_.start(20);
@@ -24,6 +26,9 @@ public:
 
     QStringList messages;
     bool allPlainText = true;
+    QString offeredTitle;
+    QString offeredName;
+    QStringList offeredFilters;
 
 private:
     void answer()
@@ -31,6 +36,11 @@ private:
         QWidget* modal = QApplication::activeModalWidget();
         if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
             auto* nameEdit = dialog->findChild<QLineEdit*>("fileNameEdit");
+            offeredTitle = dialog->windowTitle();
+            offeredName = nameEdit->text();
+            offeredFilters = dialog->nameFilters();
+            if (nameFilter_ >= 0)
+                dialog->selectNameFilter(offeredFilters.value(nameFilter_));
             nameEdit->setText(fileName_);
             QTest::keyClick(nameEdit, Qt::Key_Return);
         } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
@@ -41,6 +51,7 @@ private:
     }
 
     QString fileName_;
+    int nameFilter_;
     QTimer poll_;
 };
 

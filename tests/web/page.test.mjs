@@ -7,7 +7,7 @@ import { pathToFileURL } from 'node:url';
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { nativeScene } from './native_scene.mjs';
+import { decodePng, nativeScene } from './native_scene.mjs';
 import {
   assertSamePicture, browser, clickControl, clickTab, keepDownloads, openMenuItem, openPage, pixelOf, pngInPage,
   sharePageSession, shownPictures, site, startServer, takeDownload, url,
@@ -291,6 +291,58 @@ describe('copying a picture', () => {
     assert.deepEqual(types, ['image/png']);
     const native = await assertSameAsNative(page, ['tab 1', 'move basecolorim 200 40', 'release basecolorim 200 40', 'click Copy1']);
     assertSamePicture('clipboard', copied, native.clipboard);
+    await page.close();
+  });
+});
+
+describe('saving a picture', () => {
+  test('asks for the size in the page, then saves the native PNG', async () => {
+    const native = nativeScene([
+      'tab 1', 'move csim 60 40', 'savepicture 2 {scratch}/rings-side.png', 'click SavePicture2',
+      'tab 0', 'savefile {scratch}/wedge.png', 'click SavePicture1',
+    ], { files: ['rings-side.png', 'wedge.png'] });
+
+    const page = await openPage(browser, url);
+    await clickTab(page, 1);
+    const at = await pixelOf(page, 'csim', 60, 40);
+    await page.mouse.move(at.x, at.y);
+    await page.mouse.click(at.x, at.y, { button: 'right' });
+    await page.click('#popup [data-control="SavePicture2"]');
+    await page.waitForSelector('#file-type[open]');
+    const offered = await page.evaluate(() => ({
+      title: document.getElementById('file-type-title').textContent,
+      sizes: [...document.querySelectorAll('#file-type-choice option')].map((option) => option.textContent),
+    }));
+    assert.equal(offered.title, 'Save Picture');
+    assert.equal(offered.sizes.length, 4);
+    assert.match(offered.sizes[1], /^PNG picture enlarged 2 times, \d+ × \d+ pixels \(\*\.png\)$/);
+    await page.evaluate(() => { window.saveAnswer = 'rings-side.png'; });
+    await page.select('#file-type-choice', '1');
+    await page.click('#file-type button[value="save"]');
+    await page.waitForFunction(() => window.savedFiles.length === 1);
+    const saved = await page.evaluate(() => window.savedFiles[0]);
+    assert.equal(saved.name, 'rings-side.png');
+    // The module writes its PNG files uncompressed: the same pixels.
+    assert.deepEqual(decodePng(Buffer.from(saved.bytes)), decodePng(native.files['rings-side.png']));
+
+    // Without the browser's save dialog: a download under the model's name,
+    // of the picture last under the pointer, as Copy takes it.
+    await page.evaluate(() => { delete window.showSaveFilePicker; });
+    await keepDownloads(page);
+    await clickTab(page, 0);
+    await openMenuItem(page, 'File1', 'SavePicture1');
+    await page.waitForSelector('#file-type[open]');
+    await page.click('#file-type button[value="save"]');
+    const download = await takeDownload(page);
+    assert.equal(download.name, 'air-wedge-side-view.png');
+    assert.deepEqual(decodePng(download.bytes), decodePng(native.files['wedge.png']));
+
+    // Cancelled, nothing is saved.
+    await openMenuItem(page, 'File1', 'SavePicture1');
+    await page.waitForSelector('#file-type[open]');
+    await page.click('#file-type button[value="cancel"]');
+    await page.evaluate(() => new Promise((done) => setTimeout(done, 50)));
+    assert.deepEqual(await page.evaluate(() => window.downloads), []);
     await page.close();
   });
 });

@@ -91,7 +91,8 @@ function testDoubles() {
       async createWritable() {
         const parts = [];
         return {
-          write: async (bytes) => parts.push(...bytes),
+          // A picture's bytes are too many to spread into one call.
+          write: async (bytes) => { for (const byte of bytes) parts.push(byte); },
           close: async () => window.savedFiles.push({ name, bytes: parts }),
         };
       },

@@ -2,6 +2,8 @@
 #include "support/scratch_folder.h"
 #include "window/intensity_profile.h"
 #include "window/main_window_model.h"
+#include "raster/enlarge.h"
+#include "raster/png_file.h"
 
 #include <gtest/gtest.h>
 
@@ -82,6 +84,12 @@ const BadScene badScenes[] = {
     {"chart without its row count", {"chart 0 1500"}, "chart 0 1500"},
     {"a menu's title", {"click File1"}, "click File1"},
     {"a separator line", {"click N1"}, "click N1"},
+    {"a picture enlarged beyond the sizes offered", {"savepicture 5 x.png", "click SavePicture1"},
+     "click SavePicture1"},
+    {"an enlargement for the experiment's dialog", {"click SaveExperiment1", "savepicture 2 x", "click Savebt"},
+     "click Savebt"},
+    {"a picture saved at no size", {"savepicture 0 x.png"}, "savepicture 0 x.png"},
+    {"a picture's answer without a file name", {"savepicture 2"}, "savepicture 2"},
 };
 
 TEST_F(SceneDriver, StopsAtABadOrUnreachableEventAndWritesNothing)
@@ -223,6 +231,21 @@ TEST_F(SceneDriver, CopiesThePictureLastUnderThePointer)
     EXPECT_EQ(facts.at("activeImage"), "basecolorim");
     EXPECT_EQ(facts.at("aboutShown"), "1");
     EXPECT_EQ(readFile(out() / "clipboard.png"), readFile(out() / "basecolorim.png"));
+}
+
+TEST_F(SceneDriver, SavesAPictureAtItsSizeOrEnlarged)
+{
+    const std::string large = scratch("rings-side.png");
+    const std::string plain = scratch("film");
+    ASSERT_EQ(run({"tab 1", "move csim 10 10", "savepicture 3 " + large, "click SavePicture2", "tab 2",
+                   "savefile " + plain, "click SavePicture1"}),
+              0)
+        << errors();
+    const std::optional<Bitmap> side = readPng(out() / "csim.png");
+    const std::optional<Bitmap> film = readPng(out() / "soapbdim.png");
+    ASSERT_TRUE(side && film);
+    EXPECT_EQ(readPng(large), enlarged(*side, 3));
+    EXPECT_EQ(readPng(plain + ".png"), *film);
 }
 
 TEST_F(SceneDriver, AnswersTheSaveDialogInTurn)

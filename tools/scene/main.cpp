@@ -31,6 +31,7 @@ const char* const usage =
     "  move NAME X Y         release NAME X Y      (NAME a picture or form)\n"
     "  type NAME TEXT        (\\n in TEXT is Enter)\n"
     "  savefile PATH         canceldialog          (answers for the next save dialog)\n"
+    "  savepicture N PATH    (answers Save Picture's dialog: the picture enlarged N times)\n"
     "  openfile PATH         (answers the next open dialog; canceldialog cancels it)\n"
     "  openlink LINK         (answers the next link dialog, File > Open Link)\n"
     "  chart D0 D1 N         (N gaps from D0 to D1 nm and their colours, to chart.txt)\n"

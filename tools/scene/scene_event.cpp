@@ -21,7 +21,8 @@ const std::map<std::string, EventType, std::less<>> eventTypes{
     {"tab", EventType::Tab},           {"tick", EventType::Tick},
     {"move", EventType::Move},         {"release", EventType::Release},
     {"focus", EventType::Focus},       {"type", EventType::Type},
-    {"savefile", EventType::SaveFile}, {"openfile", EventType::OpenFile},
+    {"savefile", EventType::SaveFile}, {"savepicture", EventType::SavePicture},
+    {"openfile", EventType::OpenFile},
     {"openlink", EventType::OpenLink},
     {"canceldialog", EventType::CancelDialog}, {"chart", EventType::Chart},
     {"profile", EventType::Profile},   {"addreading", EventType::AddReading},
@@ -249,6 +250,14 @@ SceneEvent parseEvent(const std::string& text, MainWindowModel& window)
         if (splitWords(text).size() < 2)
             reader.fail("missing the file name");
         event.words = restAfterWords(text, 1);
+        break;
+    case EventType::SavePicture:
+        if (splitWords(text).size() < 3)
+            reader.fail("missing the enlargement or the file name");
+        event.number = reader.number(1);
+        if (event.number < 1)
+            reader.fail("a picture is saved at its own size (1) or enlarged, not " + reader.word(1));
+        event.words = restAfterWords(text, 2);
         break;
     case EventType::OpenLink:
         if (splitWords(text).size() < 2)

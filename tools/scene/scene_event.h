@@ -16,7 +16,8 @@ public:
 };
 
 enum class EventType {
-    Scroll, Step, Select, Click, Tab, Tick, Move, Release, Focus, Type, SaveFile, OpenFile, OpenLink, CancelDialog,
+    Scroll, Step, Select, Click, Tab, Tick, Move, Release, Focus, Type, SaveFile, SavePicture, OpenFile, OpenLink,
+    CancelDialog,
     Chart, Profile, AddReading, EditReading, DeleteReading, FindRadius, Readings
 };
 
@@ -25,7 +26,7 @@ struct SceneEvent {
     std::string text;           // as given, for messages
     EventType type = EventType::Click;
     Control* control = nullptr; // nullptr for events without a control and for the window background
-    int number = 0;             // scroll position, step direction, item or page index, tick count
+    int number = 0;             // scroll position, step direction, item or page index, tick count, enlargement
     int x = 0;
     int y = 0;
     std::string words;          // the text typed, the file name or link a dialog answers, or a reading's length
@@ -39,6 +40,7 @@ struct SceneEvent {
 // "select NAME INDEX", "click NAME",
 // "tab INDEX", "tick N", "move NAME X Y", "release NAME X Y" (NAME a picture or
 // "form"), "focus NAME", "type NAME TEXT" (\n for Enter), "savefile PATH",
+// "savepicture N PATH" (the picture's save dialog, enlarged N times),
 // "openfile PATH", "openlink LINK", "canceldialog", "chart D0 D1 N" (N ≥ 1 gaps from D0 to
 // D1 nm, written to chart.txt), "profile" (the intensity profile, written to
 // profile.txt and profile.csv), "addreading M" (the ruler's reading as fringe or ring M),

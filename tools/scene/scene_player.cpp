@@ -39,8 +39,18 @@ bool takesFocusWhenUsed(const Control& control)
 
 ScenePlayer::ScenePlayer(Session& session) : session_(session)
 {
-    session_.askFileNamesWith([this](const FileDialog& dialog) {
-        return answerDialog(dialog.kind() == ControlKind::OpenDialog ? EventType::OpenFile : EventType::SaveFile);
+    session_.askFileNamesWith([this](const FileDialog& dialog) -> std::optional<FileAnswer> {
+        const bool opening = dialog.kind() == ControlKind::OpenDialog;
+        int fileType = 0;
+        std::optional<std::string> name = answerDialog(opening ? EventType::OpenFile : EventType::SaveFile, &fileType);
+        if (fileType >= static_cast<int>(dialog.fileTypes.size()) && fileType > 0)
+            refuse(*current_, "the save dialog that ran offers " +
+                                  (dialog.fileTypes.empty() ? std::string("no enlargement")
+                                                            : "enlargements up to " +
+                                                                  std::to_string(dialog.fileTypes.size()) + " times"));
+        if (!name)
+            return std::nullopt;
+        return FileAnswer{std::move(*name), fileType};
     });
     session_.window().writeFile = [this](const std::string& fileName, std::string_view bytes) {
         return holdBack(fileName, bytes);
@@ -112,6 +122,9 @@ void ScenePlayer::perform(const SceneEvent& event)
     case EventType::OpenLink:
         dialogAnswers_.push_back({event.type, event.words});
         break;
+    case EventType::SavePicture:
+        dialogAnswers_.push_back({EventType::SaveFile, event.words, event.number - 1});
+        break;
     case EventType::CancelDialog:
         dialogAnswers_.push_back({event.type, std::nullopt});
         break;
@@ -181,7 +194,7 @@ void ScenePlayer::carryOutRequests()
             });
 }
 
-std::optional<std::string> ScenePlayer::answerDialog(EventType kind)
+std::optional<std::string> ScenePlayer::answerDialog(EventType kind, int* fileType)
 {
     const char* dialog = kind == EventType::OpenFile ? "open" : kind == EventType::OpenLink ? "link" : "save";
     const char* answerEvent = kind == EventType::OpenFile   ? "openfile PATH"
@@ -195,6 +208,8 @@ std::optional<std::string> ScenePlayer::answerDialog(EventType kind)
         refuse(*current_,
                std::string("the ") + dialog + " dialog ran, but the next answer given is for the other dialog");
     dialogAnswers_.pop_front();
+    if (fileType)
+        *fileType = answer.fileType;
     // A file saved earlier in the scene is opened as saved.
     if (kind == EventType::OpenFile && answer.path &&
         std::any_of(saves_.begin(), saves_.end(),

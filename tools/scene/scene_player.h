@@ -60,13 +60,16 @@ private:
     void perform(const SceneEvent& event);
     void deliver(const SceneEvent& event, const UserEvent& userEvent);
     void carryOutRequests();
-    std::optional<std::string> answerDialog(EventType kind);
+    // The next answer given, for a dialog of this kind; with the file type
+    // chosen in `fileType`, where the caller asks for it.
+    std::optional<std::string> answerDialog(EventType kind, int* fileType = nullptr);
     std::optional<FileWriteError> holdBack(const std::string& fileName, std::string_view bytes);
 
     Session& session_;
     struct DialogAnswer {
         EventType kind;                  // SaveFile, OpenFile, OpenLink or CancelDialog
         std::optional<std::string> path; // or the link; nothing: cancel the dialog
+        int fileType = 0;                // savepicture: the enlargement less one
     };
     std::deque<DialogAnswer> dialogAnswers_;
     const SceneEvent* current_ = nullptr;

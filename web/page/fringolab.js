@@ -806,8 +806,8 @@
       requestHandlers[request.kind](request);
       if (!model) return; // the window has ended
     }
-    if (asked.dialogAsked === 'save') askSaveFile(lastActedOn);
-    else if (asked.dialogAsked === 'open') askOpenFile(lastActedOn);
+    if (asked.dialogAsked?.kind === 'save') askSaveFile(lastActedOn, asked.dialogAsked);
+    else if (asked.dialogAsked?.kind === 'open') askOpenFile(lastActedOn);
   }
 
   // ---- The other windows: colour chart, intensity profile, readings, physics guide ----
@@ -906,9 +906,14 @@
   // inside the files folder.
   const inFilesFolder = (name) => filesFolder + '/' + name.replaceAll('/', '_');
 
-  async function askSaveFile(clicked) {
+  async function askSaveFile(clicked, dialog) {
+    let fileType = 0;
+    if (dialog.fileTypes.length > 1) {
+      fileType = await askFileType(dialog);
+      if (fileType === null) return; // cancelled
+    }
     let handle = null;
-    let fileName = 'experiment.txt';
+    let fileName = dialog.suggestedName || 'experiment.txt';
     if (window.showSaveFilePicker) {
       try {
         handle = await window.showSaveFilePicker({ suggestedName: fileName });
@@ -919,7 +924,7 @@
       fileName = handle.name.replaceAll('/', '_');
     }
     const path = inFilesFolder(fileName);
-    model.answerDialog(fileName);
+    model.answerDialog(fileName, fileType);
     act(clicked, () => model.click(clicked));
     if (!core.FS.analyzePath(path).exists) return;
     const bytes = core.FS.readFile(path);
@@ -937,6 +942,20 @@
     }
   }
 
+  // The browser's save dialog cannot offer the model's file types (the
+  // picture's sizes), so the page asks for the type first: its index, or
+  // null when cancelled.
+  function askFileType(dialog) {
+    const element = document.getElementById('file-type');
+    document.getElementById('file-type-title').textContent = dialog.title;
+    const choice = document.getElementById('file-type-choice');
+    choice.replaceChildren(...dialog.fileTypes.map((fileType, index) => new Option(fileType, index)));
+    element.returnValue = '';
+    element.showModal();
+    return new Promise((answered) => element.addEventListener(
+      'close', () => answered(element.returnValue === 'save' ? choice.selectedIndex : null), { once: true }));
+  }
+
   function askOpenFile(clicked) {
     const input = document.createElement('input');
     input.type = 'file';
@@ -946,7 +965,7 @@
       const fileName = file.name.replaceAll('/', '_');
       const path = inFilesFolder(fileName);
       core.FS.writeFile(path, new Uint8Array(await file.arrayBuffer()));
-      model.answerDialog(fileName);
+      model.answerDialog(fileName, 0);
       act(clicked, () => model.click(clicked));
       core.FS.unlink(path);
     });
