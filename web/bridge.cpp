@@ -105,6 +105,7 @@ template <> constexpr const char* requestKindName<ShowIntensityProfile>() { retu
 template <> constexpr const char* requestKindName<ShowReadings>() { return "showReadings"; }
 template <> constexpr const char* requestKindName<CopyLink>() { return "copyLink"; }
 template <> constexpr const char* requestKindName<AskForLink>() { return "askForLink"; }
+template <> constexpr const char* requestKindName<AskForText>() { return "askForText"; }
 
 template <class... Kinds>
 val namesOfKinds(std::variant<Kinds...>*)
@@ -205,6 +206,11 @@ public:
     }
     // A link to an experiment: the page's own address, or one the user gave.
     std::string openLink(const std::string& link) { return apply(OpenLink{link}); }
+    // What the user typed when a request asked for text.
+    std::string answerText(int question, const std::string& text)
+    {
+        return apply(AnswerText{static_cast<TextQuestion>(question), text});
+    }
 
     // The readings window's actions: the ruler's reading added as fringe or
     // ring `fringe`, reading `index` (from 0) as the user typed it into the
@@ -318,7 +324,14 @@ public:
                 request.set("fragment", link.fragment);
                 add(request);
             },
-            [&](const AskForLink&) { add(requestObject<AskForLink>()); });
+            [&](const AskForLink&) { add(requestObject<AskForLink>()); },
+            [&](const AskForText& question) {
+                val request = requestObject<AskForText>();
+                request.set("question", static_cast<int>(question.question));
+                request.set("title", question.title);
+                request.set("prompt", question.prompt);
+                add(request);
+            });
         val result = val::object();
         result.set("requests", list);
         result.set("dialogAsked", askedDialog_ ? dialogObject(*std::exchange(askedDialog_, nullptr)) : val::null());
@@ -399,6 +412,7 @@ EMSCRIPTEN_BINDINGS(fringolab)
         .function("pointerUp", &WebWindow::pointerUp)
         .function("tick", &WebWindow::tick)
         .function("openLink", &WebWindow::openLink)
+        .function("answerText", &WebWindow::answerText)
         .function("addReading", &WebWindow::addReading)
         .function("editReading", &WebWindow::editReading)
         .function("deleteReading", &WebWindow::deleteReading)

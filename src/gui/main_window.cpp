@@ -199,6 +199,13 @@ void MainWindow::carryOutRequests()
                                                        toQString(linkDialogTexts.label), QLineEdit::Normal, {}, &given);
             if (given)
                 openLink(link.trimmed().toStdString());
+        },
+        [&](const AskForText& question) {
+            bool given = false;
+            const QString text = QInputDialog::getText(this, toQString(question.title), toQString(question.prompt),
+                                                       QLineEdit::Normal, {}, &given);
+            if (given)
+                act(AnswerText{question.question, text.toStdString()});
         });
 }
 

@@ -73,6 +73,17 @@ void describeControl(const MainWindowModel& window, const Control& control, Cont
     state.announced = isAnnounced(window, control);
     state.coveredWhole = hasPlace(control.kind()) && isCoveredWhole(window, control);
     state.toolTip = toolTip(window, control);
+
+    // A challenge's unknown shows neither on its slider nor on its label.
+    if (const std::optional<Concealment> concealed = concealmentOf(window, control)) {
+        state.caption = concealed->caption;
+        if (state.position)
+            state.position = static_cast<const ScrollBar&>(control).minimum;
+        if (control.kind() == ControlKind::Label)
+            state.accessibleName = concealed->caption;
+        else
+            state.accessibleValue = concealed->accessibleValue;
+    }
 }
 
 std::vector<ControlState> describeControls(const MainWindowModel& window)

@@ -97,7 +97,11 @@ std::optional<std::string> Session::refusal(const UserEvent& event) const
                     return tick.timer.name() + " is stopped";
                 return std::nullopt;
             },
-            [&](const OpenLink&) -> std::optional<std::string> { return std::nullopt; },
+            [&](const OpenLink&) -> std::optional<std::string> {
+                if (window_.challenge)
+                    return std::string("a challenge is running: end it before opening another experiment");
+                return std::nullopt;
+            },
             [&](const AddReading&) { return window_.addReadingRefusal(); },
             [&](const EditReading& edit) -> std::optional<std::string> {
                 if (std::optional<std::string> why = readingRefusal(edit.index))
@@ -111,6 +115,14 @@ std::optional<std::string> Session::refusal(const UserEvent& event) const
             [&](const FindRadius&) -> std::optional<std::string> {
                 if (labMeasurementOf(window_) == LabMeasurement::Spacer || !labMeasurementOf(window_))
                     return std::string("only the rings' readings find a wavelength or a radius");
+                return std::nullopt;
+            },
+            [&](const AnswerText& answer) -> std::optional<std::string> {
+                const bool forChallenge = answer.question != TextQuestion::ChallengeCode;
+                if (forChallenge && !window_.challenge)
+                    return std::string("no challenge is running");
+                if (!forChallenge && window_.challenge)
+                    return std::string("a challenge is running already: end it before joining another");
                 return std::nullopt;
             },
         },
@@ -213,6 +225,7 @@ void Session::perform(const UserEvent& event)
                        window_.deleteReading(static_cast<std::size_t>(deletion.index));
                    },
                    [&](const FindRadius& find) { window_.findRadiusChosen(find.radius); },
+                   [&](const AnswerText& answer) { window_.textAnswered(answer.question, answer.text); },
                },
                event);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "window/requests.h"
+
 #include <string>
 #include <variant>
 
@@ -121,8 +123,14 @@ struct FindRadius {
     bool radius = false;
 };
 
+// What the user typed into the dialog of an AskForText request.
+struct AnswerText {
+    TextQuestion question = TextQuestion::ChallengeCode;
+    std::string text;
+};
+
 using UserEvent = std::variant<Click, Scroll, StepWholeUnit, Choose, SwitchPage, Focus, TypeText, ReplaceText,
                                PointerMove, PointerRelease, TimerTick, OpenLink, AddReading, EditReading,
-                               DeleteReading, FindRadius>;
+                               DeleteReading, FindRadius, AnswerText>;
 
 } // namespace fringolab

@@ -249,6 +249,21 @@ void MainWindowModel::createComponents()
     addComponent(predictedFringesItem, &viewMenu);
     predictedFringesItem.caption = "Pre&dicted fringes";
     predictedFringesItem.checkable = true;
+    addComponent(challengeMenu, &mainMenu);
+    challengeMenu.caption = std::string(challengeTexts.menu);
+    const auto addChallengeItem = [this](MenuItem& item, std::string_view caption) {
+        addComponent(item, &challengeMenu);
+        item.caption = std::string(caption);
+    };
+    addChallengeItem(findWavelengthItem, challengeTexts.findWavelength);
+    addChallengeItem(findRadiusItem, challengeTexts.findRadius);
+    addChallengeItem(findSpacerItem, challengeTexts.findSpacer);
+    addChallengeItem(joinChallengeItem, challengeTexts.join);
+    addChallengeItem(challengeMenuSeparator, separatorCaption);
+    addChallengeItem(answerItem, challengeTexts.answer);
+    addChallengeItem(teacherKeyItem, challengeTexts.teacherKey);
+    addChallengeItem(endChallengeItem, challengeTexts.end);
+    lockForChallenge(false);
     addComponent(helpMenu, &mainMenu);
     helpMenu.caption = "Help";
     addComponent(physicsGuideItem, &helpMenu);

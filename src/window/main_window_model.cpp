@@ -102,6 +102,13 @@ void MainWindowModel::wireHandlers()
     copyLinkItem.onClick = [this] { copyLinkChosen(); };
     resetItem.onClick = [this] { resetChosen(); };
 
+    findWavelengthItem.onClick = [this] { challengeChosen(ChallengeKind::Wavelength); };
+    findRadiusItem.onClick = [this] { challengeChosen(ChallengeKind::Radius); };
+    findSpacerItem.onClick = [this] { challengeChosen(ChallengeKind::Spacer); };
+    joinChallengeItem.onClick = [this] { joinChallengeChosen(); };
+    answerItem.onClick = [this] { answerChosen(); };
+    teacherKeyItem.onClick = [this] { teacherKeyChosen(); };
+    endChallengeItem.onClick = [this] { endChallengeChosen(); };
     copyItem.onClick = [this] { copyChosen(); };
     savePictureItem.onClick = [this] { savePictureChosen(); };
     savePictureMenuItem.onClick = [this] { savePictureChosen(); };

@@ -5,6 +5,7 @@
 #include "window/render_counts.h"
 #include "window/shared_state.h"
 #include "window/measurement_lab.h"
+#include "window/challenge.h"
 #include "experiments/experiment_pictures.h"
 #include "experiments/fringe_light.h"
 #include "measure/ruler_scale.h"
@@ -145,6 +146,15 @@ public:
     MenuItem intensityProfileItem{"IntensityProfile1"};
     MenuItem readingsItem{"Readings1"};
     MenuItem predictedFringesItem{"PredictedFringes1"};
+    MenuItem challengeMenu{"Challenge1"};
+    MenuItem findWavelengthItem{"FindWavelength1"};
+    MenuItem findRadiusItem{"FindRadius1"};
+    MenuItem findSpacerItem{"FindSpacer1"};
+    MenuItem joinChallengeItem{"JoinChallenge1"};
+    MenuItem challengeMenuSeparator{"N2"};
+    MenuItem answerItem{"Answer1"};
+    MenuItem teacherKeyItem{"TeacherKey1"};
+    MenuItem endChallengeItem{"EndChallenge1"};
     MenuItem helpMenu{"Help1"};
     MenuItem physicsGuideItem{"PhysicsGuide1"};
     MenuItem aboutItem{"About1"};
@@ -238,6 +248,21 @@ public:
     // On the rings: find the lens's radius from the wavelength, or the reverse.
     void findRadiusChosen(bool findRadius);
 
+    // The Challenge menu: a challenge started with a new code of its kind,
+    // or joined by its code; the pupil's answer; the teacher's key; its end,
+    // which puts back the settings from before it.
+    std::optional<RunningChallenge> challenge;
+    // The number of a new challenge's code, 0 to 9999; a random one unless
+    // the front end draws it.
+    std::function<int()> drawChallengeNumber;
+    void challengeChosen(ChallengeKind kind);
+    void joinChallengeChosen();
+    void answerChosen();
+    void teacherKeyChosen();
+    void endChallengeChosen();
+    // What the user typed when asked (see AskForText).
+    void textAnswered(TextQuestion question, const std::string& text);
+
     // Copy, the guide, About and leaving.
     void copyChosen();
     // Saves a PNG file of the picture the pointer last crossed, or of the
@@ -284,6 +309,11 @@ private:
     // box; `source` names where it came from for the note that shows it.
     void openRecord(const ExperimentRecord& record, const std::string& source);
     void restoreExperiment(const ExperimentRecord& record);
+    void beginChallenge(ChallengeCode code, bool withTeacherKey);
+    void endChallenge();
+    // Locks what would change or give away the unknown while a challenge
+    // runs, and opens it again after.
+    void lockForChallenge(bool locked);
 
     // What the wedge and rings renders draw on, shown by the side view, the
     // top view and their clean copies.

@@ -4,6 +4,7 @@
 #include "window/film_under_pixel.h"
 #include "experiments/lens_profile.h"
 #include "experiments/true_colour_fringes.h"
+#include "measure/decimal_input.h"
 #include "measure/fixed_point_text.h"
 #include "measure/ruler_scale.h"
 #include "optics/colour_chart.h"
@@ -11,7 +12,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdint>
 
 namespace fringolab {
 
@@ -115,15 +115,20 @@ std::string labScaleText(const MainWindowModel& window)
     if (window.state.currentExperiment > 1)
         return std::string(readingsTexts.noLab);
     const LabKnowns knowns = labKnownsOf(window);
+    const std::optional<ChallengeKind> hidden =
+        window.challenge ? std::optional(window.challenge->code.kind) : std::nullopt;
+    const auto shown = [&](ChallengeKind kind, double value, int decimals) {
+        return hidden == kind ? std::string("?") : fixedPointText(Extended(value), decimals, 0);
+    };
     std::string text = "Top view " + fixedPointText(Extended(window.topView.width * knowns.readingUncertainty), 2, 0) +
                        " mm across; readings \u00B1" + fixedPointText(Extended(knowns.readingUncertainty), 4, 0) +
-                       " mm; \u03BB = " + fixedPointText(Extended(knowns.wavelength), 2, 0) + " nm";
+                       " mm; \u03BB = " + shown(ChallengeKind::Wavelength, knowns.wavelength, 2) + " nm";
     if (!onRings(window))
         return text + "; plate L = 150 mm from the contact to the spacer.";
     const auto shape = static_cast<LensShape>(window.state.lensShape);
     if (shape == LensShape::Cone)
         return text + "; the Cone has no radius of curvature: its rings are evenly spaced.";
-    text += "; " + std::string(lensName(shape)) + " of radius R = " + fixedPointText(Extended(knowns.radius), 1, 0) +
+    text += "; " + std::string(lensName(shape)) + " of radius R = " + shown(ChallengeKind::Radius, knowns.radius, 1) +
             " mm.";
     if (!window.spectralColours())
         text += " In the classic colours the rings' size follows the slider, not the wavelength: "
@@ -136,6 +141,9 @@ std::string pointerReadout(const MainWindowModel& window)
     const SharedState& state = window.state;
     if (state.currentExperiment > 1 || !state.topViewPointer)
         return std::string(readingsTexts.pointAtTopView);
+    // The gaps, and the orders with them, would tell a challenge's unknown.
+    if (window.challenge)
+        return std::string(challengeTexts.noReadout);
     // A mystery spacer's gaps would tell its thickness.
     if (onMysterySpacer(window))
         return std::string(readingsTexts.mysteryGap);
@@ -218,47 +226,18 @@ std::string readingLengthText(double length)
 
 std::variant<Reading, std::string> parseReading(std::string_view fringe, std::string_view length)
 {
-    constexpr std::string_view badLength = "The length must be a number of millimetres, such as 1.25.";
-    const auto trimmed = [](std::string_view text) {
-        while (!text.empty() && text.front() == ' ')
-            text.remove_prefix(1);
-        while (!text.empty() && text.back() == ' ')
-            text.remove_suffix(1);
-        return text;
-    };
-    fringe = trimmed(fringe);
+    while (!fringe.empty() && fringe.front() == ' ')
+        fringe.remove_prefix(1);
+    while (!fringe.empty() && fringe.back() == ' ')
+        fringe.remove_suffix(1);
     Reading reading;
     const auto [fringeEnd, fringeError] = std::from_chars(fringe.data(), fringe.data() + fringe.size(), reading.fringe);
     if (fringe.empty() || fringeError != std::errc() || fringeEnd != fringe.data() + fringe.size())
         return std::string("The fringe number must be a whole number, such as 3.");
-    length = trimmed(length);
-    // Digits with at most one point or comma among them: no signs, exponents
-    // or words. Up to 15 digits, an exact whole number divided by an exact
-    // power of ten gives the nearest double, whatever the locale.
-    std::int64_t digits = 0;
-    int decimals = 0;
-    int digitCount = 0;
-    bool point = false;
-    for (const char character : length) {
-        if (character == '.' || character == ',') {
-            if (point)
-                return std::string(badLength);
-            point = true;
-        } else if (character >= '0' && character <= '9') {
-            if (++digitCount > 15)
-                return std::string(badLength);
-            digits = 10 * digits + (character - '0');
-            decimals += point ? 1 : 0;
-        } else {
-            return std::string(badLength);
-        }
-    }
-    if (digitCount == 0)
-        return std::string(badLength);
-    double scale = 1.0;
-    for (int decimal = 0; decimal < decimals; ++decimal)
-        scale *= 10.0;
-    reading.length = static_cast<double>(digits) / scale;
+    const std::optional<double> millimetres = parseDecimalInput(length);
+    if (!millimetres)
+        return std::string("The length must be a number of millimetres, such as 1.25.");
+    reading.length = *millimetres;
     return reading;
 }
 

@@ -84,7 +84,8 @@ PredictedFringes ringMarks(const MainWindowModel& window)
 
 std::optional<PredictedFringes> predictedFringesOf(const MainWindowModel& window)
 {
-    if (!window.predictedFringesItem.checked)
+    // Theory's fringes would draw a challenge's unknown.
+    if (!window.predictedFringesItem.checked || window.challenge)
         return std::nullopt;
     switch (window.state.currentExperiment) {
     case 0:

@@ -78,9 +78,25 @@ struct AskForLink {
     friend bool operator==(const AskForLink&, const AskForLink&) = default;
 };
 
+// What the user is asked to type for a challenge.
+enum class TextQuestion {
+    ChallengeCode,   // the code of a challenge to join
+    ChallengeAnswer, // the pupil's result
+    TeacherKey,      // the key that shows the answer
+};
+
+// Ask the user for a line of text in a dialog with this title and prompt, and
+// hand what they give to the session as an AnswerText event.
+struct AskForText {
+    TextQuestion question = TextQuestion::ChallengeCode;
+    std::string title;
+    std::string prompt;
+    friend bool operator==(const AskForText&, const AskForText&) = default;
+};
+
 using Request = std::variant<CopyToClipboard, ShowAbout, CloseWindow, EndProgram, ShowError, ShowNote,
                              OpenPhysicsGuide, ShowColourChart, ShowIntensityProfile, ShowReadings, CopyLink,
-                             AskForLink>;
+                             AskForLink, AskForText>;
 
 using Requests = std::vector<Request>;
 

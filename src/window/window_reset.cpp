@@ -12,6 +12,8 @@ void MainWindowModel::resetChosen()
     auto renderHook = std::move(afterRender);
     auto askSaveName = std::move(saveDialog.ask);
     auto askOpenName = std::move(openDialog.ask);
+    auto askPictureName = std::move(savePictureDialog.ask);
+    auto challengeNumbers = std::move(drawChallengeNumber);
     auto fileWriter = std::move(writeFile);
     Requests pending = std::move(requests_);
 
@@ -24,6 +26,8 @@ void MainWindowModel::resetChosen()
     afterRender = std::move(renderHook);
     saveDialog.ask = std::move(askSaveName);
     openDialog.ask = std::move(askOpenName);
+    savePictureDialog.ask = std::move(askPictureName);
+    drawChallengeNumber = std::move(challengeNumbers);
     writeFile = std::move(fileWriter);
     requests_ = std::move(pending);
     startUp();

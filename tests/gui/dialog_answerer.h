@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QObject>
@@ -12,9 +13,10 @@
 namespace fringolab {
 
 // Answers the modal dialogs that opening or saving brings up: types `fileName`
-// into the file dialog (choosing its file type number `nameFilter`, if given) and
-// closes every message box, keeping its text and whether it shows the text as
-// plain text. It keeps what the file dialog offered too.
+// into the file dialog (choosing its file type number `nameFilter`, if given)
+// or into a dialog that asks for text, and closes every message box, keeping
+// its text and whether it shows the text as plain text. It keeps what the
+// file dialog offered too.
 class DialogAnswerer : public QObject {
 public:
     explicit DialogAnswerer(QString fileName, int nameFilter = -1)
@@ -43,6 +45,9 @@ private:
                 dialog->selectNameFilter(offeredFilters.value(nameFilter_));
             nameEdit->setText(fileName_);
             QTest::keyClick(nameEdit, Qt::Key_Return);
+        } else if (auto* question = qobject_cast<QInputDialog*>(modal)) {
+            question->setTextValue(fileName_);
+            question->accept();
         } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             messages << box->text();
             allPlainText = allPlainText && box->textFormat() == Qt::PlainText;

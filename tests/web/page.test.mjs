@@ -295,6 +295,49 @@ describe('copying a picture', () => {
   });
 });
 
+describe('a challenge for the class', () => {
+  // The page asks for the challenge's texts with the browser's own prompt;
+  // each answer given here is typed into the next one.
+  async function typeIntoPrompts(page, answers) {
+    const prompts = [];
+    page.on('dialog', async (dialog) => {
+      prompts.push(dialog.message());
+      await dialog.accept(answers.shift());
+    });
+    return prompts;
+  }
+
+  async function takeMessage(page) {
+    await page.waitForSelector('#message[open]');
+    const text = await page.$eval('#message-text', (element) => element.textContent);
+    await page.click('#message-ok');
+    return text;
+  }
+
+  test('joined by its code, answered and ended as the native program plays it', async () => {
+    const page = await openPage(browser, url);
+    const answers = ['W-0042', '512,5'];
+    const prompts = await typeIntoPrompts(page, answers);
+
+    await openMenuItem(page, 'Challenge1', 'JoinChallenge1');
+    assert.match(await takeMessage(page), /^Challenge W-0042: find the wavelength/);
+    const joined = ['click JoinChallenge1', 'challenge W-0042'];
+    await assertSameAsNative(page, joined);
+    assert.equal(await page.$eval('[data-control="wlsb"]', (slider) => slider.getAttribute('aria-valuetext')),
+      'hidden for the challenge');
+
+    await openMenuItem(page, 'Challenge1', 'Answer1');
+    assert.match(await takeMessage(page), /your readings give none yet/);
+    assert.deepEqual(prompts, [
+      "The challenge's code, as the teacher gives it (such as W-4821):", 'Your wavelength \u03BB, in nm:',
+    ]);
+
+    await openMenuItem(page, 'Challenge1', 'EndChallenge1');
+    await assertSameAsNative(page, [...joined, 'click Answer1', 'answer 512,5', 'click EndChallenge1']);
+    await page.close();
+  });
+});
+
 describe('saving a picture', () => {
   test('asks for the size in the page, then saves the native PNG', async () => {
     const native = nativeScene([

@@ -127,7 +127,7 @@ describe('presentation', () => {
     const page = await openPage(browser, url);
     await clickTab(page, 2);
     await clickControl(page, 'Crosscb');
-    for (const [picture, entries] of [['soapbdim', 2], ['crossim', 1]]) {
+    for (const [picture, entries] of [['soapbdim', 3], ['crossim', 1]]) {
       const at = await pixelOf(page, picture, 10, 10);
       await page.mouse.click(at.x, at.y, { button: 'right' });
       const shown = await page.$$eval('#popup button', (buttons) => buttons.map((button) => button.textContent));

@@ -118,6 +118,14 @@ TEST_F(PictureSaving, AddsTheExtensionOnlyToANameWithout)
     }
 }
 
+TEST_F(PictureSaving, AsksTheSameWayAfterReset)
+{
+    answer(FileAnswer{"after-reset.png"});
+    window.resetItem.click();
+    window.savePictureItem.click();
+    EXPECT_TRUE(files.contains("after-reset.png"));
+}
+
 TEST_F(PictureSaving, CancelledWritesNothingAndAFailureIsReported)
 {
     answer(std::nullopt);

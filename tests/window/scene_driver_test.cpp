@@ -1,6 +1,7 @@
 #include "support/scene_process.h"
 #include "support/scratch_folder.h"
 #include "window/intensity_profile.h"
+#include "window/challenge.h"
 #include "window/main_window_model.h"
 #include "raster/enlarge.h"
 #include "raster/png_file.h"
@@ -246,6 +247,40 @@ TEST_F(SceneDriver, SavesAPictureAtItsSizeOrEnlarged)
     ASSERT_TRUE(side && film);
     EXPECT_EQ(readPng(large), enlarged(*side, 3));
     EXPECT_EQ(readPng(plain + ".png"), *film);
+}
+
+// Joined by its code, the challenge hides the lens's radius from the state
+// too; answers and the teacher's key are told on the standard error.
+TEST_F(SceneDriver, PlaysAChallengeFromItsCode)
+{
+    const std::string key = teacherKeyOf({ChallengeKind::Radius, 317});
+    ASSERT_EQ(run({"click JoinChallenge1", "challenge r-0317", "answer 300", "teacherkey " + key}), 0) << errors();
+    std::map<std::string, std::string> facts = state();
+    EXPECT_EQ(facts.at("radiussb.position"), "10");
+    EXPECT_EQ(facts.at("radiussb.enabled"), "0");
+    EXPECT_EQ(facts.at("Curvelb.caption"), "Curvature: ?");
+    EXPECT_EQ(facts.at("SaveExperiment1.enabled"), "0");
+    EXPECT_EQ(facts.at("EndChallenge1.enabled"), "1");
+    for (const char* said : {"text dialog: The challenge's code", "information box: Challenge R-0317: find the radius",
+                             "your readings give none yet", "the hidden radius of curvature R of the lens is R = "})
+        EXPECT_NE(errors().find(said), std::string::npos) << said << " in " << errors();
+
+    fs::remove_all(out());
+    ASSERT_EQ(run({"challenge R-0317", "click EndChallenge1"}), 0) << errors();
+    facts = state();
+    EXPECT_EQ(facts.at("radiussb.enabled"), "1");
+    EXPECT_EQ(facts.at("Curvelb.caption"), "Curvature: " + facts.at("radiussb.position"));
+    EXPECT_EQ(facts.at("EndChallenge1.enabled"), "0");
+
+    // A new challenge's code is the same in every run of the driver.
+    fs::remove_all(out());
+    ASSERT_EQ(run({"click FindSpacer1"}), 0) << errors();
+    const std::string first = errors();
+    fs::remove_all(out());
+    ASSERT_EQ(run({"click FindSpacer1"}), 0) << errors();
+    EXPECT_EQ(errors(), first);
+    EXPECT_NE(first.find("Challenge T-"), std::string::npos) << first;
+    EXPECT_EQ(run({"answer 5"}), 2);
 }
 
 TEST_F(SceneDriver, AnswersTheSaveDialogInTurn)

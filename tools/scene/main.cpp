@@ -40,6 +40,8 @@ const char* const usage =
     "  editreading I M LEN   deletereading I       (reading I, counted from 0)\n"
     "  findradius 0|1        (the rings' readings find the wavelength, or the radius)\n"
     "  readings              (the readings window to readings.txt, its CSV to readings.csv)\n"
+    "  challenge CODE        answer TEXT           teacherkey TEXT\n"
+    "                        (typed into the Challenge menu's dialogs)\n"
     "Every event is played before anything is written. A scene with an event\n"
     "that is malformed or that a user could not perform then exits with 2 and\n"
     "writes nothing, neither the folder nor a saved file (but a file it saved\n"

@@ -28,6 +28,8 @@ const std::map<std::string, EventType, std::less<>> eventTypes{
     {"profile", EventType::Profile},   {"addreading", EventType::AddReading},
     {"editreading", EventType::EditReading}, {"deletereading", EventType::DeleteReading},
     {"findradius", EventType::FindRadius}, {"readings", EventType::Readings},
+    {"challenge", EventType::JoinChallenge}, {"answer", EventType::Answer},
+    {"teacherkey", EventType::TeacherKey},
 };
 
 // Enough for any chart worth reading; more would only fill the disk.
@@ -262,6 +264,13 @@ SceneEvent parseEvent(const std::string& text, MainWindowModel& window)
     case EventType::OpenLink:
         if (splitWords(text).size() < 2)
             reader.fail("missing the link");
+        event.words = restAfterWords(text, 1);
+        break;
+    case EventType::JoinChallenge:
+    case EventType::Answer:
+    case EventType::TeacherKey:
+        if (splitWords(text).size() < 2)
+            reader.fail("missing the text typed");
         event.words = restAfterWords(text, 1);
         break;
     case EventType::CancelDialog:

@@ -18,7 +18,8 @@ public:
 enum class EventType {
     Scroll, Step, Select, Click, Tab, Tick, Move, Release, Focus, Type, SaveFile, SavePicture, OpenFile, OpenLink,
     CancelDialog,
-    Chart, Profile, AddReading, EditReading, DeleteReading, FindRadius, Readings
+    Chart, Profile, AddReading, EditReading, DeleteReading, FindRadius, Readings, JoinChallenge, Answer,
+    TeacherKey
 };
 
 // One user event of a scene, checked against the window's controls.
@@ -47,8 +48,9 @@ struct SceneEvent {
 // "editreading I M LENGTH" (reading I, from 0, as the user types it),
 // "deletereading I", "findradius 0|1" (the rings' readings find the
 // wavelength or the lens's radius), "readings" (the readings window's
-// contents to readings.txt and its CSV file to readings.csv). Throws
-// SceneError for anything else.
+// contents to readings.txt and its CSV file to readings.csv), "challenge
+// CODE", "answer TEXT" and "teacherkey TEXT" (typed into the Challenge
+// menu's dialogs). Throws SceneError for anything else.
 SceneEvent parseEvent(const std::string& text, MainWindowModel& window);
 
 } // namespace fringolab

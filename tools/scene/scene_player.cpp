@@ -9,6 +9,7 @@
 #include "session/session.h"
 
 #include <algorithm>
+#include <random>
 #include <iostream>
 #include <stdexcept>
 #include <variant>
@@ -52,6 +53,11 @@ ScenePlayer::ScenePlayer(Session& session) : session_(session)
             return std::nullopt;
         return FileAnswer{std::move(*name), fileType};
     });
+    // New challenges draw their codes from a fixed sequence, so that a scene
+    // plays the same every time.
+    session_.window().drawChallengeNumber = [numbers = std::minstd_rand()]() mutable {
+        return static_cast<int>(numbers() % challengeNumbers);
+    };
     session_.window().writeFile = [this](const std::string& fileName, std::string_view bytes) {
         return holdBack(fileName, bytes);
     };
@@ -144,6 +150,15 @@ void ScenePlayer::perform(const SceneEvent& event)
     case EventType::FindRadius:
         deliver(event, FindRadius{event.number == 1});
         break;
+    case EventType::JoinChallenge:
+        deliver(event, AnswerText{TextQuestion::ChallengeCode, event.words});
+        break;
+    case EventType::Answer:
+        deliver(event, AnswerText{TextQuestion::ChallengeAnswer, event.words});
+        break;
+    case EventType::TeacherKey:
+        deliver(event, AnswerText{TextQuestion::TeacherKey, event.words});
+        break;
     case EventType::Readings:
         readings_.readings = readingsReport(session_.window());
         readings_.readingsCsv = readingsCsvOf(session_.window());
@@ -191,7 +206,9 @@ void ScenePlayer::carryOutRequests()
             [&](const AskForLink&) {
                 if (std::optional<std::string> link = answerDialog(EventType::OpenLink))
                     deliver(*current_, OpenLink{std::move(*link)});
-            });
+            },
+            // The answer comes as an event of its own (challenge, answer, teacherkey).
+            [&](const AskForText& question) { report("text dialog", question.prompt); });
 }
 
 std::optional<std::string> ScenePlayer::answerDialog(EventType kind, int* fileType)

@@ -792,6 +792,10 @@
       const link = window.prompt(windowTexts.linkDialog.label);
       if (link) act(lastActedOn, () => model.openLink(link.trim()));
     },
+    askForText: (request) => {
+      const text = window.prompt(request.prompt);
+      if (text !== null) act(lastActedOn, () => model.answerText(request.question, text));
+    },
   };
 
   function checkRequestHandlers(kinds) {

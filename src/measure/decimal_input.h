@@ -1,0 +1,14 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace fringolab {
+
+// A number as a pupil types it: digits with at most one decimal point or
+// comma among them, spaces around allowed; no sign, exponent or words.
+// Whatever the locale, up to 15 digits give the nearest double. Nothing for
+// anything else.
+std::optional<double> parseDecimalInput(std::string_view text);
+
+} // namespace fringolab
