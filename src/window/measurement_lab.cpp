@@ -115,10 +115,10 @@ std::string labScaleText(const MainWindowModel& window)
     if (window.state.currentExperiment > 1)
         return std::string(readingsTexts.noLab);
     const LabKnowns knowns = labKnownsOf(window);
-    const std::optional<ChallengeKind> hidden =
-        window.challenge ? std::optional(window.challenge->code.kind) : std::nullopt;
+    // A challenge's unknown shows as a question mark.
     const auto shown = [&](ChallengeKind kind, double value, int decimals) {
-        return hidden == kind ? std::string("?") : fixedPointText(Extended(value), decimals, 0);
+        const bool hidden = window.challenge && window.challenge->code.kind == kind;
+        return hidden ? std::string("?") : fixedPointText(Extended(value), decimals, 0);
     };
     std::string text = "Top view " + fixedPointText(Extended(window.topView.width * knowns.readingUncertainty), 2, 0) +
                        " mm across; readings \u00B1" + fixedPointText(Extended(knowns.readingUncertainty), 4, 0) +
