@@ -106,6 +106,7 @@ template <> constexpr const char* requestKindName<ShowReadings>() { return "show
 template <> constexpr const char* requestKindName<CopyLink>() { return "copyLink"; }
 template <> constexpr const char* requestKindName<AskForLink>() { return "askForLink"; }
 template <> constexpr const char* requestKindName<AskForText>() { return "askForText"; }
+template <> constexpr const char* requestKindName<RememberLanguage>() { return "rememberLanguage"; }
 
 template <class... Kinds>
 val namesOfKinds(std::variant<Kinds...>*)
@@ -138,6 +139,18 @@ public:
     }
 
     void start() { session_.start(); }
+    // The first language the model speaks of those the page prefers, given
+    // as codes with commas between them; English when it speaks none.
+    void setLanguage(const std::string& codes)
+    {
+        std::vector<std::string_view> preferred;
+        for (std::size_t start = 0; start < codes.size();) {
+            const std::size_t end = std::min(codes.find(',', start), codes.size());
+            preferred.push_back(std::string_view(codes).substr(start, end - start));
+            start = end + 1;
+        }
+        window().language = firstLanguageSpoken(preferred).value_or(Language::English);
+    }
 
     std::string appearance() const { return describeAppearance(); }
     std::string controls() const { return describeFixedControls(session_.window()); }
@@ -330,6 +343,16 @@ public:
                 request.set("question", static_cast<int>(question.question));
                 request.set("title", question.title);
                 request.set("prompt", question.prompt);
+                val choices = val::array();
+                for (const std::string& choice : question.choices)
+                    choices.call<void>("push", choice);
+                request.set("choices", choices);
+                request.set("chosen", question.chosen);
+                add(request);
+            },
+            [&](const RememberLanguage& language) {
+                val request = requestObject<RememberLanguage>();
+                request.set("code", language.code);
                 add(request);
             });
         val result = val::object();
@@ -394,6 +417,7 @@ EMSCRIPTEN_BINDINGS(fringolab)
     emscripten::class_<WebWindow>("WebWindow")
         .constructor<>()
         .function("start", &WebWindow::start)
+        .function("setLanguage", &WebWindow::setLanguage)
         .function("appearance", &WebWindow::appearance)
         .function("controls", &WebWindow::controls)
         .function("stateChanges", &WebWindow::stateChanges)

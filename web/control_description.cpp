@@ -171,7 +171,7 @@ std::string describeControlState(const ControlState& state, std::string buffer)
     if (state.checked)
         json.add("checked", *state.checked);
     if (state.itemIndex)
-        json.add("itemIndex", *state.itemIndex);
+        json.add("itemIndex", *state.itemIndex).addJson("items", arrayOf(state.items));
     if (state.position)
         json.add("position", *state.position);
     if (state.pageIndex)

@@ -25,6 +25,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
+#include <QSettings>
 
 namespace fringolab {
 
@@ -33,6 +34,7 @@ MainWindow::MainWindow(QWidget* parent)
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
     installCoveredAccessibility();
+    model().language = startingLanguage();
     setWindowTitle(toQString(MainWindowModel::appearance.caption));
     createMenus();
     createSurface();
@@ -56,6 +58,26 @@ MainWindow::~MainWindow()
         child->disconnect(this);
         child->removeEventFilter(this);
     }
+}
+
+namespace {
+
+// Where the program keeps what the user chose for the next start.
+QSettings languageSettings()
+{
+    return QSettings(QStringLiteral("Fringolab"), QStringLiteral("Fringolab"));
+}
+
+} // namespace
+
+Language MainWindow::startingLanguage()
+{
+    // The language last chosen in the window, or else the desktop's.
+    if (const std::optional<Language> chosen =
+            languageOfCode(languageSettings().value(QStringLiteral("language")).toString().toStdString()))
+        return *chosen;
+    const auto variable = [](const char* name) { return qEnvironmentVariable(name).toStdString(); };
+    return languageOfEnvironment(variable("LANGUAGE"), variable("LC_ALL"), variable("LC_MESSAGES"), variable("LANG"));
 }
 
 void MainWindow::showCentred()
@@ -202,10 +224,20 @@ void MainWindow::carryOutRequests()
         },
         [&](const AskForText& question) {
             bool given = false;
-            const QString text = QInputDialog::getText(this, toQString(question.title), toQString(question.prompt),
-                                                       QLineEdit::Normal, {}, &given);
+            QStringList choices;
+            for (const std::string& choice : question.choices)
+                choices.append(toQString(choice));
+            const QString title = toQString(question.title);
+            const QString prompt = toQString(question.prompt);
+            const QString text = choices.isEmpty()
+                                     ? QInputDialog::getText(this, title, prompt, QLineEdit::Normal, {}, &given)
+                                     : QInputDialog::getItem(this, title, prompt, choices, question.chosen, false,
+                                                             &given);
             if (given)
                 act(AnswerText{question.question, text.toStdString()});
+        },
+        [&](const RememberLanguage& language) {
+            languageSettings().setValue(QStringLiteral("language"), toQString(language.code));
         });
 }
 

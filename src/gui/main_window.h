@@ -98,6 +98,7 @@ private:
     void act(const UserEvent& event);
     void memoEdited(Memo& memo);
     void pictureMenuRequested(const Picture& picture, const QPoint& globalPosition);
+    static Language startingLanguage();
     // Tells the session where the input focus went, and whether the user took it there.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -123,6 +124,7 @@ private:
     std::unordered_map<const QObject*, Control*> controlOf_; // the widgets and their parts
     std::unordered_map<const Control*, QAction*> actions_; // the menu entries
     std::unordered_map<const Control*, QMenu*> popupMenus_;
+    std::unordered_map<const Control*, QMenu*> menus_; // the menu bar's
     std::unordered_map<const Control*, QTimer*> timers_;
 
     WindowZoom* zoom_ = nullptr;

@@ -55,8 +55,9 @@ void MainWindow::createMenus()
         if (control->kind() == ControlKind::MainMenu) {
             for (Control* entry : model().controls())
                 if (entry->parent == control && entry->kind() == ControlKind::MenuItem) {
-                    QMenu* menu = menuBar()->addMenu(toQString(entry->caption));
+                    QMenu* menu = menuBar()->addMenu(toQString(describeControl(model(), *entry).caption));
                     menu->setObjectName(toQString(entry->name()));
+                    menus_[entry] = menu;
                     addMenuItems(menu, *entry);
                 }
         } else if (control->kind() == ControlKind::PopupMenu) {
@@ -78,7 +79,7 @@ void MainWindow::addMenuItems(QMenu* menu, const Control& parent)
             menu->addSeparator();
             continue;
         }
-        QAction* action = menu->addAction(toQString(item.caption));
+        QAction* action = menu->addAction(toQString(describeControl(model(), item).caption));
         action->setObjectName(toQString(item.name()));
         action->setCheckable(item.checkable);
         connect(action, &QAction::triggered, this, [this, &item] { act(Click{item}); });
@@ -236,7 +237,7 @@ QWidget* MainWindow::createRadioButton(RadioButton& button, QWidget* parent)
 QWidget* MainWindow::createComboBox(ComboBox& box, QWidget* parent)
 {
     auto* widget = new QComboBox(parent);
-    for (const std::string& item : box.items)
+    for (const std::string& item : describeControl(model(), box).items)
         widget->addItem(toQString(item));
     // activated, not currentIndexChanged: choosing the item already shown is
     // a choice too.

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -86,9 +87,13 @@ void refreshContent(const ControlState& state, QWidget* widget)
         static_cast<QRadioButton*>(widget)->setText(toQString(state.caption));
         static_cast<QRadioButton*>(widget)->setChecked(*state.checked);
         break;
-    case ControlKind::ComboBox:
-        static_cast<QComboBox*>(widget)->setCurrentIndex(*state.itemIndex);
+    case ControlKind::ComboBox: {
+        auto* list = static_cast<QComboBox*>(widget);
+        for (int item = 0; item < list->count(); ++item)
+            list->setItemText(item, toQString(state.items.at(static_cast<std::size_t>(item))));
+        list->setCurrentIndex(*state.itemIndex);
         break;
+    }
     case ControlKind::ScrollBar:
         static_cast<QScrollBar*>(widget)->setValue(*state.position);
         break;
@@ -119,6 +124,8 @@ void MainWindow::refresh(const std::vector<ControlState>& states)
             widget->setVisible(state.visible);
     }
     for (const ControlState& state : states) {
+        if (const auto menu = menus_.find(state.control); menu != menus_.end())
+            menu->second->setTitle(toQString(state.caption));
         if (const auto entry = actions_.find(state.control); entry != actions_.end()) {
             QAction* action = entry->second;
             action->setText(toQString(state.caption));

@@ -53,6 +53,14 @@ std::optional<Language> languageOfCode(std::string_view code)
     return std::nullopt;
 }
 
+std::optional<Language> languageNamed(std::string_view nameOrCode)
+{
+    for (const LanguageInfo& info : spoken)
+        if (info.ownName == nameOrCode)
+            return info.language;
+    return languageOfCode(nameOrCode);
+}
+
 std::optional<Language> firstLanguageSpoken(std::span<const std::string_view> codes)
 {
     for (const std::string_view code : codes)

@@ -27,6 +27,9 @@ const LanguageInfo& infoOf(Language language);
 // for one the program does not speak, and for "C" and "POSIX".
 std::optional<Language> languageOfCode(std::string_view code);
 
+// The language of this own name ("Deutsch") or code; nothing for another.
+std::optional<Language> languageNamed(std::string_view nameOrCode);
+
 // The first language the program speaks in a list of preferences, as the
 // LANGUAGE variable holds them ("de:fr"), or as a browser gives them.
 std::optional<Language> firstLanguageSpoken(std::span<const std::string_view> codes);

@@ -1,19 +1,39 @@
 #include "session/control_state.h"
 
 #include "session/reachability.h"
+#include "language/phrasebook.h"
 #include "window/accessible_text.h"
 #include "window/main_window_model.h"
 
 namespace fringolab {
 
-ControlState describeControl(const MainWindowModel& window, const Control& control)
+namespace {
+
+// Every text the control shows, in the language.
+void localiseTexts(ControlState& state, Language language)
+{
+    if (language == Language::English)
+        return;
+    for (std::string* text : {&state.caption, &state.accessibleName, &state.accessibleDescription,
+                              &state.accessibleValue, &state.toolTip})
+        *text = localise(language, *text);
+    for (std::string& page : state.pages)
+        page = localise(language, page);
+    for (std::string& item : state.items)
+        item = localise(language, item);
+}
+
+} // namespace
+
+ControlState describeControl(const MainWindowModel& window, const Control& control, std::optional<Language> language)
 {
     ControlState state;
-    describeControl(window, control, state);
+    describeControl(window, control, state, language);
     return state;
 }
 
-void describeControl(const MainWindowModel& window, const Control& control, ControlState& state)
+void describeControl(const MainWindowModel& window, const Control& control, ControlState& state,
+                     std::optional<Language> language)
 {
     state.control = &control;
     state.left = control.left;
@@ -28,6 +48,7 @@ void describeControl(const MainWindowModel& window, const Control& control, Cont
     state.tag = window.tagOf(control);
     state.checked.reset();
     state.itemIndex.reset();
+    state.items.clear();
     state.position.reset();
     state.pageIndex.reset();
     state.pages.clear();
@@ -47,6 +68,7 @@ void describeControl(const MainWindowModel& window, const Control& control, Cont
         break;
     case ControlKind::ComboBox:
         state.itemIndex = static_cast<const ComboBox&>(control).itemIndex();
+        state.items = static_cast<const ComboBox&>(control).items;
         break;
     case ControlKind::ScrollBar:
         state.position = static_cast<const ScrollBar&>(control).position();
@@ -84,6 +106,8 @@ void describeControl(const MainWindowModel& window, const Control& control, Cont
         else
             state.accessibleValue = concealed->accessibleValue;
     }
+
+    localiseTexts(state, language.value_or(window.language));
 }
 
 std::vector<ControlState> describeControls(const MainWindowModel& window)

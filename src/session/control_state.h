@@ -1,5 +1,7 @@
 #pragma once
 
+#include "language/languages.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +28,7 @@ struct ControlState {
     int tag = 0;          // see MainWindowModel::tagOf
     std::optional<bool> checked;     // check boxes, radio buttons, checkable menu entries
     std::optional<int> itemIndex;    // drop-down lists; -1 for none
+    std::vector<std::string> items;  // drop-down lists' items
     std::optional<int> position;     // sliders
     std::optional<int> pageIndex;    // the notebook
     std::vector<std::string> pages;  // the notebook's tab captions
@@ -41,11 +44,13 @@ struct ControlState {
     friend bool operator==(const ControlState&, const ControlState&) = default;
 };
 
-// One control's state.
-ControlState describeControl(const MainWindowModel& window, const Control& control);
+// One control's state, its texts in the window's language or in the one given.
+ControlState describeControl(const MainWindowModel& window, const Control& control,
+                             std::optional<Language> language = std::nullopt);
 // The same into `state`, whose memory is reused: for front ends that compare
 // each control's state with the last one after every event.
-void describeControl(const MainWindowModel& window, const Control& control, ControlState& state);
+void describeControl(const MainWindowModel& window, const Control& control, ControlState& state,
+                     std::optional<Language> language = std::nullopt);
 
 // Every control's and component's state, in the order of the window's controls.
 std::vector<ControlState> describeControls(const MainWindowModel& window);

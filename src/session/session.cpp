@@ -1,5 +1,7 @@
 #include "session/session.h"
 
+#include "language/phrasebook.h"
+
 #include "session/overloaded.h"
 #include "session/reachability.h"
 #include "window/slider_units.h"
@@ -118,6 +120,9 @@ std::optional<std::string> Session::refusal(const UserEvent& event) const
                 return std::nullopt;
             },
             [&](const AnswerText& answer) -> std::optional<std::string> {
+                if (answer.question == TextQuestion::Language)
+                    return languageNamed(answer.text) ? std::nullopt
+                                                      : std::optional("the program does not speak " + answer.text);
                 const bool forChallenge = answer.question != TextQuestion::ChallengeCode;
                 if (forChallenge && !window_.challenge)
                     return std::string("no challenge is running");
@@ -245,9 +250,19 @@ void Session::focus(Control& control, FocusCause cause)
 
 void Session::gatherRequests()
 {
+    const Language language = window_.language;
     for (Request& request : window_.takeRequests()) {
         if (std::holds_alternative<CloseWindow>(request) || std::holds_alternative<EndProgram>(request))
             ended_ = true;
+        // What the front ends show, in the window's language.
+        if (auto* error = std::get_if<ShowError>(&request))
+            error->message = localise(language, error->message);
+        if (auto* note = std::get_if<ShowNote>(&request))
+            note->text = localise(language, note->text);
+        if (auto* question = std::get_if<AskForText>(&request)) {
+            question->title = localise(language, question->title);
+            question->prompt = localise(language, question->prompt);
+        }
         requests_.push_back(std::move(request));
     }
 }

@@ -76,7 +76,8 @@ StateFacts describeStateFacts(const MainWindowModel& window)
 {
     StateFacts facts;
     for (const Control* control : window.controls())
-        addControlFacts(describeControl(window, *control), facts);
+        // What the program reports stays in English, whatever the window shows.
+        addControlFacts(describeControl(window, *control, Language::English), facts);
 
     const SharedState& state = window.state;
     facts["currentWavelength"] = fullPrecision(state.currentWavelength);

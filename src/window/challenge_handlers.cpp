@@ -54,6 +54,12 @@ void MainWindowModel::textAnswered(TextQuestion question, const std::string& tex
     case TextQuestion::TeacherKey:
         request<ShowNote>(teacherAnswer(*this, text));
         break;
+    case TextQuestion::Language:
+        if (const std::optional<Language> chosen = languageNamed(text)) {
+            language = *chosen;
+            request<RememberLanguage>(std::string(infoOf(language).code));
+        }
+        break;
     }
 }
 

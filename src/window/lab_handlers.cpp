@@ -1,5 +1,7 @@
 #include "window/main_window_model.h"
 
+#include "language/phrasebook.h"
+
 namespace fringolab {
 
 void MainWindowModel::readingsChosen()
@@ -10,6 +12,23 @@ void MainWindowModel::readingsChosen()
 void MainWindowModel::predictedFringesChosen()
 {
     predictedFringesItem.checked = !predictedFringesItem.checked;
+}
+
+void MainWindowModel::languageChosen()
+{
+    // The languages by their own names; the pseudo-language is for
+    // developers, who name it by its code.
+    std::vector<std::string> choices;
+    int chosen = 0;
+    for (const LanguageInfo& info : languages()) {
+        if (info.language == Language::Pseudo)
+            continue;
+        if (info.language == language)
+            chosen = static_cast<int>(choices.size());
+        choices.emplace_back(info.ownName);
+    }
+    request<AskForText>(TextQuestion::Language, phrase("Language"), phrase("The language of the window:"),
+                        std::move(choices), chosen);
 }
 
 std::optional<std::string> MainWindowModel::addReadingRefusal() const

@@ -249,6 +249,8 @@ void MainWindowModel::createComponents()
     addComponent(predictedFringesItem, &viewMenu);
     predictedFringesItem.caption = "Pre&dicted fringes";
     predictedFringesItem.checkable = true;
+    addComponent(languageItem, &viewMenu);
+    languageItem.caption = "&Language\u2026";
     addComponent(challengeMenu, &mainMenu);
     challengeMenu.caption = std::string(challengeTexts.menu);
     const auto addChallengeItem = [this](MenuItem& item, std::string_view caption) {

@@ -121,6 +121,7 @@ void MainWindowModel::wireHandlers()
     realisticContrastItem.onClick = [this] { realisticContrastChosen(); };
     readingsItem.onClick = [this] { readingsChosen(); };
     predictedFringesItem.onClick = [this] { predictedFringesChosen(); };
+    languageItem.onClick = [this] { languageChosen(); };
     colourChartItem.onClick = [this] { colourChartChosen(); };
     intensityProfileItem.onClick = [this] { intensityProfileChosen(); };
 }

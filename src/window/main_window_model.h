@@ -25,6 +25,7 @@
 #include "controls/timer.h"
 #include "records/experiment_record.h"
 #include "records/safe_file_write.h"
+#include "language/languages.h"
 
 #include <functional>
 #include <optional>
@@ -146,6 +147,7 @@ public:
     MenuItem intensityProfileItem{"IntensityProfile1"};
     MenuItem readingsItem{"Readings1"};
     MenuItem predictedFringesItem{"PredictedFringes1"};
+    MenuItem languageItem{"Language1"};
     MenuItem challengeMenu{"Challenge1"};
     MenuItem findWavelengthItem{"FindWavelength1"};
     MenuItem findRadiusItem{"FindRadius1"};
@@ -247,6 +249,11 @@ public:
     void deleteReading(std::size_t index);
     // On the rings: find the lens's radius from the wavelength, or the reverse.
     void findRadiusChosen(bool findRadius);
+
+    // The language the front ends show the window in. The model itself keeps
+    // every text in English, as the program stores and reports it.
+    Language language = Language::English;
+    void languageChosen();
 
     // The Challenge menu: a challenge started with a new code of its kind,
     // or joined by its code; the pupil's answer; the teacher's key; its end,

@@ -78,25 +78,36 @@ struct AskForLink {
     friend bool operator==(const AskForLink&, const AskForLink&) = default;
 };
 
-// What the user is asked to type for a challenge.
+// What the user is asked to type or choose.
 enum class TextQuestion {
     ChallengeCode,   // the code of a challenge to join
     ChallengeAnswer, // the pupil's result
     TeacherKey,      // the key that shows the answer
+    Language,        // the window's language, one of the choices
 };
 
-// Ask the user for a line of text in a dialog with this title and prompt, and
+// Ask the user for a line of text in a dialog with this title and prompt, or,
+// where there are choices, for one of them (the one `chosen` at first), and
 // hand what they give to the session as an AnswerText event.
 struct AskForText {
     TextQuestion question = TextQuestion::ChallengeCode;
     std::string title;
     std::string prompt;
+    std::vector<std::string> choices;
+    int chosen = 0;
     friend bool operator==(const AskForText&, const AskForText&) = default;
+};
+
+// Keep the language the user chose, by its code ("de"), for the program's
+// next start.
+struct RememberLanguage {
+    std::string code;
+    friend bool operator==(const RememberLanguage&, const RememberLanguage&) = default;
 };
 
 using Request = std::variant<CopyToClipboard, ShowAbout, CloseWindow, EndProgram, ShowError, ShowNote,
                              OpenPhysicsGuide, ShowColourChart, ShowIntensityProfile, ShowReadings, CopyLink,
-                             AskForLink, AskForText>;
+                             AskForLink, AskForText, RememberLanguage>;
 
 using Requests = std::vector<Request>;
 

@@ -35,7 +35,7 @@ expect 0 "fringolab $version" '' -- env -u QT_QPA_PLATFORM "$fringolab" --versio
 expect 0 "fringolab-scene $version" '' -- "$scene" --version
 expect 0 "usage: fringolab [--help | --version | LINK]" '' -- env -u QT_QPA_PLATFORM "$fringolab" --help
 expect 0 "usage: fringolab [--help | --version | LINK]" '' -- env -u QT_QPA_PLATFORM "$fringolab" -h
-expect 0 "usage: fringolab-scene --out DIR [EVENT ...]" '' -- "$scene" --help
+expect 0 "usage: fringolab-scene --out DIR [--language CODE] [EVENT ...]" '' -- "$scene" --help
 expect 2 "" 'unexpected argument "--versio"' -- "$fringolab" --versio
 expect 2 "" 'unexpected argument "--help"' -- "$fringolab" --help --version
 expect 2 "" 'unexpected argument "picture.png"' -- "$fringolab" -platform offscreen picture.png

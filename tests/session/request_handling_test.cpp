@@ -26,7 +26,8 @@ struct Handlers {
             [&](const ShowReadings&) { done.push_back("readings"); },
             [&](const CopyLink& link) { done.push_back("link " + link.fragment); },
             [&](const AskForLink&) { done.push_back("ask for a link"); },
-            [&](const AskForText& question) { done.push_back("ask " + question.prompt); });
+            [&](const AskForText& question) { done.push_back("ask " + question.prompt); },
+            [&](const RememberLanguage& language) { done.push_back("remember " + language.code); });
     }
 };
 
@@ -35,11 +36,12 @@ TEST(CarryOut, HandsEachRequestToItsHandlerInOrder)
     Handlers handlers;
     handlers.carryOutAll({ShowNote{"saved"}, CopyToClipboard{Bitmap(1, 1)}, OpenPhysicsGuide{2}, ShowAbout{},
                           ShowError{"cannot"}, ShowColourChart{}, ShowIntensityProfile{}, ShowReadings{}, CopyLink{"#x"},
-                          AskForLink{}, AskForText{TextQuestion::TeacherKey, "Challenge", "key?"}, CloseWindow{},
-                          EndProgram{}});
+                          AskForLink{}, AskForText{TextQuestion::TeacherKey, "Challenge", "key?"},
+                          RememberLanguage{"nl"}, CloseWindow{}, EndProgram{}});
     EXPECT_EQ(handlers.done,
               (std::vector<std::string>{"note saved", "copy", "guide 2", "about", "error cannot", "chart", "profile",
-                                        "readings", "link #x", "ask for a link", "ask key?", "close", "end"}));
+                                        "readings", "link #x", "ask for a link", "ask key?", "remember nl", "close",
+                                        "end"}));
 }
 
 // A front end that does not handle a kind of request, or that would take any
@@ -57,21 +59,22 @@ const auto onReadings = [](const ShowReadings&) {};
 const auto onCopyLink = [](const CopyLink&) {};
 const auto onAskForLink = [](const AskForLink&) {};
 const auto onAskForText = [](const AskForText&) {};
+const auto onRememberLanguage = [](const RememberLanguage&) {};
 const auto onAnything = [](const auto&) {};
 
 static_assert(handlesEachRequestOnce<decltype(onCopy), decltype(onAbout), decltype(onClose), decltype(onEnd),
                                      decltype(onError), decltype(onNote), decltype(onGuide), decltype(onChart),
                                      decltype(onProfile), decltype(onReadings), decltype(onCopyLink),
-                                     decltype(onAskForLink), decltype(onAskForText)>);
+                                     decltype(onAskForLink), decltype(onAskForText), decltype(onRememberLanguage)>);
 static_assert(!handlesEachRequestOnce<decltype(onCopy), decltype(onAbout), decltype(onClose), decltype(onEnd),
                                       decltype(onError), decltype(onNote), decltype(onGuide), decltype(onChart),
-                                      decltype(onCopyLink), decltype(onAskForLink), decltype(onAskForText)>,
+                                      decltype(onCopyLink), decltype(onAskForLink), decltype(onAskForText), decltype(onRememberLanguage)>,
               "the intensity profile is not handled");
 static_assert(!handlesEachRequestOnce<decltype(onAnything)>, "a handler that takes every kind");
 static_assert(!handlesEachRequestOnce<decltype(onCopy), decltype(onAbout), decltype(onClose), decltype(onEnd),
                                       decltype(onError), decltype(onNote), decltype(onGuide), decltype(onChart),
                                       decltype(onProfile), decltype(onReadings), decltype(onCopyLink),
-                                      decltype(onAskForLink), decltype(onAskForText), decltype(onAbout)>,
+                                      decltype(onAskForLink), decltype(onAskForText), decltype(onRememberLanguage), decltype(onAbout)>,
               "the about box is handled twice");
 
 } // namespace

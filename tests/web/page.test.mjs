@@ -338,6 +338,25 @@ describe('a challenge for the class', () => {
   });
 });
 
+describe('the window\'s language', () => {
+  test('comes from ?lang=, switches in View > Language and is remembered', async () => {
+    const page = await openPage(browser, url + '?lang=en-XA');
+    const fileMenu = () => page.$eval('[data-control="File1"]', (menu) => menu.textContent);
+    assert.equal(await fileMenu(), '[\u0191\u00EE\u013C\u00E9]');
+    assert.match(await page.$eval('[data-control="wlsb"]', (slider) => slider.getAttribute('aria-label')), /^\[/);
+
+    await openMenuItem(page, 'View1', 'Language1');
+    await page.waitForSelector('#choice[open]');
+    await page.select('#choice-list', '0');
+    await page.click('#choice button[value="chosen"]');
+    await page.waitForFunction(() => document.querySelector('[data-control="File1"]').textContent === 'File');
+    assert.equal(await page.evaluate(() => localStorage.getItem('fringolab-language')), 'en');
+    await assertSameAsNative(page, ['click Language1', 'language English']);
+    await page.evaluate(() => localStorage.removeItem('fringolab-language'));
+    await page.close();
+  });
+});
+
 describe('saving a picture', () => {
   test('asks for the size in the page, then saves the native PNG', async () => {
     const native = nativeScene([
@@ -351,17 +370,17 @@ describe('saving a picture', () => {
     await page.mouse.move(at.x, at.y);
     await page.mouse.click(at.x, at.y, { button: 'right' });
     await page.click('#popup [data-control="SavePicture2"]');
-    await page.waitForSelector('#file-type[open]');
+    await page.waitForSelector('#choice[open]');
     const offered = await page.evaluate(() => ({
-      title: document.getElementById('file-type-title').textContent,
-      sizes: [...document.querySelectorAll('#file-type-choice option')].map((option) => option.textContent),
+      title: document.getElementById('choice-title').textContent,
+      sizes: [...document.querySelectorAll('#choice-list option')].map((option) => option.textContent),
     }));
     assert.equal(offered.title, 'Save Picture');
     assert.equal(offered.sizes.length, 4);
     assert.match(offered.sizes[1], /^PNG picture enlarged 2 times, \d+ × \d+ pixels \(\*\.png\)$/);
     await page.evaluate(() => { window.saveAnswer = 'rings-side.png'; });
-    await page.select('#file-type-choice', '1');
-    await page.click('#file-type button[value="save"]');
+    await page.select('#choice-list', '1');
+    await page.click('#choice button[value="chosen"]');
     await page.waitForFunction(() => window.savedFiles.length === 1);
     const saved = await page.evaluate(() => window.savedFiles[0]);
     assert.equal(saved.name, 'rings-side.png');
@@ -374,16 +393,16 @@ describe('saving a picture', () => {
     await keepDownloads(page);
     await clickTab(page, 0);
     await openMenuItem(page, 'File1', 'SavePicture1');
-    await page.waitForSelector('#file-type[open]');
-    await page.click('#file-type button[value="save"]');
+    await page.waitForSelector('#choice[open]');
+    await page.click('#choice button[value="chosen"]');
     const download = await takeDownload(page);
     assert.equal(download.name, 'air-wedge-side-view.png');
     assert.deepEqual(decodePng(download.bytes), decodePng(native.files['wedge.png']));
 
     // Cancelled, nothing is saved.
     await openMenuItem(page, 'File1', 'SavePicture1');
-    await page.waitForSelector('#file-type[open]');
-    await page.click('#file-type button[value="cancel"]');
+    await page.waitForSelector('#choice[open]');
+    await page.click('#choice button[value="cancel"]');
     await page.evaluate(() => new Promise((done) => setTimeout(done, 50)));
     assert.deepEqual(await page.evaluate(() => window.downloads), []);
     await page.close();

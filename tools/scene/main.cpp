@@ -10,6 +10,7 @@
 #include "scene_player.h"
 
 #include <clocale>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <iostream>
@@ -22,7 +23,7 @@ constexpr int exitBadScene = 2;
 constexpr int exitCannotWrite = 1;
 
 const char* const usage =
-    "usage: fringolab-scene --out DIR [EVENT ...]\n"
+    "usage: fringolab-scene --out DIR [--language CODE] [EVENT ...]\n"
     "       fringolab-scene --help | --version\n"
     "events, one per argument:\n"
     "  scroll NAME POS       step NAME +1|-1       (a whole unit of the slider's value)\n"
@@ -42,6 +43,9 @@ const char* const usage =
     "  readings              (the readings window to readings.txt, its CSV to readings.csv)\n"
     "  challenge CODE        answer TEXT           teacherkey TEXT\n"
     "                        (typed into the Challenge menu's dialogs)\n"
+    "  language NAME         (chosen in View > Language: Deutsch, or its code)\n"
+    "The language (de, fr, …; en-XA the pseudo-language) is that of the messages,\n"
+    "the locale's by default; the files written are the same in every language.\n"
     "Every event is played before anything is written. A scene with an event\n"
     "that is malformed or that a user could not perform then exits with 2 and\n"
     "writes nothing, neither the folder nor a saved file (but a file it saved\n"
@@ -76,11 +80,25 @@ int main(int argc, char** argv)
         return exitBadScene;
     }
     const std::string folder = argv[2];
+    int firstEvent = 3;
 
     Session session;
+    const auto variable = [](const char* name) {
+        const char* value = std::getenv(name);
+        return std::string_view(value ? value : "");
+    };
+    session.window().language =
+        languageOfEnvironment(variable("LANGUAGE"), variable("LC_ALL"), variable("LC_MESSAGES"), variable("LANG"));
+    if (argc > 3 && std::strcmp(argv[3], "--language") == 0) {
+        const std::optional<Language> language = argc > 4 ? languageOfCode(argv[4]) : std::nullopt;
+        if (!language)
+            return fail(std::string("no language \"") + (argc > 4 ? argv[4] : "") + "\" is spoken", exitBadScene);
+        session.window().language = *language;
+        firstEvent = 5;
+    }
     std::vector<SceneEvent> events;
     try {
-        for (int i = 3; i < argc; ++i)
+        for (int i = firstEvent; i < argc; ++i)
             events.push_back(parseEvent(argv[i], session.window()));
 
         ScenePlayer player(session);

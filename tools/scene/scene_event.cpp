@@ -29,7 +29,7 @@ const std::map<std::string, EventType, std::less<>> eventTypes{
     {"editreading", EventType::EditReading}, {"deletereading", EventType::DeleteReading},
     {"findradius", EventType::FindRadius}, {"readings", EventType::Readings},
     {"challenge", EventType::JoinChallenge}, {"answer", EventType::Answer},
-    {"teacherkey", EventType::TeacherKey},
+    {"teacherkey", EventType::TeacherKey}, {"language", EventType::ChooseLanguage},
 };
 
 // Enough for any chart worth reading; more would only fill the disk.
@@ -269,6 +269,7 @@ SceneEvent parseEvent(const std::string& text, MainWindowModel& window)
     case EventType::JoinChallenge:
     case EventType::Answer:
     case EventType::TeacherKey:
+    case EventType::ChooseLanguage:
         if (splitWords(text).size() < 2)
             reader.fail("missing the text typed");
         event.words = restAfterWords(text, 1);

@@ -19,7 +19,7 @@ enum class EventType {
     Scroll, Step, Select, Click, Tab, Tick, Move, Release, Focus, Type, SaveFile, SavePicture, OpenFile, OpenLink,
     CancelDialog,
     Chart, Profile, AddReading, EditReading, DeleteReading, FindRadius, Readings, JoinChallenge, Answer,
-    TeacherKey
+    TeacherKey, ChooseLanguage
 };
 
 // One user event of a scene, checked against the window's controls.
@@ -50,7 +50,8 @@ struct SceneEvent {
 // wavelength or the lens's radius), "readings" (the readings window's
 // contents to readings.txt and its CSV file to readings.csv), "challenge
 // CODE", "answer TEXT" and "teacherkey TEXT" (typed into the Challenge
-// menu's dialogs). Throws SceneError for anything else.
+// menu's dialogs), "language NAME" (chosen in View > Language…). Throws
+// SceneError for anything else.
 SceneEvent parseEvent(const std::string& text, MainWindowModel& window);
 
 } // namespace fringolab

@@ -159,6 +159,9 @@ void ScenePlayer::perform(const SceneEvent& event)
     case EventType::TeacherKey:
         deliver(event, AnswerText{TextQuestion::TeacherKey, event.words});
         break;
+    case EventType::ChooseLanguage:
+        deliver(event, AnswerText{TextQuestion::Language, event.words});
+        break;
     case EventType::Readings:
         readings_.readings = readingsReport(session_.window());
         readings_.readingsCsv = readingsCsvOf(session_.window());
@@ -208,7 +211,9 @@ void ScenePlayer::carryOutRequests()
                     deliver(*current_, OpenLink{std::move(*link)});
             },
             // The answer comes as an event of its own (challenge, answer, teacherkey).
-            [&](const AskForText& question) { report("text dialog", question.prompt); });
+            [&](const AskForText& question) { report("text dialog", question.prompt); },
+            // The driver keeps nothing from one run to the next.
+            [&](const RememberLanguage&) {});
 }
 
 std::optional<std::string> ScenePlayer::answerDialog(EventType kind, int* fileType)

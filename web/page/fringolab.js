@@ -713,6 +713,7 @@
         setMnemonic(element.input, state.caption);
         break;
       case 'combobox':
+        state.items.forEach((item, index) => { element.options[index].text = item; });
         element.selectedIndex = state.itemIndex;
         break;
       case 'scrollbar':
@@ -792,9 +793,23 @@
       const link = window.prompt(windowTexts.linkDialog.label);
       if (link) act(lastActedOn, () => model.openLink(link.trim()));
     },
-    askForText: (request) => {
-      const text = window.prompt(request.prompt);
-      if (text !== null) act(lastActedOn, () => model.answerText(request.question, text));
+    askForText: async (request) => {
+      const clicked = lastActedOn;
+      let text = null;
+      if (request.choices.length) {
+        const index = await askChoice({ ...request, confirm: windowTexts.page.ok });
+        if (index !== null) text = request.choices[index];
+      } else {
+        text = window.prompt(request.prompt);
+      }
+      if (text !== null && model) act(clicked, () => model.answerText(request.question, text));
+    },
+    rememberLanguage: (request) => {
+      try {
+        localStorage.setItem(languageKey, request.code);
+      } catch {
+        // A page from a folder, or private browsing, may keep nothing.
+      }
     },
   };
 
@@ -946,18 +961,27 @@
     }
   }
 
-  // The browser's save dialog cannot offer the model's file types (the
-  // picture's sizes), so the page asks for the type first: its index, or
-  // null when cancelled.
-  function askFileType(dialog) {
-    const element = document.getElementById('file-type');
-    document.getElementById('file-type-title').textContent = dialog.title;
-    const choice = document.getElementById('file-type-choice');
-    choice.replaceChildren(...dialog.fileTypes.map((fileType, index) => new Option(fileType, index)));
+  // One of a list, in a dialog of the page's own: the index chosen, or null
+  // when cancelled.
+  function askChoice({ title, prompt, choices, chosen = 0, confirm }) {
+    const element = document.getElementById('choice');
+    document.getElementById('choice-title').textContent = title;
+    document.getElementById('choice-prompt').textContent = prompt;
+    document.getElementById('choice-confirm').textContent = confirm;
+    const list = document.getElementById('choice-list');
+    list.replaceChildren(...choices.map((choice, index) => new Option(choice, index)));
+    list.selectedIndex = chosen;
     element.returnValue = '';
     element.showModal();
     return new Promise((answered) => element.addEventListener(
-      'close', () => answered(element.returnValue === 'save' ? choice.selectedIndex : null), { once: true }));
+      'close', () => answered(element.returnValue === 'chosen' ? list.selectedIndex : null), { once: true }));
+  }
+
+  // The browser's save dialog cannot offer the model's file types (the
+  // picture's sizes), so the page asks for the type first.
+  function askFileType(dialog) {
+    return askChoice({ title: dialog.title, prompt: windowTexts.page.fileType, choices: dialog.fileTypes,
+                       confirm: windowTexts.page.save });
   }
 
   function askOpenFile(clicked) {
@@ -1210,6 +1234,19 @@
   // what the build wrote, while the module loads; it takes input once the
   // model runs, which draws the pictures itself and has the last word on
   // every control. The stages of start-up are marked for the benchmark.
+  // The language the page is asked for (?lang=de), the one last chosen in
+  // it, then the browser's; the model takes the first it speaks.
+  const languageKey = 'fringolab-language';
+  function preferredLanguages() {
+    let stored = null;
+    try {
+      stored = localStorage.getItem(languageKey);
+    } catch {
+      // Nothing kept.
+    }
+    return [new URLSearchParams(location.search).get('lang'), stored, ...navigator.languages].filter(Boolean);
+  }
+
   // The page's own buttons and messages, in the model's words.
   function setPageTexts() {
     for (const element of document.querySelectorAll('[data-text]')) element.textContent = windowTexts.page[element.dataset.text];
@@ -1243,6 +1280,7 @@
     performance.mark('fringolab-module');
     checkRequestHandlers(core.WebWindow.requestKinds());
     model = new core.WebWindow();
+    model.setLanguage(preferredLanguages().join(','));
     model.start();
     // An address that ends in an experiment's fragment opens it.
     if (location.hash.length > 1) model.openLink(location.hash);
