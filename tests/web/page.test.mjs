@@ -384,8 +384,12 @@ describe('saving a picture', () => {
     await page.waitForFunction(() => window.savedFiles.length === 1);
     const saved = await page.evaluate(() => window.savedFiles[0]);
     assert.equal(saved.name, 'rings-side.png');
-    // The module writes its PNG files uncompressed: the same pixels.
-    assert.deepEqual(decodePng(Buffer.from(saved.bytes)), decodePng(native.files['rings-side.png']));
+    // The browser's encoder compresses them: the same pixels, in less room
+    // than the module's uncompressed rows.
+    const pixelsOf = (bytes) => pngInPage(page, `new Blob([new Uint8Array(${JSON.stringify([...bytes])})])`);
+    const large = decodePng(native.files['rings-side.png']);
+    assertSamePicture('saved', await pixelsOf(saved.bytes), large);
+    assert.ok(saved.bytes.length < large.rgb.length / 4, `${saved.bytes.length} bytes`);
 
     // Without the browser's save dialog: a download under the model's name,
     // of the picture last under the pointer, as Copy takes it.
@@ -397,7 +401,7 @@ describe('saving a picture', () => {
     await page.click('#choice button[value="chosen"]');
     const download = await takeDownload(page);
     assert.equal(download.name, 'air-wedge-side-view.png');
-    assert.deepEqual(decodePng(download.bytes), decodePng(native.files['wedge.png']));
+    assertSamePicture('downloaded', await pixelsOf(download.bytes), decodePng(native.files['wedge.png']));
 
     // Cancelled, nothing is saved.
     await openMenuItem(page, 'File1', 'SavePicture1');

@@ -946,8 +946,10 @@
     model.answerDialog(fileName, fileType);
     act(clicked, () => model.click(clicked));
     if (!core.FS.analyzePath(path).exists) return;
-    const bytes = core.FS.readFile(path);
+    let bytes = core.FS.readFile(path);
     core.FS.unlink(path);
+    // A dialog with file types saves a picture.
+    if (dialog.fileTypes.length) bytes = await compressedPng(bytes);
     try {
       if (handle) {
         const writable = await handle.createWritable();
@@ -958,6 +960,23 @@
       }
     } catch (error) {
       showMessage(document.title, [core.cannotWriteMessage(fileName, error.message)]);
+    }
+  }
+
+  // The module writes its pictures uncompressed; the browser's own PNG
+  // encoder makes them a fraction of the size, with the same pixels.
+  async function compressedPng(bytes) {
+    try {
+      const image = await createImageBitmap(new Blob([bytes], { type: 'image/png' }),
+        { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
+      const canvas = document.createElement('canvas');
+      canvas.width = image.width;
+      canvas.height = image.height;
+      canvas.getContext('2d').drawImage(image, 0, 0);
+      const png = await new Promise((done) => canvas.toBlob(done, 'image/png'));
+      return png ? new Uint8Array(await png.arrayBuffer()) : bytes;
+    } catch {
+      return bytes; // as the module wrote it
     }
   }
 
