@@ -66,6 +66,7 @@ void keepWithinBounds(SceneEvent& event)
         event.number = std::min(event.number, maxChartRows);
         break;
     case EventType::SaveFile:
+    case EventType::SavePicture:
     case EventType::OpenFile:
         event.words = inFolder(event.words);
         break;

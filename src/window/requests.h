@@ -93,7 +93,7 @@ struct AskForText {
     TextQuestion question = TextQuestion::ChallengeCode;
     std::string title;
     std::string prompt;
-    std::vector<std::string> choices;
+    std::vector<std::string> choices{};
     int chosen = 0;
     friend bool operator==(const AskForText&, const AskForText&) = default;
 };

@@ -36,8 +36,9 @@ TEST(ChallengeCodes, ReadAsTypedAndWriteBack)
     for (const Case& test : cases) {
         SCOPED_TRACE(test.typed);
         EXPECT_EQ(parseChallengeCode(test.typed), test.code);
-        if (test.code)
+        if (test.code) {
             EXPECT_EQ(parseChallengeCode(challengeCodeText(*test.code)), test.code);
+        }
     }
     EXPECT_EQ(challengeCodeText({ChallengeKind::Radius, 317}), "R-0317");
 }
