@@ -3,6 +3,7 @@
 #include "measure/csv_text.h"
 #include "measure/fixed_point_text.h"
 #include "numeric/shortest_decimal.h"
+#include "language/phrasebook.h"
 
 #include <algorithm>
 #include <cmath>
@@ -41,17 +42,18 @@ double plottedValue(LabMeasurement measurement, const Reading& reading)
 LabOutcome labOutcome(LabMeasurement measurement, std::span<const Reading> readings, const LabKnowns& knowns)
 {
     if (readings.empty())
-        return std::string(onRings(measurement)
-                               ? "Measure the diameters of dark rings with the ruler and add each with its number."
-                               : "Measure where dark fringes lie with the ruler and add each with its number.");
+        return std::string(
+            onRings(measurement)
+                ? phrase("Measure the diameters of dark rings with the ruler and add each with its number.")
+                : phrase("Measure where dark fringes lie with the ruler and add each with its number."));
     const bool oneNumber = std::all_of(readings.begin(), readings.end(),
                                        [&](const Reading& reading) { return reading.fringe == readings[0].fringe; });
     if (oneNumber)
-        return std::string("Add readings at two different fringe numbers at least.");
+        return std::string(phrase("Add readings at two different fringe numbers at least."));
     const std::vector<FitPoint> points = fitPoints(measurement, readings, knowns.readingUncertainty);
     const std::optional<LineFit> fit = fitLine(points);
     if (!fit || !std::isfinite(fit->slope))
-        return std::string("These readings give no line to fit.");
+        return std::string(phrase("These readings give no line to fit."));
 
     LabResult result{*fit, 0.0, 0.0};
     const double relative = fit->slopeUncertainty / std::fabs(fit->slope);
@@ -59,7 +61,7 @@ LabOutcome labOutcome(LabMeasurement measurement, std::span<const Reading> readi
     case LabMeasurement::Wavelength:
     case LabMeasurement::Radius:
         if (!(fit->slope > 0.0))
-            return std::string("The rings' diameters must grow with their numbers: check the numbers.");
+            return std::string(phrase("The rings' diameters must grow with their numbers: check the numbers."));
         if (measurement == LabMeasurement::Wavelength)
             result.value = fit->slope / (4.0 * knowns.radius) * nanometresPerMillimetre;
         else
@@ -68,13 +70,13 @@ LabOutcome labOutcome(LabMeasurement measurement, std::span<const Reading> readi
     case LabMeasurement::Spacer:
         // Numbered from either end, the fringes are as far apart.
         if (fit->slope == 0.0)
-            return std::string("The fringes' positions do not change with their numbers: check the readings.");
+            return std::string(phrase("The fringes' positions do not change with their numbers: check the readings."));
         result.value = knowns.wavelength / nanometresPerMillimetre * knowns.plateLength /
                        (2.0 * std::fabs(fit->slope)) * micrometresPerMillimetre;
         break;
     }
     if (!std::isfinite(result.value) || !(result.value > 0.0))
-        return std::string("These readings give no line to fit.");
+        return std::string(phrase("These readings give no line to fit."));
     result.uncertainty = result.value * relative;
     return result;
 }
@@ -84,7 +86,10 @@ std::string valueWithUncertainty(double value, double uncertainty)
     int decimals = 3;
     if (uncertainty > 0.0 && std::isfinite(uncertainty))
         decimals = std::clamp(1 - static_cast<int>(std::floor(std::log10(uncertainty))), 0, 12);
-    return fixedPointText(Extended(value), decimals, 0) + " \u00B1 " + fixedPointText(Extended(uncertainty), decimals, 0);
+    // Numbers alone, the same in every language but for their decimal separator.
+    constexpr std::string_view plusOrMinus = "{0} \u00B1 {1}";
+    return compose(plusOrMinus, {TextPart::decimal(fixedPointText(Extended(value), decimals, 0)),
+                                 TextPart::decimal(fixedPointText(Extended(uncertainty), decimals, 0))});
 }
 
 std::string labOutcomeText(LabMeasurement measurement, const LabOutcome& outcome)
@@ -95,11 +100,11 @@ std::string labOutcomeText(LabMeasurement measurement, const LabOutcome& outcome
     const std::string value = valueWithUncertainty(result.value, result.uncertainty);
     switch (measurement) {
     case LabMeasurement::Wavelength:
-        return "\u03BB = " + value + " nm";
+        return compose("\u03BB = {0} nm", {value});
     case LabMeasurement::Radius:
-        return "R = " + value + " mm";
+        return compose("R = {0} mm", {value});
     case LabMeasurement::Spacer:
-        return "T = " + value + " \u00B5m";
+        return compose("T = {0} \u00B5m", {value});
     }
     return {};
 }
@@ -110,8 +115,8 @@ std::string labSlopeText(LabMeasurement measurement, const LabOutcome& outcome)
     if (!result)
         return {};
     const std::string slope = valueWithUncertainty(result->fit.slope, result->fit.slopeUncertainty);
-    return onRings(measurement) ? "slope 4\u03BBR = " + slope + " mm\u00B2"
-                                : "slope \u03BBL/2T = " + slope + " mm";
+    return onRings(measurement) ? compose("slope 4\u03BBR = {0} mm\u00B2", {slope})
+                                : compose("slope \u03BBL/2T = {0} mm", {slope});
 }
 
 std::string readingsCsv(LabMeasurement measurement, std::span<const Reading> readings)

@@ -1,6 +1,7 @@
 #include "optics/wavelength.h"
 
 #include "numeric/extended.h"
+#include "language/phrasebook.h"
 
 namespace fringolab {
 
@@ -14,7 +15,7 @@ double wavelengthAtPosition(int position)
 
 std::string wavelengthCaption(double wavelength)
 {
-    return "Wavelength= " + std::to_string(truncToward0(wavelength)) + " nm";
+    return compose("Wavelength= {0} nm", {truncToward0(wavelength)});
 }
 
 } // namespace fringolab

@@ -1,4 +1,5 @@
 #include "records/bounded_file_read.h"
+#include "language/phrasebook.h"
 
 #include <cerrno>
 #include <cstring>
@@ -34,7 +35,8 @@ FileReadProblem systemProblem(int error)
 
 std::string tooLarge(std::size_t maxBytes)
 {
-    return "It is too large for an experiment file, which holds at most " + std::to_string(maxBytes) + " bytes";
+    return compose("It is too large for an experiment file, which holds at most {0} bytes",
+                   {TextPart::verbatim(std::to_string(maxBytes))});
 }
 
 } // namespace
@@ -51,9 +53,9 @@ std::variant<std::string, FileReadProblem> readSmallRegularFile(const std::strin
     if (::fstat(file.descriptor(), &status) != 0)
         return systemProblem(errno);
     if (S_ISDIR(status.st_mode))
-        return FileReadProblem{"It is a folder, not a file"};
+        return FileReadProblem{phrase("It is a folder, not a file")};
     if (!S_ISREG(status.st_mode))
-        return FileReadProblem{"It is a device, pipe or socket, not a file"};
+        return FileReadProblem{phrase("It is a device, pipe or socket, not a file")};
     if (static_cast<unsigned long long>(status.st_size) > maxBytes)
         return FileReadProblem{tooLarge(maxBytes)};
 

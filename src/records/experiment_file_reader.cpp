@@ -2,6 +2,7 @@
 
 #include "records/bounded_file_read.h"
 #include "records/system_encoding.h"
+#include "language/phrasebook.h"
 
 #include <charconv>
 #include <cstdio>
@@ -22,10 +23,10 @@ struct Setting {
     int ExperimentRecord::*field;
 };
 
-constexpr Setting thickness{"thickness", 0, 3000, &ExperimentRecord::spacerThickness};
-constexpr Setting wavelength{"wavelength", 0, 1536, &ExperimentRecord::wavelengthPosition};
-constexpr Setting lensShape{"lens shape", 0, 2, &ExperimentRecord::lensShapeIndex};
-constexpr Setting curvature{"curvature", 10, 200, &ExperimentRecord::curvature};
+constexpr Setting thickness{phrase("thickness"), 0, 3000, &ExperimentRecord::spacerThickness};
+constexpr Setting wavelength{phrase("wavelength"), 0, 1536, &ExperimentRecord::wavelengthPosition};
+constexpr Setting lensShape{phrase("lens shape"), 0, 2, &ExperimentRecord::lensShapeIndex};
+constexpr Setting curvature{phrase("curvature"), 10, 200, &ExperimentRecord::curvature};
 
 const std::vector<Setting>& settingsOf(int experiment)
 {
@@ -37,12 +38,14 @@ const std::vector<Setting>& settingsOf(int experiment)
 
 const char* experimentName(int experiment)
 {
-    return experiment == 0 ? "the air wedge" : experiment == 1 ? "Newton's rings" : "the soap film";
+    return experiment == 0   ? phrase("the air wedge")
+           : experiment == 1 ? phrase("Newton's rings")
+                             : phrase("the soap film");
 }
 
 std::string lineNumber(std::size_t index)
 {
-    return "line " + std::to_string(index + 1);
+    return compose("line {0}", {TextPart::verbatim(std::to_string(index + 1))});
 }
 
 // A line as the message quotes it: long ones cut short.
@@ -66,7 +69,9 @@ std::optional<std::string> controlCharacterProblem(const std::vector<std::string
             if ((code < 0x20 && character != '\t') || code == 0x7F) {
                 char hex[8];
                 std::snprintf(hex, sizeof hex, "0x%02X", code);
-                return "It is not a text file: " + lineNumber(index) + " holds the control character " + hex;
+                // Translators: {0} is "line 3", {1} the character's code, such as 0x1B.
+                return compose("It is not a text file: {0} holds the control character {1}",
+                               {lineNumber(index), TextPart::verbatim(hex)});
             }
         }
     return std::nullopt;
@@ -135,35 +140,41 @@ std::optional<std::vector<SettingNumber>> settingNumbers(std::string_view line)
 
 std::string countOf(std::size_t count)
 {
-    return std::to_string(count) + (count == 1 ? " number" : " numbers");
+    return composePlural("{0} number", "{0} numbers", static_cast<long>(count),
+                         {TextPart::verbatim(std::to_string(count))});
 }
 
 std::variant<ExperimentRecord, std::string> settingsFrom(std::string_view line)
 {
     const std::optional<std::vector<SettingNumber>> numbers = settingNumbers(line);
     if (!numbers)
-        return "The settings line, " + quoted(line) +
-               ", does not hold the settings as whole numbers one space apart";
+        // Translators: {0} is the line as the file has it, in quotes.
+        return compose("The settings line, {0}, does not hold the settings as whole numbers one space apart",
+                       {TextPart::verbatim(quoted(line))});
     const long long experiment = numbers->front().value;
     if (experiment < 0 || experiment > 2)
-        return "The experiment number " + std::string(numbers->front().text) +
-               " is unknown: 0 is the air wedge, 1 Newton's rings and 2 the soap film";
+        return compose("The experiment number {0} is unknown: 0 is the air wedge, 1 Newton's rings and 2 the soap film",
+                       {TextPart::verbatim(std::string(numbers->front().text))});
 
     ExperimentRecord record;
     record.experiment = static_cast<int>(experiment);
     const std::vector<Setting>& settings = settingsOf(record.experiment);
     const std::size_t given = numbers->size() - 1;
     if (given != settings.size())
-        return std::string(given < settings.size() ? "The settings end too early: " : "There are too many settings: ") +
-               experimentName(record.experiment) + " has " + countOf(settings.size()) +
-               " after the experiment number, the file " + countOf(given);
+        // Translators: {0} is the experiment ("the air wedge"), {1} and {2} counts ("3 numbers").
+        return compose(given < settings.size() ? phrase("The settings end too early: {0} has {1} after the experiment "
+                                                        "number, the file {2}")
+                                               : phrase("There are too many settings: {0} has {1} after the "
+                                                        "experiment number, the file {2}"),
+                       {experimentName(record.experiment), countOf(settings.size()), countOf(given)});
     for (std::size_t i = 0; i < settings.size(); ++i) {
         const Setting& setting = settings[i];
         const SettingNumber& number = (*numbers)[i + 1];
         if (number.value < setting.minimum || number.value > setting.maximum)
-            return "The " + std::string(setting.name) + " setting " + std::string(number.text) +
-                   " lies outside its range, " + std::to_string(setting.minimum) + " to " +
-                   std::to_string(setting.maximum);
+            // Translators: {0} is the setting ("wavelength"), {1} its number in the file.
+            return compose("The {0} setting {1} lies outside its range, {2} to {3}",
+                           {setting.name, TextPart::verbatim(std::string(number.text)), setting.minimum,
+                            setting.maximum});
         record.*setting.field = static_cast<int>(number.value);
     }
     return record;
@@ -186,12 +197,13 @@ std::string commentText(const std::vector<std::string>& lines, std::size_t count
 std::variant<ExperimentRecord, std::string> parseExperimentText(std::string_view bytes, const std::string& charset)
 {
     if (bytes.empty())
-        return "It is empty";
+        return phrase("It is empty");
     if (bytes.find('\0') != std::string_view::npos)
-        return "It is not a text file";
+        return phrase("It is not a text file");
     const std::optional<std::string> text = decodedText(bytes, charset);
     if (!text)
-        return "Its text is neither UTF-8 nor in the system's character set, " + charset;
+        return compose("Its text is neither UTF-8 nor in the system's character set, {0}",
+                       {TextPart::verbatim(charset)});
     const std::vector<std::string> lines = splitLines(*text);
     if (std::optional<std::string> problem = controlCharacterProblem(lines))
         return *problem;
@@ -205,11 +217,14 @@ std::variant<ExperimentRecord, std::string> parseExperimentText(std::string_view
             break;
         }
     if (start == lines.size())
-        return "It is not an experiment file: it has no line \"Start Data\"";
+        // Translators: "Start Data" is the file's own line, the same in every language.
+        return phrase("It is not an experiment file: it has no line \"Start Data\"");
     if (start + 1 == lines.size())
-        return "It ends after \"Start Data\", before the settings";
+        // Translators: "Start Data" is the file's own line, the same in every language.
+        return phrase("It ends after \"Start Data\", before the settings");
     if (start + 2 < lines.size())
-        return "There is more after the settings, from " + lineNumber(start + 2) + " on";
+        // Translators: {0} is "line 3".
+        return compose("There is more after the settings, from {0} on", {lineNumber(start + 2)});
 
     auto settings = settingsFrom(lines[start + 1]);
     if (auto* record = std::get_if<ExperimentRecord>(&settings)) {

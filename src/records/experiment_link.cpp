@@ -1,6 +1,7 @@
 #include "records/experiment_link.h"
 
 #include "records/experiment_file_reader.h"
+#include "language/phrasebook.h"
 
 #include <optional>
 
@@ -73,12 +74,12 @@ std::variant<ExperimentRecord, std::string> readExperimentLink(std::string_view 
     else if (link.find("://") != std::string_view::npos)
         link = {}; // an address that ends before any fragment
     if (link.empty())
-        return std::string("It holds no experiment");
+        return std::string(phrase("It holds no experiment"));
     if (link.size() > 3 * maxExperimentFileBytes)
-        return std::string("It is longer than any experiment");
+        return std::string(phrase("It is longer than any experiment"));
     const std::optional<std::string> text = percentDecoded(link);
     if (!text)
-        return std::string("It is not an experiment: a \"%\" stands without two hexadecimal digits");
+        return std::string(phrase("It is not an experiment: a \"%\" stands without two hexadecimal digits"));
     return parseExperimentText(*text, "UTF-8");
 }
 

@@ -1,4 +1,5 @@
 #include "records/safe_file_write.h"
+#include "language/phrasebook.h"
 
 #include <cerrno>
 #include <csignal>
@@ -26,11 +27,11 @@ std::string reasonFor(int error)
 {
     switch (error) {
     case danglingLink:
-        return "The symbolic link points to a file that does not exist";
+        return phrase("The symbolic link points to a file that does not exist");
     case noReader:
-        return "No program is reading from the pipe";
+        return phrase("No program is reading from the pipe");
     case readerStalled:
-        return "The program reading from the pipe or device takes no more data";
+        return phrase("The program reading from the pipe or device takes no more data");
     default:
         return std::generic_category().message(error);
     }
@@ -300,7 +301,8 @@ std::optional<FileWriteError> writeFileSafely(const std::string& fileName, std::
 
 std::string cannotWriteMessage(const FileWriteError& error)
 {
-    return "Cannot write file " + error.fileName + ":\n" + error.reason + ".";
+    // Translators: {0} is the file's name, {1} why it cannot be written.
+    return compose("Cannot write file {0}:\n{1}.", {TextPart::verbatim(error.fileName), error.reason});
 }
 
 } // namespace fringolab

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "language/phrasebook.h"
+
 #include <array>
 #include <string_view>
 
@@ -23,11 +25,11 @@ struct ViewCommandText {
 };
 
 inline constexpr std::array<ViewCommandText, 5> viewCommandTexts{{
-    {ViewCommand::ZoomIn, "ZoomIn", "Zoom &In", "Ctrl++"},
-    {ViewCommand::ZoomOut, "ZoomOut", "Zoom &Out", "Ctrl+-"},
-    {ViewCommand::ActualSize, "ActualSize", "&Actual Size", "Ctrl+0"},
-    {ViewCommand::PresentPicture, "PresentPicture", "Present Pic&ture", "F11"},
-    {ViewCommand::Present, "PresentClicked", "&Present", "F11"},
+    {ViewCommand::ZoomIn, "ZoomIn", phrase("Zoom &In"), "Ctrl++"},
+    {ViewCommand::ZoomOut, "ZoomOut", phrase("Zoom &Out"), "Ctrl+-"},
+    {ViewCommand::ActualSize, "ActualSize", phrase("&Actual Size"), "Ctrl+0"},
+    {ViewCommand::PresentPicture, "PresentPicture", phrase("Present Pic&ture"), "F11"},
+    {ViewCommand::Present, "PresentClicked", phrase("&Present"), "F11"},
 }};
 
 // Zoom In also answers Ctrl with the '=' key, which holds '+' on many keyboards.

@@ -11,11 +11,12 @@ std::string aboutHeading()
 
 std::vector<std::string> aboutParagraphs()
 {
-    return {"A teaching program for thin-film interference.",
-            "It shows the coloured fringes of an air wedge, of Newton's rings and of a draining soap film, in "
-            "light of one wavelength or in white light, and lets you measure the fringe spacing with a ruler.",
-            std::string(copyrightNotice) + "\nFringolab is free software under the " + std::string(licenceName) +
-                ". It comes with no warranty."};
+    return {phrase("A teaching program for thin-film interference."),
+            phrase("It shows the coloured fringes of an air wedge, of Newton's rings and of a draining soap film, in "
+                   "light of one wavelength or in white light, and lets you measure the fringe spacing with a ruler."),
+            // Translators: {0} is the copyright line, {1} the licence's name, both as they stand in English.
+            compose("{0}\nFringolab is free software under the {1}. It comes with no warranty.",
+                    {TextPart::verbatim(std::string(copyrightNotice)), TextPart::verbatim(std::string(licenceName))})};
 }
 
 } // namespace fringolab

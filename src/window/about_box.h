@@ -1,5 +1,7 @@
 #pragma once
 
+#include "language/phrasebook.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -7,7 +9,7 @@
 namespace fringolab {
 
 // What the Help menu's About box says, the same in every front end.
-inline constexpr std::string_view aboutTitle = "About Fringolab";
+inline constexpr std::string_view aboutTitle = phrase("About Fringolab");
 
 // The program's name and version.
 std::string aboutHeading();

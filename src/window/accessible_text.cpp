@@ -3,31 +3,31 @@
 #include "window/main_window_model.h"
 #include "window/slider_units.h"
 #include "numeric/extended.h"
+#include "language/phrasebook.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace fringolab {
 
 namespace {
 
-std::string lowerCase(std::string text)
+// The lens's shape inside a sentence, as the list names it.
+const char* lensShapeName(int shape)
 {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
+    constexpr const char* names[] = {phrase("parabola"), phrase("circle"), phrase("cone")};
+    return names[shape];
 }
 
 // The light of the chosen wavelength, as the swatch shows it.
 std::string wavelengthText(const MainWindowModel& window)
 {
     const std::string wavelength = sliderShownValue(window, window.wavelengthSlider);
-    return window.blackAndWhiteCheckBox.checked() ? wavelength + " in black and white" : wavelength;
+    return window.blackAndWhiteCheckBox.checked() ? compose("{0} in black and white", {wavelength}) : wavelength;
 }
 
 std::string lightText(const MainWindowModel& window)
 {
-    return window.whiteLightCheckBox.checked() ? "white light" : wavelengthText(window);
+    return window.whiteLightCheckBox.checked() ? phrase("white light") : wavelengthText(window);
 }
 
 // The set-up that the wedge and rings pictures show, by the current experiment.
@@ -35,22 +35,32 @@ std::string setUpText(const MainWindowModel& window)
 {
     if (window.state.currentExperiment == 0) {
         const int material = std::max(window.spacerMaterialList.itemIndex(), 0);
-        std::string text =
-            "air wedge, spacer " + std::to_string(truncToward0(window.state.thicknessTable[material])) + " \u00B5m";
-        if (material > 0)
-            text += " of " + window.spacerMaterialList.items[material];
-        return text;
+        const int thickness = truncToward0(window.state.thicknessTable[material]);
+        if (material == 0)
+            return compose("air wedge, spacer {0} \u00B5m", {thickness});
+        // Translators: {1} is the spacer's material, as its list names it.
+        return compose("air wedge, spacer {0} \u00B5m of {1}", {thickness, window.spacerMaterialList.items[material]});
     }
-    return "Newton's rings, " + lowerCase(window.lensShapeList.items.at(window.state.lensShape)) + ", curvature " +
-           std::to_string(window.curvatureSlider.position());
+    // Translators: {0} is the lens's shape, "parabola", "circle" or "cone".
+    return compose("Newton's rings, {0}, curvature {1}",
+                   {lensShapeName(window.state.lensShape), window.curvatureSlider.position()});
 }
 
 std::string soapFilmText(const MainWindowModel& window)
 {
-    const char* light = window.reflectedRadio.checked() ? "reflected " : "transmitted ";
-    const char* state = window.drainTimer.enabled ? "draining" : window.state.drainStep > 1 ? "paused" : "drained";
-    return std::string("Soap film, ") + light + (window.whiteLightCheckBox.checked() ? "white light, " : "light, ") +
-           state;
+    const char* state = window.drainTimer.enabled      ? phrase("draining")
+                        : window.state.drainStep > 1 ? phrase("paused")
+                                                     : phrase("drained");
+    const bool white = window.whiteLightCheckBox.checked();
+    if (window.reflectedRadio.checked())
+        // Translators: {0} is "draining", "paused" or "drained".
+        return compose(white ? phrase("Soap film, reflected white light, {0}")
+                             : phrase("Soap film, reflected light, {0}"),
+                       {state});
+    // Translators: {0} is "draining", "paused" or "drained".
+    return compose(white ? phrase("Soap film, transmitted white light, {0}")
+                         : phrase("Soap film, transmitted light, {0}"),
+                   {state});
 }
 
 std::string pictureName(const MainWindowModel& window, const Control& picture)
@@ -59,26 +69,30 @@ std::string pictureName(const MainWindowModel& window, const Control& picture)
     // as they were last drawn.
     const bool wedgeOrRings = window.state.currentExperiment == 0 || window.state.currentExperiment == 1;
     if (&picture == &window.sideView)
-        return wedgeOrRings ? "Cross section: " + setUpText(window) : "Cross section";
+        return wedgeOrRings ? compose("Cross section: {0}", {setUpText(window)}) : phrase("Cross section");
     if (&picture == &window.topView)
-        return wedgeOrRings ? "Top view: " + setUpText(window) + ", " + lightText(window) : "Top view";
+        // Translators: {0} is the set-up ("air wedge, spacer 500 µm"), {1} the light ("white light").
+        return wedgeOrRings ? compose("Top view: {0}, {1}", {setUpText(window), lightText(window)})
+                            : phrase("Top view");
     if (&picture == &window.soapFilmView)
         return soapFilmText(window);
     if (&picture == &window.soapFilmCrossSection)
-        return "Cross section of the soap film";
+        return phrase("Cross section of the soap film");
     if (&picture == &window.swatchPicture)
-        return "Colour of the light: " + wavelengthText(window);
+        return compose("Colour of the light: {0}", {wavelengthText(window)});
     return {};
 }
 
 std::string sliderDescription(const MainWindowModel& window, const ScrollBar& bar, const char* purpose)
 {
-    std::string text = std::string(purpose) + ", " + sliderRangeText(window, bar) +
-                       ". Left and Up lower it, Right and Down raise it";
     // On the other sliders a position is already a whole unit.
-    if (&bar == &window.wavelengthSlider)
-        text += "; with Ctrl or Shift by 1 nm";
-    return text + ". Home and End go to the ends.";
+    const bool finerSteps = &bar == &window.wavelengthSlider;
+    // Translators: {0} is the slider's purpose ("The wavelength of the light"), {1} its range ("296 to 696 nm").
+    const char* pattern = finerSteps ? phrase("{0}, {1}. Left and Up lower it, Right and Down raise it; with Ctrl or "
+                                              "Shift by 1 nm. Home and End go to the ends.")
+                                     : phrase("{0}, {1}. Left and Up lower it, Right and Down raise it. Home and End "
+                                              "go to the ends.");
+    return compose(pattern, {purpose, sliderRangeText(window, bar)});
 }
 
 } // namespace
@@ -100,17 +114,17 @@ std::string plainCaption(std::string_view caption)
 std::string accessibleName(const MainWindowModel& window, const Control& control)
 {
     if (&control == &window.exitButton)
-        return "Exit";
+        return phrase("Exit");
     if (&control == &window.experimentNotebook)
-        return "Experiment";
+        return phrase("Experiment");
     if (&control == &window.spacerMaterialList)
-        return "Spacer";
+        return phrase("Spacer");
     if (const Control* label = nameLabelOf(window, control))
         return plainCaption(label->caption);
     if (&control == &window.fileContentsList)
-        return "Show";
+        return phrase("Show");
     if (&control == &window.commentBox)
-        return "Comment";
+        return phrase("Comment");
     switch (control.kind()) {
     case ControlKind::ScrollBar:
         return sliderValueText(window, static_cast<const ScrollBar&>(control));
@@ -135,35 +149,35 @@ const Control* nameLabelOf(const MainWindowModel& window, const Control& control
 std::string accessibleDescription(const MainWindowModel& window, const Control& control)
 {
     if (&control == &window.wavelengthSlider)
-        return sliderDescription(window, window.wavelengthSlider, "The wavelength of the light");
+        return sliderDescription(window, window.wavelengthSlider, phrase("The wavelength of the light"));
     if (&control == &window.spacerThicknessSlider)
         return sliderDescription(window, window.spacerThicknessSlider,
-                                 "The thickness of the spacer between the plates");
+                                 phrase("The thickness of the spacer between the plates"));
     if (&control == &window.curvatureSlider)
-        return sliderDescription(window, window.curvatureSlider, "The curvature of the lens face");
+        return sliderDescription(window, window.curvatureSlider, phrase("The curvature of the lens face"));
     if (&control == &window.sideView || &control == &window.topView || &control == &window.soapFilmView)
-        return "Right-click for Copy and Save Picture; Ctrl+C copies the picture last under the pointer.";
+        return phrase("Right-click for Copy and Save Picture; Ctrl+C copies the picture last under the pointer.");
 
     struct Text {
         const Control* control;
         const char* description;
     };
     const Text texts[] = {
-        {&window.exitButton, "Closes the window and ends the program."},
+        {&window.exitButton, phrase("Closes the window and ends the program.")},
         {&window.measureCheckBox,
-         "Measures distances on the cross section and the top view: point at the picture, click to anchor the "
-         "ruler, click again to fix its other end, and click once more to start anew. The length shows below."},
-        {&window.whiteLightCheckBox, "Draws the fringes in white light instead of light of one wavelength."},
-        {&window.blackAndWhiteCheckBox, "Draws the light of the chosen wavelength in shades of grey."},
+         phrase("Measures distances on the cross section and the top view: point at the picture, click to anchor the "
+                "ruler, click again to fix its other end, and click once more to start anew. The length shows below.")},
+        {&window.whiteLightCheckBox, phrase("Draws the fringes in white light instead of light of one wavelength.")},
+        {&window.blackAndWhiteCheckBox, phrase("Draws the light of the chosen wavelength in shades of grey.")},
         {&window.spacerMaterialList,
-         "The spacer that holds the plates apart: a thickness of your own, or one of two materials."},
-        {&window.lensShapeList, "The shape of the lens face."},
-        {&window.dipButton, "Dips the frame into the soap again; the new film starts to drain."},
-        {&window.pauseButton, "Stops the draining film, or lets it drain on."},
-        {&window.showCrossSectionCheckBox, "Shows the thickness of the film from the side, next to the film."},
-        {&window.commentBox, "Saved in the experiment file, above the settings."},
-        {&window.saveButton, "Asks for a file and saves the experiment's settings and the comment in it."},
-        {&window.cancelButton, "Closes the box without saving. Escape does the same."},
+         phrase("The spacer that holds the plates apart: a thickness of your own, or one of two materials.")},
+        {&window.lensShapeList, phrase("The shape of the lens face.")},
+        {&window.dipButton, phrase("Dips the frame into the soap again; the new film starts to drain.")},
+        {&window.pauseButton, phrase("Stops the draining film, or lets it drain on.")},
+        {&window.showCrossSectionCheckBox, phrase("Shows the thickness of the film from the side, next to the film.")},
+        {&window.commentBox, phrase("Saved in the experiment file, above the settings.")},
+        {&window.saveButton, phrase("Asks for a file and saves the experiment's settings and the comment in it.")},
+        {&window.cancelButton, phrase("Closes the box without saving. Escape does the same.")},
     };
     const auto found = std::find_if(std::begin(texts), std::end(texts),
                                     [&control](const Text& text) { return text.control == &control; });
@@ -185,17 +199,17 @@ bool isAnnounced(const MainWindowModel& window, const Control& control)
 std::string toolTip(const MainWindowModel& window, const Control& control)
 {
     if (&control == &window.exitButton)
-        return "Exit Fringolab";
+        return phrase("Exit Fringolab");
     if (&control == &window.wavelengthSlider)
-        return "Wavelength of the light (Ctrl+arrow keys: 1 nm steps)";
+        return phrase("Wavelength of the light (Ctrl+arrow keys: 1 nm steps)");
     if (&control == &window.spacerThicknessSlider)
-        return "Thickness of the spacer";
+        return phrase("Thickness of the spacer");
     if (&control == &window.curvatureSlider)
-        return "Curvature of the lens face";
+        return phrase("Curvature of the lens face");
     if (&control == &window.measureCheckBox)
-        return "Point at a picture, click to anchor the ruler, click again to fix it";
+        return phrase("Point at a picture, click to anchor the ruler, click again to fix it");
     if (&control == &window.spacerMaterialList)
-        return "Spacer between the plates";
+        return phrase("Spacer between the plates");
     return {};
 }
 

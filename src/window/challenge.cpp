@@ -5,6 +5,7 @@
 #include "measure/decimal_input.h"
 #include "measure/fixed_point_text.h"
 #include "measure/lab_readings.h"
+#include "language/phrasebook.h"
 
 #include <algorithm>
 #include <cmath>
@@ -43,26 +44,56 @@ std::string digits(int value, int count)
     return std::string(static_cast<std::size_t>(std::max(0, count - static_cast<int>(text.size()))), '0') + text;
 }
 
+// What a challenge asks for, in the sentences that name it whole.
 struct Quantity {
     LabMeasurement measurement;
-    const char* name;   // "wavelength λ"
-    const char* symbol; // "λ"
-    const char* unit;   // " nm"
-    int decimals;       // of the hidden value when shown
-    const char* example;
+    int decimals;        // of the hidden value when shown
+    const char* example; // a value in the unit
+    const char* prompt;
+    const char* notANumber; // {0} the answer given, {1} the example
+    const char* within;     // {0} the uncertainty
+    const char* right;      // {0} the within text, {1} the hidden value
+    const char* hidden;     // {0} the challenge's code, {1} the hidden value
 };
 
 Quantity quantityOf(ChallengeKind kind)
 {
     switch (kind) {
     case ChallengeKind::Wavelength:
-        return {LabMeasurement::Wavelength, "wavelength \u03BB", "\u03BB", " nm", 2, "546.1"};
+        return {LabMeasurement::Wavelength,
+                2,
+                "546.1",
+                phrase("Your wavelength \u03BB, in nm:"),
+                phrase("\u201C{0}\u201D is not a number: give your wavelength \u03BB in nm, such as {1}."),
+                phrase("twice the uncertainty of your measurement (2 \u00D7 {0} nm)"),
+                // Translators: {0} is "twice the uncertainty of your measurement (2 × 0.9 nm)".
+                phrase("Right! Your wavelength \u03BB lies within {0} of the hidden value, \u03BB = {1} nm. "
+                       "Challenge > End Challenge puts the window back as it was."),
+                // Translators: {0} is the challenge's code, such as W-4821.
+                phrase("Challenge {0}: the hidden wavelength \u03BB is \u03BB = {1} nm.")};
     case ChallengeKind::Radius:
-        return {LabMeasurement::Radius, "radius of curvature R of the lens", "R", " mm", 1, "350"};
+        return {LabMeasurement::Radius,
+                1,
+                "350",
+                phrase("Your radius of curvature R of the lens, in mm:"),
+                phrase("\u201C{0}\u201D is not a number: give your radius of curvature R of the lens in mm, such as "
+                       "{1}."),
+                phrase("twice the uncertainty of your measurement (2 \u00D7 {0} mm)"),
+                phrase("Right! Your radius of curvature R of the lens lies within {0} of the hidden value, R = {1} mm. "
+                       "Challenge > End Challenge puts the window back as it was."),
+                phrase("Challenge {0}: the hidden radius of curvature R of the lens is R = {1} mm.")};
     case ChallengeKind::Spacer:
         break;
     }
-    return {LabMeasurement::Spacer, "thickness T of the spacer", "T", " \u00B5m", 0, "420"};
+    return {LabMeasurement::Spacer,
+            0,
+            "420",
+            phrase("Your thickness T of the spacer, in \u00B5m:"),
+            phrase("\u201C{0}\u201D is not a number: give your thickness T of the spacer in \u00B5m, such as {1}."),
+            phrase("twice the uncertainty of your measurement (2 \u00D7 {0} \u00B5m)"),
+            phrase("Right! Your thickness T of the spacer lies within {0} of the hidden value, T = {1} \u00B5m. "
+                   "Challenge > End Challenge puts the window back as it was."),
+            phrase("Challenge {0}: the hidden thickness T of the spacer is T = {1} \u00B5m.")};
 }
 
 int experimentOf(ChallengeKind kind)
@@ -146,19 +177,19 @@ std::optional<Concealment> concealmentOf(const MainWindowModel& window, const Co
         if (&control == &window.wavelengthSlider)
             return Concealment{control.caption, hidden};
         if (&control == &window.wavelengthLabel)
-            return Concealment{"Wavelength= ? nm", ""};
+            return Concealment{phrase("Wavelength= ? nm"), ""};
         break;
     case ChallengeKind::Radius:
         if (&control == &window.curvatureSlider)
             return Concealment{control.caption, hidden};
         if (&control == &window.curvatureLabel)
-            return Concealment{"Curvature: ?", ""};
+            return Concealment{phrase("Curvature: ?"), ""};
         break;
     case ChallengeKind::Spacer:
         if (&control == &window.spacerThicknessSlider)
             return Concealment{control.caption, hidden};
         if (&control == &window.spacerThicknessLabel)
-            return Concealment{"Thickness (T): ? \u00B5m", ""};
+            return Concealment{phrase("Thickness (T): ? \u00B5m"), ""};
         break;
     }
     return std::nullopt;
@@ -166,38 +197,40 @@ std::optional<Concealment> concealmentOf(const MainWindowModel& window, const Co
 
 std::string answerPrompt(ChallengeKind kind)
 {
-    const Quantity quantity = quantityOf(kind);
-    return "Your " + std::string(quantity.name) + ", in" + quantity.unit + ":";
+    return quantityOf(kind).prompt;
 }
 
 std::string challengeIntroduction(ChallengeCode code, bool withTeacherKey)
 {
-    const std::string name = challengeCodeText(code);
-    std::string text = "Challenge " + name + ": ";
+    const char* task = nullptr;
     switch (code.kind) {
     case ChallengeKind::Wavelength:
-        text += "find the wavelength of the light. Newton's rings are drawn in a light whose wavelength is hidden; "
-                "the lens's radius is known (View > Readings shows it). Measure the diameters of several dark rings "
-                "with the ruler and add each in the Readings window with its ring number.";
+        task = phrase("find the wavelength of the light. Newton's rings are drawn in a light whose wavelength is "
+                      "hidden; the lens's radius is known (View > Readings shows it). Measure the diameters of "
+                      "several dark rings with the ruler and add each in the Readings window with its ring number.");
         break;
     case ChallengeKind::Radius:
-        text += "find the radius of curvature of the lens. Newton's rings are drawn under a lens whose radius is "
-                "hidden, in light of a known wavelength. Measure the diameters of several dark rings with the ruler "
-                "and add each in the Readings window with its ring number.";
+        task = phrase("find the radius of curvature of the lens. Newton's rings are drawn under a lens whose radius "
+                      "is hidden, in light of a known wavelength. Measure the diameters of several dark rings with "
+                      "the ruler and add each in the Readings window with its ring number.");
         break;
     case ChallengeKind::Spacer:
-        text += "find the thickness of the spacer. The air wedge stands on a spacer whose thickness is hidden, in "
-                "light of a known wavelength. Measure how far several dark fringes lie from the contact line with "
-                "the ruler and add each in the Readings window with its fringe number.";
+        task = phrase("find the thickness of the spacer. The air wedge stands on a spacer whose thickness is hidden, "
+                      "in light of a known wavelength. Measure how far several dark fringes lie from the contact "
+                      "line with the ruler and add each in the Readings window with its fringe number.");
         break;
     }
-    text += " Then give your result with Challenge > Answer\u2026.\n\nWhoever joins this challenge (Challenge > Join "
-            "a Challenge\u2026) with the code " +
-            name + " gets the same unknown.";
-    if (withTeacherKey)
-        text += "\n\nTeacher key: " + teacherKeyOf(code) +
-                ". Keep it to yourself: with it, Challenge > Teacher Key\u2026 shows the answer.";
-    return text;
+    // Translators: {0} is the challenge's code, such as W-4821; {1} the task, from "find the …" on.
+    const std::string text = compose("Challenge {0}: {1} Then give your result with Challenge > Answer\u2026.\n\n"
+                                     "Whoever joins this challenge (Challenge > Join a Challenge\u2026) with the code "
+                                     "{0} gets the same unknown.",
+                                     {TextPart::verbatim(challengeCodeText(code)), task});
+    if (!withTeacherKey)
+        return text;
+    // Translators: {0} is the challenge's introduction, {1} its teacher key, six digits.
+    return compose("{0}\n\nTeacher key: {1}. Keep it to yourself: with it, Challenge > Teacher Key\u2026 shows the "
+                   "answer.",
+                   {text, TextPart::verbatim(teacherKeyOf(code))});
 }
 
 std::string challengeVerdict(const MainWindowModel& window, std::string_view answer)
@@ -206,28 +239,30 @@ std::string challengeVerdict(const MainWindowModel& window, std::string_view ans
     const Quantity quantity = quantityOf(kind);
     const std::optional<double> given = parseDecimalInput(answer);
     if (!given)
-        return "\u201C" + std::string(answer) + "\u201D is not a number: give your " + quantity.name + " in" +
-               quantity.unit + ", such as " + quantity.example + ".";
+        return compose(quantity.notANumber,
+                       {TextPart::verbatim(std::string(answer)), TextPart::decimal(quantity.example)});
     const LabOutcome outcome =
         labOutcome(quantity.measurement, window.lab.readings[static_cast<std::size_t>(experimentOf(kind))],
                    labKnownsOf(window));
     if (const auto* reason = std::get_if<std::string>(&outcome))
-        return "Your answer is judged against the uncertainty of your own measurement, and your readings give "
-               "none yet. " +
-               *reason;
+        // Translators: {0} says why the readings give no result yet.
+        return compose("Your answer is judged against the uncertainty of your own measurement, and your readings "
+                       "give none yet. {0}",
+                       {*reason});
     const double uncertainty = std::get<LabResult>(outcome).uncertainty;
     const double hidden = hiddenValueOf(window);
     // The uncertainty to the decimals the readings window shows it with.
     const std::string shown = valueWithUncertainty(0.0, uncertainty);
-    const std::string within = "twice the uncertainty of your measurement (2 \u00D7 " +
-                               shown.substr(shown.find("\u00B1 ") + std::string_view("\u00B1 ").size()) +
-                               quantity.unit + ")";
+    const std::string within = compose(
+        quantity.within,
+        {TextPart::decimal(shown.substr(shown.find("\u00B1 ") + std::string_view("\u00B1 ").size()))});
     if (std::fabs(*given - hidden) <= 2.0 * uncertainty)
-        return "Right! Your " + std::string(quantity.name) + " lies within " + within + " of the hidden value, " +
-               quantity.symbol + " = " + fixedPointText(Extended(hidden), quantity.decimals, 0) + quantity.unit +
-               ". Challenge > End Challenge puts the window back as it was.";
-    return "Not yet: your answer is not within " + within +
-           " of the hidden value. Check the fringe numbers and the readings, or add more, and answer again.";
+        return compose(quantity.right,
+                       {within, TextPart::decimal(fixedPointText(Extended(hidden), quantity.decimals, 0))});
+    // Translators: {0} is "twice the uncertainty of your measurement (2 × 0.9 nm)".
+    return compose("Not yet: your answer is not within {0} of the hidden value. Check the fringe numbers and the "
+                   "readings, or add more, and answer again.",
+                   {within});
 }
 
 std::string teacherAnswer(const MainWindowModel& window, std::string_view key)
@@ -238,10 +273,12 @@ std::string teacherAnswer(const MainWindowModel& window, std::string_view key)
         key.remove_suffix(1);
     const ChallengeCode code = window.challenge->code;
     if (key != teacherKeyOf(code))
-        return "That is not the teacher key of challenge " + challengeCodeText(code) + ".";
+        return compose("That is not the teacher key of challenge {0}.",
+                       {TextPart::verbatim(challengeCodeText(code))});
     const Quantity quantity = quantityOf(code.kind);
-    return "Challenge " + challengeCodeText(code) + ": the hidden " + quantity.name + " is " + quantity.symbol +
-           " = " + fixedPointText(Extended(hiddenValueOf(window)), quantity.decimals, 0) + quantity.unit + ".";
+    return compose(quantity.hidden,
+                   {TextPart::verbatim(challengeCodeText(code)),
+                    TextPart::decimal(fixedPointText(Extended(hiddenValueOf(window)), quantity.decimals, 0))});
 }
 
 } // namespace fringolab

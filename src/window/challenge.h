@@ -1,5 +1,6 @@
 #pragma once
 
+#include "language/phrasebook.h"
 #include "records/experiment_record.h"
 
 #include <optional>
@@ -71,19 +72,19 @@ struct Concealment {
 std::optional<Concealment> concealmentOf(const MainWindowModel& window, const Control& control);
 
 struct ChallengeTexts {
-    std::string_view menu = "&Challenge";
-    std::string_view findWavelength = "Find the &Wavelength\u2026";
-    std::string_view findRadius = "Find the Lens's &Radius\u2026";
-    std::string_view findSpacer = "Find the &Spacer\u2026";
-    std::string_view join = "&Join a Challenge\u2026";
-    std::string_view answer = "&Answer\u2026";
-    std::string_view teacherKey = "&Teacher Key\u2026";
-    std::string_view end = "&End Challenge";
-    std::string_view title = "Challenge";
-    std::string_view askCode = "The challenge's code, as the teacher gives it (such as W-4821):";
-    std::string_view askKey = "The teacher key of this challenge:";
-    std::string_view hidden = "hidden for the challenge";
-    std::string_view noReadout = "The gap under the pointer is hidden during a challenge.";
+    std::string_view menu = phrase("&Challenge");
+    std::string_view findWavelength = phrase("Find the &Wavelength\u2026");
+    std::string_view findRadius = phrase("Find the Lens's &Radius\u2026");
+    std::string_view findSpacer = phrase("Find the &Spacer\u2026");
+    std::string_view join = phrase("&Join a Challenge\u2026");
+    std::string_view answer = phrase("&Answer\u2026");
+    std::string_view teacherKey = phrase("&Teacher Key\u2026");
+    std::string_view end = phrase("&End Challenge");
+    std::string_view title = phrase("Challenge");
+    std::string_view askCode = phrase("The challenge's code, as the teacher gives it (such as W-4821):");
+    std::string_view askKey = phrase("The teacher key of this challenge:");
+    std::string_view hidden = phrase("hidden for the challenge");
+    std::string_view noReadout = phrase("The gap under the pointer is hidden during a challenge.");
 };
 
 inline constexpr ChallengeTexts challengeTexts{};

@@ -1,4 +1,5 @@
 #include "window/main_window_model.h"
+#include "language/phrasebook.h"
 
 #include <random>
 
@@ -43,9 +44,9 @@ void MainWindowModel::textAnswered(TextQuestion question, const std::string& tex
                 endChallenge();
             beginChallenge(*code, false);
         } else {
-            request<ShowError>("\u201C" + text +
-                               "\u201D is not a challenge code. A code is the letter W, R or T, a dash and four "
-                               "digits, such as W-4821.");
+            request<ShowError>(compose("\u201C{0}\u201D is not a challenge code. A code is the letter W, R or T, a "
+                                       "dash and four digits, such as W-4821.",
+                                       {TextPart::verbatim(text)}));
         }
         break;
     case TextQuestion::ChallengeAnswer:

@@ -44,10 +44,12 @@ std::string chartReading(double gap, int wavelength)
 {
     // The order to two decimals, written the same whatever the locale.
     const long hundredths = std::lround(200.0 * gap / wavelength);
-    char text[100];
-    std::snprintf(text, sizeof text, "Gap %ld nm (order %ld.%02ld at %d nm): ", std::lround(gap), hundredths / 100,
-                  hundredths % 100, wavelength);
-    return text + interferenceColourName(gap);
+    char order[32];
+    std::snprintf(order, sizeof order, "%ld.%02ld", hundredths / 100, hundredths % 100);
+    // Translators: {0} is the gap, {1} its order, {2} the wavelength, {3} the colour's name ("second-order yellow").
+    return compose("Gap {0} nm (order {1} at {2} nm): {3}", {TextPart::verbatim(std::to_string(std::lround(gap))),
+                                                            TextPart::decimal(order), wavelength,
+                                                            interferenceColourName(gap)});
 }
 
 } // namespace fringolab

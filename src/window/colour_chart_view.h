@@ -1,5 +1,6 @@
 #pragma once
 
+#include "language/phrasebook.h"
 #include "optics/film_colour_function.h"
 #include "optics/reflection_scale.h"
 
@@ -17,18 +18,21 @@ namespace fringolab {
 // film between glass plates shows them; otherwise their contrast is stretched.
 
 struct ColourChartTexts {
-    std::string_view title = "Interference Colour Chart";
-    std::string_view introduction = "Colours of a thin film in daylight: reflected (R) and transmitted (T), "
-                                    "contrast stretched unless View > Realistic contrast is ticked (a real film "
-                                    "reflects at most about 15 %, and passes the rest: its transmitted colours "
-                                    "are far paler). The numbers above the strips count the dark fringes of the "
-                                    "wavelength chosen below; the colour names count Newton's orders of colour.";
-    std::string_view reflected = "R";
-    std::string_view transmitted = "T";
-    std::string_view gapAxis = "gap (nm of air)";
-    std::string_view wavelength = "Orders (dark reflected fringes) for &wavelength:";
-    std::string_view wavelengthUnit = " nm";
-    std::string_view prompt = "Click the strips to name a colour.";
+    std::string_view title = phrase("Interference Colour Chart");
+    std::string_view introduction =
+        phrase("Colours of a thin film in daylight: reflected (R) and transmitted (T), contrast stretched unless View "
+               "> Realistic contrast is ticked (a real film reflects at most about 15 %, and passes the rest: its "
+               "transmitted colours are far paler). The numbers above the strips count the dark fringes of the "
+               "wavelength chosen below; the colour names count Newton's orders of colour.");
+    // Translators: the strip of reflected colours, as "(R)" in the introduction calls it.
+    std::string_view reflected = phrase("R");
+    // Translators: the strip of transmitted colours, as "(T)" in the introduction calls it.
+    std::string_view transmitted = phrase("T");
+    std::string_view gapAxis = phrase("gap (nm of air)");
+    std::string_view wavelength = phrase("Orders (dark reflected fringes) for &wavelength:");
+    // Translators: the unit after the wavelength's box, with the space before it.
+    std::string_view wavelengthUnit = phrase(" nm");
+    std::string_view prompt = phrase("Click the strips to name a colour.");
 };
 
 inline constexpr ColourChartTexts colourChartTexts{};

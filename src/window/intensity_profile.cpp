@@ -7,6 +7,7 @@
 #include "optics/srgb.h"
 #include "numeric/shortest_decimal.h"
 #include "measure/csv_text.h"
+#include "language/phrasebook.h"
 
 #include <algorithm>
 #include <array>
@@ -112,8 +113,8 @@ IntensityProfile intensityProfileOf(const MainWindowModel& window)
 
 std::string multipleReflectionsName(const IntensityProfile& profile)
 {
-    return profile.refractiveIndex < 1.4 ? "Multiple reflections, soap film n = 1.33"
-                                         : "Multiple reflections, glass n = 1.5";
+    return profile.refractiveIndex < 1.4 ? phrase("Multiple reflections, soap film n = 1.33")
+                                         : phrase("Multiple reflections, glass n = 1.5");
 }
 
 ProfileAxis multipleReflectionsAxis(const IntensityProfile& profile)
@@ -135,7 +136,7 @@ std::string_view intensityAxisTitle(const IntensityProfile& profile)
 
 std::string positionAxisTitle(bool millimetres)
 {
-    return millimetres ? "Distance along the line (mm)" : "Distance along the line (pixels)";
+    return millimetres ? phrase("Distance along the line (mm)") : phrase("Distance along the line (pixels)");
 }
 
 double axisTickStep(double top)
@@ -157,11 +158,19 @@ double axisTickStep(double top)
 
 std::string profileLineText(const IntensityProfile& profile)
 {
-    const char* where = profile.alongRuler ? "along the ruler"
-                        : profile.vertical ? "down the film's middle column"
-                                           : "along the picture's middle row";
-    return std::string(profile.reflection ? "Reflected" : "Transmitted") + " light " + where + ", from (" +
-           std::to_string(profile.startX) + ", " + std::to_string(profile.startY) + ")";
+    // Reflected or transmitted light, along the ruler, the film's middle
+    // column or the picture's middle row.
+    static constexpr const char* patterns[2][3] = {
+        // Translators: ({0}, {1}) is the pixel where the line starts.
+        {phrase("Reflected light along the ruler, from ({0}, {1})"),
+         phrase("Reflected light down the film's middle column, from ({0}, {1})"),
+         phrase("Reflected light along the picture's middle row, from ({0}, {1})")},
+        {phrase("Transmitted light along the ruler, from ({0}, {1})"),
+         phrase("Transmitted light down the film's middle column, from ({0}, {1})"),
+         phrase("Transmitted light along the picture's middle row, from ({0}, {1})")},
+    };
+    const int where = profile.alongRuler ? 0 : profile.vertical ? 1 : 2;
+    return compose(patterns[profile.reflection ? 0 : 1][where], {profile.startX, profile.startY});
 }
 
 namespace {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "language/phrasebook.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,18 +48,18 @@ IntensityProfile intensityProfileOf(const MainWindowModel& window);
 // contrast the multiple-reflection curve, always at its real scale, has an
 // axis of its own on the right, so that its fringes line up with the others.
 struct IntensityProfileTexts {
-    std::string_view title = "Intensity Profile";
-    std::string_view picture = "Picture";
-    std::string_view twoBeam = "Two-beam theory";
-    std::string_view intensityAxis = "Relative intensity (contrast stretched)";
-    std::string_view realIntensityAxis = "Share of the light (realistic contrast)";
-    std::string_view multipleReflectionsAxis = "Multiple reflections: share of the light";
-    std::string_view axisIn = "&Axis in:";
-    std::string_view millimetres = "Millimetres";
-    std::string_view pixels = "Pixels";
-    std::string_view multipleReflections = "&Multiple reflections";
-    std::string_view exportCsv = "&Export CSV\u2026";
-    std::string_view copy = "&Copy";
+    std::string_view title = phrase("Intensity Profile");
+    std::string_view picture = phrase("Picture");
+    std::string_view twoBeam = phrase("Two-beam theory");
+    std::string_view intensityAxis = phrase("Relative intensity (contrast stretched)");
+    std::string_view realIntensityAxis = phrase("Share of the light (realistic contrast)");
+    std::string_view multipleReflectionsAxis = phrase("Multiple reflections: share of the light");
+    std::string_view axisIn = phrase("&Axis in:");
+    std::string_view millimetres = phrase("Millimetres");
+    std::string_view pixels = phrase("Pixels");
+    std::string_view multipleReflections = phrase("&Multiple reflections");
+    std::string_view exportCsv = phrase("&Export CSV\u2026");
+    std::string_view copy = phrase("&Copy");
     std::string_view csvFileName = "profile.csv";
 };
 

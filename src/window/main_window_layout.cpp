@@ -1,4 +1,5 @@
 #include "window/main_window_model.h"
+#include "language/phrasebook.h"
 
 #include <tuple>
 
@@ -43,15 +44,15 @@ void MainWindowModel::addComponent(Control& control, Control* parent)
 void MainWindowModel::createWindowControls()
 {
     add(crossSectionBox, nullptr, 8, 8, 559, 153);
-    crossSectionBox.caption = "Cross Section";
+    crossSectionBox.caption = phrase("Cross Section");
     crossSectionBox.colour = panelColour;
 
     add(topViewBox, nullptr, 8, 176, 559, 153);
-    topViewBox.caption = "Zoomed-In Top View";
+    topViewBox.caption = phrase("Zoomed-In Top View");
     topViewBox.colour = panelColour;
 
     add(soapFilmBox, nullptr, 8, 8, 561, 321);
-    soapFilmBox.caption = "Soap Film";
+    soapFilmBox.caption = phrase("Soap Film");
     soapFilmBox.colour = panelColour;
     soapFilmBox.visible = false;
 
@@ -63,13 +64,13 @@ void MainWindowModel::createWindowControls()
     controlPanel.bevelWidth = 3;
 
     add(measureCheckBox, nullptr, 456, 344, 97, 17);
-    measureCheckBox.caption = "&Measure";
+    measureCheckBox.caption = phrase("&Measure");
 
     add(lengthLabel, nullptr, 456, 368, 87, 16);
-    lengthLabel.caption = "Length: 0 mm";
+    lengthLabel.caption = compose("Length: {0} mm", {TextPart::decimal("0")});
 
     add(blackAndWhiteCheckBox, nullptr, 431, 400, 129, 17);
-    blackAndWhiteCheckBox.caption = " &Black and white";
+    blackAndWhiteCheckBox.caption = phrase(" &Black and white");
 
     add(exitButton, nullptr, 497, 424, 57, 57);
 
@@ -78,7 +79,7 @@ void MainWindowModel::createWindowControls()
 
     // Above soapFilmBox, so that the save box stays usable on the soap film page.
     add(saveBox, nullptr, 168, 88, 257, 193);
-    saveBox.caption = "Save Options";
+    saveBox.caption = phrase("Save Options");
     saveBox.colour = panelColour;
     saveBox.visible = false;
 
@@ -121,7 +122,7 @@ void MainWindowModel::createPictures()
 void MainWindowModel::createPanel()
 {
     add(experimentNotebook, &controlPanel, 8, 13, 401, 97);
-    experimentNotebook.pages = {"&Wedge", "&Newtons Rings", "&Soap Film"};
+    experimentNotebook.pages = {phrase("&Wedge"), phrase("&Newtons Rings"), phrase("&Soap Film")};
     experimentNotebook.tabFont = Font{"MS Sans Serif", 11, false};
     experimentNotebook.selectPage(2);
 
@@ -134,13 +135,13 @@ void MainWindowModel::createPanel()
     wavelengthLabel.alignment = TextAlignment::Centre;
 
     add(whiteLightCheckBox, &controlPanel, 16, 115, 97, 17);
-    whiteLightCheckBox.caption = "&White Light";
+    whiteLightCheckBox.caption = phrase("&White Light");
 }
 
 void MainWindowModel::createNotebookPages()
 {
     addToPage(spacerMaterialList, 0, 8, 16, 137, 24);
-    spacerMaterialList.items = {"User defined", "Material X", "Material Y"};
+    spacerMaterialList.items = {phrase("User defined"), phrase("Material X"), phrase("Material Y")};
 
     addToPage(spacerThicknessSlider, 0, 200, 27, 121, 17);
     setRange(spacerThicknessSlider, 0, 3000, 100);
@@ -153,14 +154,14 @@ void MainWindowModel::createNotebookPages()
     spacerThicknessLabel.font = Font{"Arial", 13, true};
 
     addToPage(notToScaleLabel, 0, 16, 50, 113, 14);
-    notToScaleLabel.caption = "(thickness not to scale)";
+    notToScaleLabel.caption = phrase("(thickness not to scale)");
     notToScaleLabel.font = Font{"Arial", 11, false};
 
     addToPage(lensTypeLabel, 1, 40, 8, 80, 16);
-    lensTypeLabel.caption = "Type of Lens";
+    lensTypeLabel.caption = phrase("Type of Lens");
 
     addToPage(curvatureLabel, 1, 208, 8, 121, 16);
-    curvatureLabel.caption = "Curvature: 0";
+    curvatureLabel.caption = compose("Curvature: {0}", {0});
     curvatureLabel.alignment = TextAlignment::Centre;
     curvatureLabel.autoSize = false;
 
@@ -169,30 +170,31 @@ void MainWindowModel::createNotebookPages()
     curvatureSlider.setPosition(50);
 
     addToPage(lensShapeList, 1, 16, 32, 137, 24);
-    lensShapeList.items = {"Parabola", "Circle", "Cone"};
+    lensShapeList.items = {phrase("Parabola"), phrase("Circle"), phrase("Cone")};
     lensShapeList.setItemIndex(0);
 
     addToPage(dipButton, 2, 24, 8, 129, 25);
-    dipButton.caption = "&Dip in Soap";
+    dipButton.caption = phrase("&Dip in Soap");
 
     addToPage(pauseButton, 2, 24, 40, 129, 25);
-    pauseButton.caption = "&Pause";
+    pauseButton.caption = phrase("&Pause");
 
     addToPage(reflectedRadio, 2, 192, 16, 113, 17);
-    reflectedRadio.caption = "Refl&ection";
+    reflectedRadio.caption = phrase("Refl&ection");
 
     addToPage(transmittedRadio, 2, 280, 16, 113, 17);
-    transmittedRadio.caption = "Tr&ansmitted";
+    transmittedRadio.caption = phrase("Tr&ansmitted");
     groupRadioButtons({&reflectedRadio, &transmittedRadio});
 
     addToPage(showCrossSectionCheckBox, 2, 192, 40, 161, 17);
-    showCrossSectionCheckBox.caption = "Show &Cross Section";
+    showCrossSectionCheckBox.caption = phrase("Show &Cross Section");
 }
 
 void MainWindowModel::createSaveBox()
 {
     add(fileContentsList, &saveBox, 32, 24, 161, 24);
-    fileContentsList.items = {"Show All", "Hide Thickness", "Hide Wavelength", "Hide Wavelength"};
+    fileContentsList.items = {phrase("Show All"), phrase("Hide Thickness"), phrase("Hide Wavelength"),
+                              phrase("Hide Wavelength")};
     fileContentsList.setItemIndex(0);
 
     add(commentBox, &saveBox, 8, 64, 241, 81);
@@ -204,10 +206,10 @@ void MainWindowModel::createSaveBox()
     commentBox.wrapWidth = 212;
 
     add(saveButton, &saveBox, 16, 158, 75, 25);
-    saveButton.caption = "&Save";
+    saveButton.caption = phrase("&Save");
 
     add(cancelButton, &saveBox, 160, 158, 75, 25);
-    cancelButton.caption = "&Cancel";
+    cancelButton.caption = phrase("&Cancel");
     cancelButton.cancel = true;
 }
 
@@ -215,42 +217,42 @@ void MainWindowModel::createComponents()
 {
     addComponent(mainMenu);
     addComponent(fileMenu, &mainMenu);
-    fileMenu.caption = "&File";
+    fileMenu.caption = phrase("&File");
     addComponent(openExperimentItem, &fileMenu);
-    openExperimentItem.caption = "&Open Experiment\u2026";
+    openExperimentItem.caption = phrase("&Open Experiment\u2026");
     addComponent(openLinkItem, &fileMenu);
-    openLinkItem.caption = "Open Lin&k\u2026";
+    openLinkItem.caption = phrase("Open Lin&k\u2026");
     addComponent(saveExperimentItem, &fileMenu);
-    saveExperimentItem.caption = "&Save Experiment";
+    saveExperimentItem.caption = phrase("&Save Experiment");
     addComponent(copyLinkItem, &fileMenu);
-    copyLinkItem.caption = "Copy &Link";
+    copyLinkItem.caption = phrase("Copy &Link");
     addComponent(savePictureItem, &fileMenu);
-    savePictureItem.caption = "Save &Picture\u2026";
+    savePictureItem.caption = phrase("Save &Picture\u2026");
     addComponent(fileMenuSeparator, &fileMenu);
     fileMenuSeparator.caption = separatorCaption;
     addComponent(exitItem, &fileMenu);
-    exitItem.caption = "E&xit";
+    exitItem.caption = phrase("E&xit");
     addComponent(viewMenu, &mainMenu);
-    viewMenu.caption = "&View";
+    viewMenu.caption = phrase("&View");
     addComponent(resetItem, &viewMenu);
-    resetItem.caption = "&Reset";
+    resetItem.caption = phrase("&Reset");
     addComponent(spectralColoursItem, &viewMenu);
-    spectralColoursItem.caption = "&Spectral colours";
+    spectralColoursItem.caption = phrase("&Spectral colours");
     spectralColoursItem.checkable = true;
     addComponent(realisticContrastItem, &viewMenu);
-    realisticContrastItem.caption = "Realistic co&ntrast";
+    realisticContrastItem.caption = phrase("Realistic co&ntrast");
     realisticContrastItem.checkable = true;
     addComponent(colourChartItem, &viewMenu);
-    colourChartItem.caption = "Interference &colour chart";
+    colourChartItem.caption = phrase("Interference &colour chart");
     addComponent(intensityProfileItem, &viewMenu);
-    intensityProfileItem.caption = "Intensity &profile";
+    intensityProfileItem.caption = phrase("Intensity &profile");
     addComponent(readingsItem, &viewMenu);
-    readingsItem.caption = "Readin&gs";
+    readingsItem.caption = phrase("Readin&gs");
     addComponent(predictedFringesItem, &viewMenu);
-    predictedFringesItem.caption = "Pre&dicted fringes";
+    predictedFringesItem.caption = phrase("Pre&dicted fringes");
     predictedFringesItem.checkable = true;
     addComponent(languageItem, &viewMenu);
-    languageItem.caption = "&Language\u2026";
+    languageItem.caption = phrase("&Language\u2026");
     addComponent(challengeMenu, &mainMenu);
     challengeMenu.caption = std::string(challengeTexts.menu);
     const auto addChallengeItem = [this](MenuItem& item, std::string_view caption) {
@@ -267,18 +269,18 @@ void MainWindowModel::createComponents()
     addChallengeItem(endChallengeItem, challengeTexts.end);
     lockForChallenge(false);
     addComponent(helpMenu, &mainMenu);
-    helpMenu.caption = "Help";
+    helpMenu.caption = phrase("Help");
     addComponent(physicsGuideItem, &helpMenu);
-    physicsGuideItem.caption = "&Physics Guide";
+    physicsGuideItem.caption = phrase("&Physics Guide");
     addComponent(aboutItem, &helpMenu);
-    aboutItem.caption = "About";
+    aboutItem.caption = phrase("About");
 
     addComponent(pictureMenu);
     addComponent(copyItem, &pictureMenu);
-    copyItem.caption = "Copy";
+    copyItem.caption = phrase("Copy");
     copyItem.shortCut = "Ctrl+C";
     addComponent(savePictureMenuItem, &pictureMenu);
-    savePictureMenuItem.caption = "Save Picture\u2026";
+    savePictureMenuItem.caption = phrase("Save Picture\u2026");
 
     // Enabled from creation: the soap film drains from the first tick on.
     addComponent(drainTimer);
@@ -288,7 +290,7 @@ void MainWindowModel::createComponents()
     addComponent(saveDialog);
     addComponent(openDialog);
     addComponent(savePictureDialog);
-    savePictureDialog.title = "Save Picture";
+    savePictureDialog.title = phrase("Save Picture");
     savePictureDialog.defaultExtension = ".png";
 }
 

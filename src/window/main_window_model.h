@@ -26,6 +26,7 @@
 #include "records/experiment_record.h"
 #include "records/safe_file_write.h"
 #include "language/languages.h"
+#include "language/phrasebook.h"
 
 #include <functional>
 #include <optional>
@@ -313,8 +314,9 @@ private:
     ExperimentRecord experimentRecord() const;
     std::optional<std::string> writeExperimentFile(const std::string& path);
     // The controls as the record has them, its comment offered by the save
-    // box; `source` names where it came from for the note that shows it.
-    void openRecord(const ExperimentRecord& record, const std::string& source);
+    // box; `source` names where it came from for the note that shows it: a
+    // file's name, or the program's own words for a link.
+    void openRecord(const ExperimentRecord& record, const TextPart& source);
     void restoreExperiment(const ExperimentRecord& record);
     void beginChallenge(ChallengeCode code, bool withTeacherKey);
     void endChallenge();

@@ -8,6 +8,7 @@
 #include "measure/fixed_point_text.h"
 #include "measure/ruler_scale.h"
 #include "optics/colour_chart.h"
+#include "language/phrasebook.h"
 
 #include <algorithm>
 #include <charconv>
@@ -49,11 +50,11 @@ std::string_view lensName(LensShape shape)
 {
     switch (shape) {
     case LensShape::Parabola:
-        return "Parabola";
+        return phrase("Parabola");
     case LensShape::Circle:
-        return "Circle";
+        return phrase("Circle");
     case LensShape::Cone:
-        return "Cone";
+        return phrase("Cone");
     }
     return {};
 }
@@ -120,20 +121,31 @@ std::string labScaleText(const MainWindowModel& window)
         const bool hidden = window.challenge && window.challenge->code.kind == kind;
         return hidden ? std::string("?") : fixedPointText(Extended(value), decimals, 0);
     };
-    std::string text = "Top view " + fixedPointText(Extended(window.topView.width * knowns.readingUncertainty), 2, 0) +
-                       " mm across; readings \u00B1" + fixedPointText(Extended(knowns.readingUncertainty), 4, 0) +
-                       " mm; \u03BB = " + shown(ChallengeKind::Wavelength, knowns.wavelength, 2) + " nm";
+    const TextPart across =
+        TextPart::decimal(fixedPointText(Extended(window.topView.width * knowns.readingUncertainty), 2, 0));
+    const TextPart uncertainty = TextPart::decimal(fixedPointText(Extended(knowns.readingUncertainty), 4, 0));
+    const TextPart wavelength = TextPart::decimal(shown(ChallengeKind::Wavelength, knowns.wavelength, 2));
     if (!onRings(window))
-        return text + "; plate L = 150 mm from the contact to the spacer.";
+        // Translators: {0} is the top view's width, {1} the uncertainty of a reading, {2} the wavelength, which a
+        // challenge may hide as "?".
+        return compose("Top view {0} mm across; readings \u00B1{1} mm; \u03BB = {2} nm; plate L = 150 mm from the "
+                       "contact to the spacer.",
+                       {across, uncertainty, wavelength});
     const auto shape = static_cast<LensShape>(window.state.lensShape);
     if (shape == LensShape::Cone)
-        return text + "; the Cone has no radius of curvature: its rings are evenly spaced.";
-    text += "; " + std::string(lensName(shape)) + " of radius R = " + shown(ChallengeKind::Radius, knowns.radius, 1) +
-            " mm.";
-    if (!window.spectralColours())
-        text += " In the classic colours the rings' size follows the slider, not the wavelength: "
-                "tick View > Spectral colours to measure.";
-    return text;
+        return compose("Top view {0} mm across; readings \u00B1{1} mm; \u03BB = {2} nm; the Cone has no radius of "
+                       "curvature: its rings are evenly spaced.",
+                       {across, uncertainty, wavelength});
+    const TextPart radius = TextPart::decimal(shown(ChallengeKind::Radius, knowns.radius, 1));
+    if (window.spectralColours())
+        // Translators: {3} is the lens's shape, "Parabola" or "Circle"; {4} its radius, which a challenge may hide
+        // as "?".
+        return compose("Top view {0} mm across; readings \u00B1{1} mm; \u03BB = {2} nm; {3} of radius R = {4} mm.",
+                       {across, uncertainty, wavelength, lensName(shape), radius});
+    return compose("Top view {0} mm across; readings \u00B1{1} mm; \u03BB = {2} nm; {3} of radius R = {4} mm. In "
+                   "the classic colours the rings' size follows the slider, not the wavelength: tick View > "
+                   "Spectral colours to measure.",
+                   {across, uncertainty, wavelength, lensName(shape), radius});
 }
 
 std::string pointerReadout(const MainWindowModel& window)
@@ -154,11 +166,13 @@ std::string pointerReadout(const MainWindowModel& window)
         return std::string(readingsTexts.noFilm);
     // A dark fringe of order m lies where the two beams' paths differ by m
     // wavelengths: 2t = mλ.
-    std::string text = "Under the pointer: gap " + fixedPointText(Extended(film->gap), 0, 0) +
-                       " nm, order 2t/\u03BB = " + fixedPointText(Extended(2.0 * film->cycles), 2, 0);
+    const TextPart gap = TextPart::decimal(fixedPointText(Extended(film->gap), 0, 0));
+    const TextPart order = TextPart::decimal(fixedPointText(Extended(2.0 * film->cycles), 2, 0));
     if (window.spectralColours() && window.whiteLightCheckBox.checked())
-        text += "; " + interferenceColourName(film->gap);
-    return text;
+        // Translators: {2} is the colour's name, such as "second-order yellow".
+        return compose("Under the pointer: gap {0} nm, order 2t/\u03BB = {1}; {2}",
+                       {gap, order, interferenceColourName(film->gap)});
+    return compose("Under the pointer: gap {0} nm, order 2t/\u03BB = {1}", {gap, order});
 }
 
 ReadingsPlot readingsPlotOf(const MainWindowModel& window)
@@ -211,12 +225,12 @@ std::string readingsCsvOf(const MainWindowModel& window)
 
 std::string_view readingLengthHeading(LabMeasurement measurement)
 {
-    return measurement == LabMeasurement::Spacer ? "x (mm)" : "D (mm)";
+    return measurement == LabMeasurement::Spacer ? phrase("x (mm)") : phrase("D (mm)");
 }
 
 std::string_view plottedHeading(LabMeasurement measurement)
 {
-    return measurement == LabMeasurement::Spacer ? "x (mm)" : "D\u00B2 (mm\u00B2)";
+    return measurement == LabMeasurement::Spacer ? phrase("x (mm)") : phrase("D\u00B2 (mm\u00B2)");
 }
 
 std::string readingLengthText(double length)
@@ -233,10 +247,10 @@ std::variant<Reading, std::string> parseReading(std::string_view fringe, std::st
     Reading reading;
     const auto [fringeEnd, fringeError] = std::from_chars(fringe.data(), fringe.data() + fringe.size(), reading.fringe);
     if (fringe.empty() || fringeError != std::errc() || fringeEnd != fringe.data() + fringe.size())
-        return std::string("The fringe number must be a whole number, such as 3.");
+        return std::string(phrase("The fringe number must be a whole number, such as 3."));
     const std::optional<double> millimetres = parseDecimalInput(length);
     if (!millimetres)
-        return std::string("The length must be a number of millimetres, such as 1.25.");
+        return compose("The length must be a number of millimetres, such as {0}.", {TextPart::decimal("1.25")});
     reading.length = *millimetres;
     return reading;
 }

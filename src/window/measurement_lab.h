@@ -1,5 +1,6 @@
 #pragma once
 
+#include "language/phrasebook.h"
 #include "measure/lab_readings.h"
 
 #include <array>
@@ -26,21 +27,22 @@ struct MeasurementLab {
 // with their numbers, the result of the fit with its uncertainty, a plot of
 // the readings with the fitted line, and the ways to take the data away.
 struct ReadingsTexts {
-    std::string_view title = "Readings";
-    std::string_view fringe = "m";
-    std::string_view addReading = "&Add the ruler's reading as number:";
-    std::string_view deleteReading = "&Delete";
-    std::string_view find = "&Find:";
-    std::string_view wavelength = "the wavelength, from R";
-    std::string_view radius = "the lens's radius R, from \u03BB";
-    std::string_view exportCsv = "&Export CSV\u2026";
-    std::string_view copy = "&Copy";
+    std::string_view title = phrase("Readings");
+    // Translators: the fringe number's symbol, as in 2t = mλ.
+    std::string_view fringe = phrase("m");
+    std::string_view addReading = phrase("&Add the ruler's reading as number:");
+    std::string_view deleteReading = phrase("&Delete");
+    std::string_view find = phrase("&Find:");
+    std::string_view wavelength = phrase("the wavelength, from R");
+    std::string_view radius = phrase("the lens's radius R, from \u03BB");
+    std::string_view exportCsv = phrase("&Export CSV\u2026");
+    std::string_view copy = phrase("&Copy");
     std::string_view csvFileName = "readings.csv";
-    std::string_view noLab = "The soap film has no readings: measure on the air wedge or Newton's rings.";
-    std::string_view noRuler = "Draw the ruler across the top view first, then add its reading.";
-    std::string_view pointAtTopView = "Point at the top view to read the gap there.";
-    std::string_view noFilm = "No film under the pointer.";
-    std::string_view mysteryGap = "This spacer is for you to measure: its gaps are not shown.";
+    std::string_view noLab = phrase("The soap film has no readings: measure on the air wedge or Newton's rings.");
+    std::string_view noRuler = phrase("Draw the ruler across the top view first, then add its reading.");
+    std::string_view pointAtTopView = phrase("Point at the top view to read the gap there.");
+    std::string_view noFilm = phrase("No film under the pointer.");
+    std::string_view mysteryGap = phrase("This spacer is for you to measure: its gaps are not shown.");
 };
 
 inline constexpr ReadingsTexts readingsTexts{};

@@ -2,6 +2,7 @@
 
 #include "records/experiment_file_reader.h"
 #include "records/experiment_link.h"
+#include "language/phrasebook.h"
 
 #include <variant>
 
@@ -18,10 +19,12 @@ void MainWindowModel::openExperimentChosen()
         return;
     const std::variant<ExperimentRecord, FileReadError> reading = readExperimentFile(openDialog.fileName);
     if (const auto* error = std::get_if<FileReadError>(&reading)) {
-        request<ShowError>("Cannot open file " + error->fileName + ":\n" + error->problem + ".");
+        // Translators: {0} is the file's name, {1} what is wrong with it ("It is empty").
+        request<ShowError>(
+            compose("Cannot open file {0}:\n{1}.", {TextPart::verbatim(error->fileName), error->problem}));
         return;
     }
-    openRecord(std::get<ExperimentRecord>(reading), openDialog.fileName);
+    openRecord(std::get<ExperimentRecord>(reading), TextPart::verbatim(openDialog.fileName));
 }
 
 void MainWindowModel::openLinkChosen()
@@ -33,10 +36,11 @@ void MainWindowModel::openExperimentLink(const std::string& link)
 {
     const std::variant<ExperimentRecord, std::string> reading = readExperimentLink(link);
     if (const auto* problem = std::get_if<std::string>(&reading)) {
-        request<ShowError>("Cannot open the link:\n" + *problem + ".");
+        // Translators: {0} is what is wrong with the link ("It holds no experiment").
+        request<ShowError>(compose("Cannot open the link:\n{0}.", {*problem}));
         return;
     }
-    openRecord(std::get<ExperimentRecord>(reading), "the link");
+    openRecord(std::get<ExperimentRecord>(reading), phrase("the link"));
 }
 
 void MainWindowModel::copyLinkChosen()
@@ -44,7 +48,7 @@ void MainWindowModel::copyLinkChosen()
     request<CopyLink>(experimentLinkFragment(experimentRecord()));
 }
 
-void MainWindowModel::openRecord(const ExperimentRecord& record, const std::string& source)
+void MainWindowModel::openRecord(const ExperimentRecord& record, const TextPart& source)
 {
     // The save box was about to save the experiment that this one replaces.
     if (saveBox.visible)
@@ -54,7 +58,8 @@ void MainWindowModel::openRecord(const ExperimentRecord& record, const std::stri
     if (record.commentEntered)
         state.openedComment = record.comment;
     if (record.commentEntered && !record.comment.empty())
-        request<ShowNote>("The comment saved with " + source + ":\n\n" + record.comment);
+        // Translators: {0} is the file's name or "the link", {1} the comment as the user wrote it.
+        request<ShowNote>(compose("The comment saved with {0}:\n\n{1}", {source, TextPart::verbatim(record.comment)}));
 }
 
 void MainWindowModel::restoreExperiment(const ExperimentRecord& record)

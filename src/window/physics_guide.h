@@ -1,5 +1,6 @@
 #pragma once
 
+#include "language/phrasebook.h"
 #include "raster/bitmap.h"
 
 #include <optional>
@@ -14,10 +15,10 @@ namespace fringolab {
 // for them, which a page names as "picture:NAME".
 
 struct PhysicsGuideTexts {
-    std::string_view title = "Fringolab Physics Guide";
-    std::string_view back = "&Back";
-    std::string_view forward = "&Forward";
-    std::string_view contents = "&Contents";
+    std::string_view title = phrase("Fringolab Physics Guide");
+    std::string_view back = phrase("&Back");
+    std::string_view forward = phrase("&Forward");
+    std::string_view contents = phrase("&Contents");
 };
 
 inline constexpr PhysicsGuideTexts physicsGuideTexts{};

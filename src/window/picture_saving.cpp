@@ -2,6 +2,7 @@
 
 #include "raster/enlarge.h"
 #include "raster/png_file.h"
+#include "language/phrasebook.h"
 
 #include <string>
 #include <vector>
@@ -13,19 +14,16 @@ namespace {
 // Worksheets and slides want at most a few times the window's pictures.
 constexpr int largestEnlargement = 4;
 
-std::string sizeText(int width, int height)
-{
-    return std::to_string(width) + " \u00D7 " + std::to_string(height) + " pixels";
-}
-
 // The sizes the dialog offers, as its file types: factor 1, 2, ….
 std::vector<std::string> pictureSizes(const Bitmap& picture)
 {
-    std::vector<std::string> sizes{"PNG picture at its own size, " + sizeText(picture.width(), picture.height()) +
-                                   " (*.png)"};
+    // Translators: the width and height in pixels; "(*.png)" picks the files the dialog lists.
+    std::vector<std::string> sizes{
+        compose("PNG picture at its own size, {0} \u00D7 {1} pixels (*.png)", {picture.width(), picture.height()})};
     for (int factor = 2; factor <= largestEnlargement; ++factor)
-        sizes.push_back("PNG picture enlarged " + std::to_string(factor) + " times, " +
-                        sizeText(picture.width() * factor, picture.height() * factor) + " (*.png)");
+        // Translators: {0} is the factor, 2 to 4; {1} and {2} the width and height in pixels.
+        sizes.push_back(compose("PNG picture enlarged {0} times, {1} \u00D7 {2} pixels (*.png)",
+                                {factor, picture.width() * factor, picture.height() * factor}));
     return sizes;
 }
 

@@ -2,6 +2,7 @@
 
 #include "records/experiment_file.h"
 #include "records/system_encoding.h"
+#include "language/phrasebook.h"
 
 // The "Save Options" box. While it is open the experiment controls on the
 // control panel are disabled; state.commentEntered tells whether the comment
@@ -75,10 +76,15 @@ std::optional<std::string> MainWindowModel::writeExperimentFile(const std::strin
     // The window shows every character, the file only those of the system's
     // character set: the user hears of the difference.
     if (replaced > 0)
-        request<ShowNote>("Saved " + path + ".\n\nThe character set of this system (" + systemCharset() +
-                                  ") cannot hold " + std::to_string(replaced) +
-                                  (replaced == 1 ? " character" : " characters") +
-                                  " of the comment; the file holds \"?\" in their place.");
+        // Translators: {0} is the file's name, {1} the system's character set ("ISO-8859-1"), {2} how many
+        // characters of the comment it lacks.
+        request<ShowNote>(composePlural("Saved {0}.\n\nThe character set of this system ({1}) cannot hold {2} "
+                                        "character of the comment; the file holds \"?\" in their place.",
+                                        "Saved {0}.\n\nThe character set of this system ({1}) cannot hold {2} "
+                                        "characters of the comment; the file holds \"?\" in their place.",
+                                        static_cast<long>(replaced),
+                                        {TextPart::verbatim(path), TextPart::verbatim(systemCharset()),
+                                         TextPart::verbatim(std::to_string(replaced))}));
     return std::nullopt;
 }
 

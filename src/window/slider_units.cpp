@@ -2,24 +2,28 @@
 
 #include "window/main_window_model.h"
 #include "optics/wavelength.h"
+#include "language/phrasebook.h"
 #include "numeric/extended.h"
 
 namespace fringolab {
 
 namespace {
 
+// Each slider's value as it reads whole: alone, after the slider's name and
+// as its range.
 struct Quantity {
-    const char* name;
-    const char* unit; // with its leading space
+    const char* value;
+    const char* named;
+    const char* range;
 };
 
 Quantity quantityOf(const MainWindowModel& window, const ScrollBar& bar)
 {
     if (&bar == &window.wavelengthSlider)
-        return {"Wavelength", " nm"};
+        return {phrase("{0} nm"), phrase("Wavelength {0} nm"), phrase("{0} to {1} nm")};
     if (&bar == &window.spacerThicknessSlider)
-        return {"Thickness", " \u00B5m"};
-    return {"Curvature", ""};
+        return {phrase("{0} \u00B5m"), phrase("Thickness {0} \u00B5m"), phrase("{0} to {1} \u00B5m")};
+    return {"{0}", phrase("Curvature {0}"), phrase("{0} to {1}")};
 }
 
 } // namespace
@@ -34,18 +38,18 @@ int shownValueAt(const MainWindowModel& window, const ScrollBar& bar, int positi
 
 std::string sliderShownValue(const MainWindowModel& window, const ScrollBar& bar)
 {
-    return std::to_string(shownValueAt(window, bar, bar.position())) + quantityOf(window, bar).unit;
+    return compose(quantityOf(window, bar).value, {shownValueAt(window, bar, bar.position())});
 }
 
 std::string sliderValueText(const MainWindowModel& window, const ScrollBar& bar)
 {
-    return std::string(quantityOf(window, bar).name) + " " + sliderShownValue(window, bar);
+    return compose(quantityOf(window, bar).named, {shownValueAt(window, bar, bar.position())});
 }
 
 std::string sliderRangeText(const MainWindowModel& window, const ScrollBar& bar)
 {
-    return std::to_string(shownValueAt(window, bar, bar.minimum)) + " to " +
-           std::to_string(shownValueAt(window, bar, bar.maximum)) + quantityOf(window, bar).unit;
+    return compose(quantityOf(window, bar).range,
+                   {shownValueAt(window, bar, bar.minimum), shownValueAt(window, bar, bar.maximum)});
 }
 
 int positionOfNextWholeUnit(const MainWindowModel& window, const ScrollBar& bar, int direction)

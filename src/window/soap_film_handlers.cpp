@@ -1,4 +1,5 @@
 #include "window/main_window_model.h"
+#include "language/phrasebook.h"
 
 // The soap film drains through state.drainStep, from 100 (freshly dipped)
 // down to 1 (drained). With the timer's enabled flag and pauseButton it is the whole
@@ -16,13 +17,13 @@ void MainWindowModel::dipClicked()
     state.drainStep = 100;
     drainTimer.enabled = true;
     pauseButton.visible = true;
-    pauseButton.caption = "&Pause";
+    pauseButton.caption = phrase("&Pause");
 }
 
 void MainWindowModel::pauseClicked()
 {
     drainTimer.enabled = !drainTimer.enabled;
-    pauseButton.caption = drainTimer.enabled ? "&Pause" : "&Resume";
+    pauseButton.caption = drainTimer.enabled ? phrase("&Pause") : phrase("&Resume");
 }
 
 void MainWindowModel::drainTimerTicked()

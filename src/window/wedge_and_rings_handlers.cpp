@@ -1,4 +1,5 @@
 #include "window/main_window_model.h"
+#include "language/phrasebook.h"
 
 #include <string>
 
@@ -20,14 +21,14 @@ void MainWindowModel::spacerMaterialChosen()
 
 void MainWindowModel::spacerThicknessChanged()
 {
-    spacerThicknessLabel.caption = "Thickness (T): " + std::to_string(spacerThicknessSlider.position()) + " \u00B5m";
+    spacerThicknessLabel.caption = compose("Thickness (T): {0} \u00B5m", {spacerThicknessSlider.position()});
     state.thicknessTable[0] = spacerThicknessSlider.position();
     drawAirWedgeButton.click();
 }
 
 void MainWindowModel::curvatureChanged()
 {
-    curvatureLabel.caption = "Curvature: " + std::to_string(curvatureSlider.position());
+    curvatureLabel.caption = compose("Curvature: {0}", {curvatureSlider.position()});
     drawNewtonRingsButton.click();
 }
 

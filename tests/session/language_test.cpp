@@ -1,4 +1,4 @@
-#include "language/pseudo_language.h"
+#include "language/phrasebook.h"
 #include "session/control_state.h"
 #include "session/session.h"
 #include "session/state_facts.h"
@@ -50,7 +50,8 @@ TEST_F(WindowLanguage, IsChosenFromTheViewMenuAndRemembered)
 }
 
 // Switched while the program runs, the language changes every text the
-// window shows and no picture; what the program reports stays English.
+// window shows and no picture; what the program reports stays English. A
+// composed text ("Length: 0 mm") is localised by its pattern and its parts.
 TEST_F(WindowLanguage, ChangesEveryCaptionAndNoPicture)
 {
     MainWindowModel& window = session.window();
@@ -64,13 +65,15 @@ TEST_F(WindowLanguage, ChangesEveryCaptionAndNoPicture)
     for (std::size_t i = 0; i < english.size(); ++i) {
         const ControlState& shown = pseudo[i];
         SCOPED_TRACE(shown.control->name());
-        EXPECT_EQ(shown.caption, pseudoText(english[i].caption));
-        EXPECT_EQ(shown.accessibleName, pseudoText(english[i].accessibleName));
-        EXPECT_EQ(shown.toolTip, pseudoText(english[i].toolTip));
+        EXPECT_EQ(shown.caption, localise(Language::Pseudo, english[i].caption));
+        EXPECT_EQ(shown.accessibleName, localise(Language::Pseudo, english[i].accessibleName));
+        EXPECT_EQ(shown.toolTip, localise(Language::Pseudo, english[i].toolTip));
         for (std::size_t item = 0; item < shown.items.size(); ++item)
-            EXPECT_EQ(shown.items[item], pseudoText(english[i].items[item]));
+            EXPECT_EQ(shown.items[item], localise(Language::Pseudo, english[i].items[item]));
     }
     EXPECT_EQ(describeControl(window, window.fileMenu).caption, "[&\u0191\u00EE\u013C\u00E9]");
+    EXPECT_EQ(describeControl(window, window.lengthLabel).caption,
+              "[\u013B\u00E9\u00F1\u011D\u0163\u0125: 0 \u0271\u0271~~~~]");
     EXPECT_EQ(pictures(), before);
     EXPECT_EQ(describeStateFacts(window), reported);
 }
