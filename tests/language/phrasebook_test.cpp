@@ -29,7 +29,9 @@ TEST(Phrasebook, TakesThePluralFormOfTheCount)
 {
     EXPECT_EQ(composePlural("{0} character", "{0} characters", 1, {1}), "1 character");
     EXPECT_EQ(composePlural("{0} character", "{0} characters", 3, {3}), "3 characters");
-    EXPECT_EQ(localise(Language::Pseudo, "3 characters"), pseudoText("{0} characters").replace(1, 3, "3"));
+    const std::string pattern = pseudoText("{0} characters");
+    const std::size_t part = pattern.find("{0}");
+    EXPECT_EQ(localise(Language::Pseudo, "3 characters"), pattern.substr(0, part) + "3" + pattern.substr(part + 3));
 }
 
 TEST(PseudoLanguage, AccentsLettersAndAddsTwoFifths)

@@ -95,7 +95,7 @@ protected:
     {
         EXPECT_EQ(session.apply(AnswerText{question, text}), std::nullopt);
         const std::vector<std::string> said = notes();
-        return said.size() == 1 ? said[0] : "(" + std::to_string(said.size()) + " messages)";
+        return said.size() == 1 ? said[0] : std::to_string(said.size()) + " messages";
     }
 
     // The ruler laid across dark rings from edge to edge, as the picture
