@@ -1,7 +1,8 @@
 // The scene driver as each build makes it: native, ARM64 under qemu-user and
 // WebAssembly under node. Each plays a scene in a scratch folder of its own;
 // what it writes is then compared with the native driver's output, every
-// picture by its pixels and every other file byte for byte.
+// picture by its pixels (the builds may compress them differently) and every
+// other file byte for byte.
 import { execFile } from 'node:child_process';
 import { existsSync, readFileSync, readdirSync } from 'node:fs';
 import { join, resolve } from 'node:path';
@@ -85,7 +86,7 @@ export function firstDifference(files, reference) {
       if (bytes !== expected) return `${name}: ${bytes ? 'written' : 'missing'}, but ${expected ? 'written' : 'missing'} by the native driver`;
       continue;
     }
-    if (name.endsWith('.png') && !name.startsWith('saved ')) {
+    if (name.endsWith('.png')) {
       try {
         assertSamePicture(name, decodePng(bytes), decodePng(expected));
       } catch (error) {

@@ -50,7 +50,7 @@ const bareBackground = [[3, 100], [3, 340], [440, 340], [570, 480], [300, 486]];
 
 // The gestures that take the pointer to a control, a tab, a menu or a
 // slider's thumb.
-const pointerLeavesWindow = new Set(['tab', 'click', 'menu', 'save', 'open', 'copy', 'thumb']);
+const pointerLeavesWindow = new Set(['tab', 'click', 'menu', 'save', 'open', 'copy', 'thumb', 'savePicture']);
 
 const sliders = {
   wlsb: { minimum: 0, maximum: 1536, pageStep: 64 },
@@ -137,6 +137,7 @@ class SessionBuilder {
     this.window = startState();
     this.steps = [];
     this.saved = []; // { name, experiment, thickness, wavelength, lens, curvature }
+    this.savedPictures = [];
     // Where the pointer rests on a picture or the window's background, if it
     // does: moving it to where it is already reports nothing.
     this.pointer = null;
@@ -349,6 +350,19 @@ class SessionBuilder {
     this.add([`move ${picture} ${x} ${y}`, `release ${picture} ${x} ${y}`, 'click Copy1'], { kind: 'copy', picture, x, y });
   }
 
+  // File > Save Picture…: the picture last under the pointer, at one of the
+  // sizes the dialog offers, or the dialog cancelled.
+  savePicture() {
+    if (this.random.chance(0.15)) {
+      this.add(['canceldialog', 'click SavePicture1'], { kind: 'savePicture', file: null });
+      return;
+    }
+    const factor = this.random.pick([1, 1, 2, 2, 3, 4]);
+    const name = `picture-${this.savedPictures.length + 1}.png`;
+    this.savedPictures.push(name);
+    this.add([`savepicture ${factor} {scratch}/${name}`, 'click SavePicture1'], { kind: 'savePicture', file: name, factor });
+  }
+
   leavePictures() {
     const [x, y] = this.random.pick(bareBackground.filter(([x, y]) => !this.isPointerAt('form', x, y)));
     this.pointer = { picture: 'form', x, y };
@@ -485,6 +499,7 @@ class SessionBuilder {
       [3, true, () => this.tick()],
       [5, true, () => this.usePointer()],
       [1, true, () => this.copyPicture()],
+      [1, true, () => this.savePicture()],
       [1, true, () => this.leavePictures()],
       [1, true, () => this.report()],
       [2, !w.saveBoxOpen, () => this.openSaveBox()],
@@ -505,8 +520,9 @@ class SessionBuilder {
 }
 
 // One session: its steps, the driver's events of all of them, whether the
-// page can play it, the files it saves (named relative to the scratch folder
-// that {scratch} stands for) and the state the window must end in.
+// page can play it, the experiment files and pictures it saves (named
+// relative to the scratch folder that {scratch} stands for) and the state the
+// window must end in.
 export function generateSession(seed, index, { minimumEvents = 10, maximumEvents = 40 } = {}) {
   const random = randomSource(sessionSeed(seed, index));
   const builder = new SessionBuilder(random);
@@ -518,7 +534,7 @@ export function generateSession(seed, index, { minimumEvents = 10, maximumEvents
     steps: builder.steps,
     events: builder.steps.flatMap((step) => step.events),
     pageCanPlay: builder.steps.every((step) => step.gesture.kind !== 'thumb'),
-    savedFiles: builder.saved.map((file) => file.name),
+    savedFiles: [...builder.saved.map((file) => file.name), ...builder.savedPictures],
     expectedState: builder.expectedState(),
   };
 }

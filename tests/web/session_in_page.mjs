@@ -7,6 +7,7 @@ import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { assertSameAsNative } from './native_comparison.mjs';
+import { decodePng } from './native_scene.mjs';
 import { assertSamePicture, clickControl, clickTab, openMenuItem, pixelOf, pngInPage } from './page_session.mjs';
 
 const selectorOf = (control) => `[data-control="${control}"]`;
@@ -99,6 +100,26 @@ const gestures = {
     await parkPointer(page);
   },
 
+  // The size is chosen in the page's own dialog, then the browser's save
+  // dialog answers with the file's name; or the first is cancelled.
+  async savePicture(page, { file, factor }) {
+    await openMenuItem(page, 'File1', 'SavePicture1');
+    await page.waitForSelector('#choice[open]');
+    if (!file) {
+      await page.click('#choice button[value="cancel"]');
+      await settle(page);
+    } else {
+      const before = await page.evaluate((name) => {
+        window.saveAnswer = name;
+        return window.savedFiles.length;
+      }, file);
+      await page.select('#choice-list', String(factor - 1));
+      await page.click('#choice button[value="chosen"]');
+      await page.waitForFunction((count) => window.savedFiles.length > count, {}, before);
+    }
+    await parkPointer(page);
+  },
+
   // The save dialog answers with the file's name, or is cancelled.
   async save(page, { file }) {
     const before = await page.evaluate((name) => {
@@ -148,17 +169,23 @@ export async function playSessionInPage(page, session) {
 
 // The page after the session against the native driver after its events,
 // with the driver in `environment`; the picture last copied and the files the
-// page saved against the driver's.
+// page saved against the driver's: pictures by their pixels, as the browser
+// compresses them its own way, experiment files byte for byte.
 export async function assertSessionSameAsNative(page, session, environment) {
   const native = await assertSameAsNative(page, session.events, { files: session.savedFiles, environment });
   if (session.steps.some((step) => step.gesture.kind === 'copy')) {
     const copied = await pngInPage(page, `navigator.clipboard.read().then(([item]) => item.getType('image/png'))`);
     assertSamePicture('clipboard', copied, native.clipboard);
   }
-  const saved = await page.evaluate(() => window.savedFiles);
   for (const name of session.savedFiles) {
-    const file = saved.find((entry) => entry.name === name);
-    assert.ok(file, `${name}: not saved by the page`);
-    assert.deepEqual(Buffer.from(file.bytes), native.files[name], `${name}: differs from the native driver's`);
+    const savedBy = `window.savedFiles.find((file) => file.name === ${JSON.stringify(name)})`;
+    assert.ok(await page.evaluate(savedBy), `${name}: not saved by the page`);
+    if (name.endsWith('.png')) {
+      const picture = await pngInPage(page, `Promise.resolve(new Blob([new Uint8Array(${savedBy}.bytes)]))`);
+      assertSamePicture(name, picture, decodePng(native.files[name]));
+    } else {
+      const bytes = Buffer.from(await page.evaluate(`${savedBy}.bytes`));
+      assert.deepEqual(bytes, native.files[name], `${name}: differs from the native driver's`);
+    }
   }
 }
