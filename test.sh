@@ -3,8 +3,8 @@
 # the core under the address and undefined-behaviour sanitizers, the fuzz
 # targets for a short while each, the whole Release build with the GUI, the
 # core on ARM64 under qemu-user, the WebAssembly scene driver under node, the
-# Debian packages and the web page in Chromium. Prints how long each stage
-# took, also when one fails.
+# Debian packages, the web page in Chromium, and random sessions played on
+# every build. Prints how long each stage took, also when one fails.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -83,6 +83,11 @@ web_page() {
   (cd tests/web && npm ci --no-audit --no-fund --silent && npm test)
 }
 
+# Random user sessions from a fixed seed on the scene drivers built above
+# (native, ARM64 under qemu-user, WebAssembly under node) and in the page:
+# every picture, state and saved file must be the native driver's.
+random_sessions() { scripts/random-sessions --seed 1 --sessions 50; }
+
 stage "Installing packages" install_packages
 stage "Core with sanitizers" sanitized_core
 stage "Fuzz targets" fuzz_targets
@@ -92,3 +97,4 @@ stage "WebAssembly scene driver under node" webassembly_driver
 stage "Debian package" native_package
 stage "ARM64 Debian package" arm64_package
 stage "Web page in Chromium" web_page
+stage "Random sessions on every build" random_sessions
