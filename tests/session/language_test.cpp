@@ -2,6 +2,8 @@
 #include "session/control_state.h"
 #include "session/session.h"
 #include "session/state_facts.h"
+#include "window/intensity_profile.h"
+#include "window/measurement_lab.h"
 
 #include <gtest/gtest.h>
 
@@ -76,6 +78,38 @@ TEST_F(WindowLanguage, ChangesEveryCaptionAndNoPicture)
               "[\u013B\u00E9\u00F1\u011D\u0163\u0125: 0 \u0271\u0271~~~~]");
     EXPECT_EQ(pictures(), before);
     EXPECT_EQ(describeStateFacts(window), reported);
+}
+
+// The files and links the program writes, and what it reports, are the same
+// bytes whatever language the window shows, a decimal comma's included.
+TEST_F(WindowLanguage, KeepsWhatIsStoredOrExchangedTheSame)
+{
+    MainWindowModel& window = session.window();
+    std::string saved;
+    window.writeFile = [&saved](const std::string&, std::string_view bytes) {
+        saved = bytes;
+        return std::optional<FileWriteError>();
+    };
+    window.saveDialog.ask = [] { return std::optional<FileAnswer>(FileAnswer{"experiment.txt"}); };
+    window.lab.readings[0] = {{1, 0.25}, {2, 0.5}, {4, 1.125}};
+    const auto written = [&] {
+        session.apply(Click{window.saveExperimentItem});
+        session.apply(Click{window.saveButton});
+        session.apply(Click{window.copyLinkItem});
+        std::string link;
+        for (const Request& request : session.takeRequests())
+            if (const auto* copied = std::get_if<CopyLink>(&request))
+                link = copied->fragment;
+        return std::vector<std::string>{saved, link, readingsCsvOf(window),
+                                        intensityProfileCsv(intensityProfileOf(window))};
+    };
+    const std::vector<std::string> english = written();
+    ASSERT_FALSE(english[0].empty());
+    for (const LanguageInfo& info : languages()) {
+        window.language = info.language;
+        EXPECT_EQ(written(), english) << info.code;
+    }
+    EXPECT_EQ(infoOf(Language::German).decimalSeparator, ',');
 }
 
 } // namespace
