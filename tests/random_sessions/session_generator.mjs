@@ -499,7 +499,7 @@ class SessionBuilder {
       [3, true, () => this.tick()],
       [5, true, () => this.usePointer()],
       [1, true, () => this.copyPicture()],
-      [1, true, () => this.savePicture()],
+      [0.5, true, () => this.savePicture()],
       [1, true, () => this.leavePictures()],
       [1, true, () => this.report()],
       [2, !w.saveBoxOpen, () => this.openSaveBox()],

@@ -179,9 +179,9 @@ export async function assertSessionSameAsNative(page, session, environment) {
   }
   for (const name of session.savedFiles) {
     const savedBy = `window.savedFiles.find((file) => file.name === ${JSON.stringify(name)})`;
-    assert.ok(await page.evaluate(savedBy), `${name}: not saved by the page`);
+    assert.ok(await page.evaluate(`Boolean(${savedBy})`), `${name}: not saved by the page`);
     if (name.endsWith('.png')) {
-      const picture = await pngInPage(page, `Promise.resolve(new Blob([new Uint8Array(${savedBy}.bytes)]))`);
+      const picture = await pngInPage(page, `new Blob([new Uint8Array(${savedBy}.bytes)])`);
       assertSamePicture(name, picture, decodePng(native.files[name]));
     } else {
       const bytes = Buffer.from(await page.evaluate(`${savedBy}.bytes`));
