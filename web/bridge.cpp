@@ -116,6 +116,14 @@ val namesOfKinds(std::variant<Kinds...>*)
     return names;
 }
 
+val arrayOfTexts(const std::vector<std::string>& texts)
+{
+    val array = val::array();
+    for (const std::string& text : texts)
+        array.call<void>("push", text);
+    return array;
+}
+
 template <class Kind>
 val requestObject()
 {
@@ -343,10 +351,7 @@ public:
                 request.set("question", static_cast<int>(question.question));
                 request.set("title", question.title);
                 request.set("prompt", question.prompt);
-                val choices = val::array();
-                for (const std::string& choice : question.choices)
-                    choices.call<void>("push", choice);
-                request.set("choices", choices);
+                request.set("choices", arrayOfTexts(question.choices));
                 request.set("chosen", question.chosen);
                 add(request);
             },
@@ -386,10 +391,7 @@ private:
         object.set("kind", dialog.kind() == ControlKind::SaveDialog ? "save" : "open");
         object.set("title", dialog.title);
         object.set("suggestedName", dialog.suggestedName);
-        val fileTypes = val::array();
-        for (const std::string& fileType : dialog.fileTypes)
-            fileTypes.call<void>("push", fileType);
-        object.set("fileTypes", fileTypes);
+        object.set("fileTypes", arrayOfTexts(dialog.fileTypes));
         return object;
     }
 

@@ -4,12 +4,17 @@
 
 namespace fringolab {
 
+std::string_view withoutSurroundingSpaces(std::string_view text)
+{
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
 std::optional<double> parseDecimalInput(std::string_view text)
 {
-    while (!text.empty() && text.front() == ' ')
-        text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ')
-        text.remove_suffix(1);
+    text = withoutSurroundingSpaces(text);
     // An exact whole number divided by an exact power of ten.
     std::int64_t digits = 0;
     int decimals = 0;

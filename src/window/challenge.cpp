@@ -110,10 +110,7 @@ std::string challengeCodeText(ChallengeCode code)
 
 std::optional<ChallengeCode> parseChallengeCode(std::string_view text)
 {
-    while (!text.empty() && text.front() == ' ')
-        text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ')
-        text.remove_suffix(1);
+    text = withoutSurroundingSpaces(text);
     if (text.empty())
         return std::nullopt;
     const char letter = static_cast<char>(text.front() & ~0x20); // upper case
@@ -267,10 +264,7 @@ std::string challengeVerdict(const MainWindowModel& window, std::string_view ans
 
 std::string teacherAnswer(const MainWindowModel& window, std::string_view key)
 {
-    while (!key.empty() && key.front() == ' ')
-        key.remove_prefix(1);
-    while (!key.empty() && key.back() == ' ')
-        key.remove_suffix(1);
+    key = withoutSurroundingSpaces(key);
     const ChallengeCode code = window.challenge->code;
     if (key != teacherKeyOf(code))
         return compose("That is not the teacher key of challenge {0}.",

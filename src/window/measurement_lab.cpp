@@ -240,10 +240,7 @@ std::string readingLengthText(double length)
 
 std::variant<Reading, std::string> parseReading(std::string_view fringe, std::string_view length)
 {
-    while (!fringe.empty() && fringe.front() == ' ')
-        fringe.remove_prefix(1);
-    while (!fringe.empty() && fringe.back() == ' ')
-        fringe.remove_suffix(1);
+    fringe = withoutSurroundingSpaces(fringe);
     Reading reading;
     const auto [fringeEnd, fringeError] = std::from_chars(fringe.data(), fringe.data() + fringe.size(), reading.fringe);
     if (fringe.empty() || fringeError != std::errc() || fringeEnd != fringe.data() + fringe.size())
