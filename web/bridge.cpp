@@ -151,13 +151,7 @@ public:
     // as codes with commas between them; English when it speaks none.
     void setLanguage(const std::string& codes)
     {
-        std::vector<std::string_view> preferred;
-        for (std::size_t start = 0; start < codes.size();) {
-            const std::size_t end = std::min(codes.find(',', start), codes.size());
-            preferred.push_back(std::string_view(codes).substr(start, end - start));
-            start = end + 1;
-        }
-        window().language = firstLanguageSpoken(preferred).value_or(Language::English);
+        window().language = firstLanguageSpoken(codes, ',').value_or(Language::English);
     }
 
     std::string appearance() const { return describeAppearance(); }

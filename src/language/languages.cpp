@@ -1,8 +1,8 @@
 #include "language/languages.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
-#include <vector>
 
 namespace fringolab {
 
@@ -61,11 +61,14 @@ std::optional<Language> languageNamed(std::string_view nameOrCode)
     return languageOfCode(nameOrCode);
 }
 
-std::optional<Language> firstLanguageSpoken(std::span<const std::string_view> codes)
+std::optional<Language> firstLanguageSpoken(std::string_view list, char separator)
 {
-    for (const std::string_view code : codes)
-        if (const std::optional<Language> language = languageOfCode(code))
+    for (std::size_t start = 0; start <= list.size();) {
+        const std::size_t end = std::min(list.find(separator, start), list.size());
+        if (const std::optional<Language> language = languageOfCode(list.substr(start, end - start)))
             return language;
+        start = end + 1;
+    }
     return std::nullopt;
 }
 
@@ -77,13 +80,7 @@ Language languageOfEnvironment(std::string_view languageList, std::string_view l
     const bool plainLocale = locale.empty() || locale == "C" || locale == "POSIX" || locale.starts_with("C.");
     // LANGUAGE counts only with a real locale, as the C library has it.
     if (!plainLocale && !languageList.empty()) {
-        std::vector<std::string_view> codes;
-        for (std::size_t start = 0; start <= languageList.size();) {
-            const std::size_t end = std::min(languageList.find(':', start), languageList.size());
-            codes.push_back(languageList.substr(start, end - start));
-            start = end + 1;
-        }
-        if (const std::optional<Language> language = firstLanguageSpoken(codes))
+        if (const std::optional<Language> language = firstLanguageSpoken(languageList, ':'))
             return *language;
     }
     return languageOfCode(locale).value_or(Language::English);

@@ -30,9 +30,10 @@ std::optional<Language> languageOfCode(std::string_view code);
 // The language of this own name ("Deutsch") or code; nothing for another.
 std::optional<Language> languageNamed(std::string_view nameOrCode);
 
-// The first language the program speaks in a list of preferences, as the
-// LANGUAGE variable holds them ("de:fr"), or as a browser gives them.
-std::optional<Language> firstLanguageSpoken(std::span<const std::string_view> codes);
+// The first language the program speaks in a list of preferences with
+// `separator` between them: "de:fr" as the LANGUAGE variable holds them,
+// "nl,de" as the page passes a browser's.
+std::optional<Language> firstLanguageSpoken(std::string_view list, char separator);
 
 // The language of the user's environment, as the C library's message
 // catalogues choose it: LANGUAGE (unless the locale is "C"), then LC_ALL,

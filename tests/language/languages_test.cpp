@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <string_view>
-#include <vector>
 
 namespace fringolab {
 namespace {
@@ -50,8 +49,7 @@ TEST(Languages, OfTheEnvironmentAsTheCLibraryChoosesMessages)
         EXPECT_EQ(languageOfEnvironment(test.languageList, test.lcAll, test.lcMessages, test.lang), test.expected)
             << test.why;
 
-    const std::vector<std::string_view> browser{"sv-SE", "nl", "de"};
-    EXPECT_EQ(firstLanguageSpoken(browser), Language::Dutch);
+    EXPECT_EQ(firstLanguageSpoken("sv-SE,nl,de", ','), Language::Dutch);
 }
 
 } // namespace
