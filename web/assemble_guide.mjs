@@ -1,12 +1,13 @@
 // Writes the physics guide beside the page: its pages and diagrams, and the
 // pictures of the experiments that the program draws for it, as PNG files
-// that the pages name in place of "picture:NAME".
-//   node assemble_guide.mjs guide-folder window-description.json site/guide
-import { copyFileSync, mkdirSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
+// that the pages name in place of "picture:NAME". Each language's pages,
+// translated-folder/LANG, go in site/guide/LANG.
+//   node assemble_guide.mjs guide-folder translated-folder window-description.json site/guide
+import { copyFileSync, existsSync, mkdirSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { deflateSync } from 'node:zlib';
 
-const [guideFolder, descriptionFile, output] = process.argv.slice(2);
+const [guideFolder, translatedFolder, descriptionFile, output] = process.argv.slice(2);
 
 const crcTable = Array.from({ length: 256 }, (_, n) => {
   let c = n;
@@ -51,11 +52,21 @@ function png({ width, height, pixels }) {
 mkdirSync(output, { recursive: true });
 const { guidePictures } = JSON.parse(readFileSync(descriptionFile, 'utf8'));
 for (const [name, picture] of Object.entries(guidePictures)) writeFileSync(join(output, `${name}.png`), png(picture));
-for (const file of readdirSync(guideFolder)) {
-  if (file.endsWith('.html')) {
-    const page = readFileSync(join(guideFolder, file), 'utf8').replace(/"picture:([a-z-]+)"/g, '"$1.png"');
-    writeFileSync(join(output, file), page);
-  } else if (file.endsWith('.svg')) {
-    copyFileSync(join(guideFolder, file), join(output, file));
+// The pages and diagrams of `folder` into `site`, whose pictures are in
+// `pictures` from there.
+function copyGuide(folder, site, pictures) {
+  mkdirSync(site, { recursive: true });
+  for (const file of readdirSync(folder)) {
+    if (file.endsWith('.html')) {
+      const page = readFileSync(join(folder, file), 'utf8').replace(/"picture:([a-z-]+)"/g, `"${pictures}$1.png"`);
+      writeFileSync(join(site, file), page);
+    } else if (file.endsWith('.svg')) {
+      copyFileSync(join(folder, file), join(site, file));
+    }
   }
+}
+
+copyGuide(guideFolder, output, '');
+if (existsSync(translatedFolder)) {
+  for (const language of readdirSync(translatedFolder)) copyGuide(join(translatedFolder, language), join(output, language), '../');
 }

@@ -9,7 +9,11 @@
 #include "session/view_commands.h"
 #include "web_windows.h"
 #include "window/intensity_profile.h"
+#include "window/colour_chart_view.h"
 #include "window/measurement_lab.h"
+#include "window/physics_guide.h"
+#include "records/safe_file_write.h"
+#include "language/phrasebook.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -154,7 +158,23 @@ public:
         window().language = firstLanguageSpoken(codes, ',').value_or(Language::English);
     }
 
-    std::string appearance() const { return describeAppearance(); }
+    std::string appearance() const { return describeAppearance(session_.window().language); }
+    std::string texts() const { return describeTexts(session_.window().language); }
+    std::string languageCode() const { return std::string(infoOf(session_.window().language).code); }
+    // The colour chart's reading at a gap, with the order at the wavelength.
+    std::string colourChartReading(double gap, int wavelength) const
+    {
+        return localise(session_.window().language, chartReading(gap, wavelength));
+    }
+    // Where the guide's page about the experiment is, in the window's language.
+    std::string physicsGuidePage(int experiment) const
+    {
+        return guidePagePath(session_.window().language, guidePageOf(experiment));
+    }
+    std::string cannotWriteMessage(const std::string& fileName, const std::string& reason) const
+    {
+        return localise(session_.window().language, fringolab::cannotWriteMessage({fileName, reason}));
+    }
     std::string controls() const { return describeFixedControls(session_.window()); }
     // The controls whose state changed since the last call; all the first time.
     std::string stateChanges() { return states_.changes(session_.window()); }
@@ -415,6 +435,11 @@ EMSCRIPTEN_BINDINGS(fringolab)
         .function("start", &WebWindow::start)
         .function("setLanguage", &WebWindow::setLanguage)
         .function("appearance", &WebWindow::appearance)
+        .function("texts", &WebWindow::texts)
+        .function("languageCode", &WebWindow::languageCode)
+        .function("colourChartReading", &WebWindow::colourChartReading)
+        .function("physicsGuidePage", &WebWindow::physicsGuidePage)
+        .function("cannotWriteMessage", &WebWindow::cannotWriteMessage)
         .function("controls", &WebWindow::controls)
         .function("stateChanges", &WebWindow::stateChanges)
         .function("intensityProfile", &WebWindow::intensityProfile)

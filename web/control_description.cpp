@@ -1,6 +1,7 @@
 #include "control_description.h"
 
 #include "json_object.h"
+#include "language/phrasebook.h"
 #include "numeric/shortest_decimal.h"
 #include "session/front_end_texts.h"
 #include "session/view_commands.h"
@@ -181,43 +182,45 @@ std::string describeControlState(const ControlState& state, std::string buffer)
     return std::move(json).text();
 }
 
-std::string describePageTexts()
+std::string describePageTexts(Language language)
 {
+    const auto say = [language](std::string_view english) { return localise(language, english); };
     const FrontEndTexts& texts = frontEndTexts;
     return JsonObject()
-        .add("summary", texts.summary)
-        .add("ok", texts.ok)
-        .add("close", texts.close)
-        .add("save", texts.save)
-        .add("cancel", texts.cancel)
-        .add("fileType", texts.fileType)
-        .add("programEnded", texts.programEnded)
-        .add("startAgain", texts.startAgain)
-        .add("needsScripts", texts.needsScripts)
-        .add("cannotStart", texts.cannotStart)
-        .add("cannotCopyPicture", texts.cannotCopyPicture)
-        .add("noPictureClipboard", texts.noPictureClipboard)
-        .add("cannotCopyLink", texts.cannotCopyLink)
-        .add("noClipboard", texts.noClipboard)
+        .add("summary", say(texts.summary))
+        .add("ok", say(texts.ok))
+        .add("close", say(texts.close))
+        .add("save", say(texts.save))
+        .add("cancel", say(texts.cancel))
+        .add("fileType", say(texts.fileType))
+        .add("programEnded", say(texts.programEnded))
+        .add("startAgain", say(texts.startAgain))
+        .add("needsScripts", say(texts.needsScripts))
+        .add("cannotStart", say(texts.cannotStart))
+        .add("cannotCopyPicture", say(texts.cannotCopyPicture))
+        .add("noPictureClipboard", say(texts.noPictureClipboard))
+        .add("cannotCopyLink", say(texts.cannotCopyLink))
+        .add("noClipboard", say(texts.noClipboard))
         .text();
 }
 
-std::string describeColourChart()
+std::string describeColourChart(Language language)
 {
+    const auto say = [language](std::string_view english) { return localise(language, english); };
     const ColourChartTexts& texts = colourChartTexts;
     std::string ticks = "[";
     for (const ChartTick& tick : chartGapTicks())
         ticks +=
             (ticks.size() == 1 ? "" : ",") + JsonObject().add("gap", tick.gap).add("labelled", tick.labelled).text();
     return JsonObject()
-        .add("title", texts.title)
-        .add("introduction", texts.introduction)
-        .add("reflected", texts.reflected)
-        .add("transmitted", texts.transmitted)
-        .add("gapAxis", texts.gapAxis)
-        .add("wavelength", texts.wavelength)
-        .add("wavelengthUnit", texts.wavelengthUnit)
-        .add("prompt", texts.prompt)
+        .add("title", say(texts.title))
+        .add("introduction", say(texts.introduction))
+        .add("reflected", say(texts.reflected))
+        .add("transmitted", say(texts.transmitted))
+        .add("gapAxis", say(texts.gapAxis))
+        .add("wavelength", say(texts.wavelength))
+        .add("wavelengthUnit", say(texts.wavelengthUnit))
+        .add("prompt", say(texts.prompt))
         .add("largestGap", static_cast<int>(chartLargestGap))
         .add("lowestWavelength", chartLowestWavelength)
         .add("highestWavelength", chartHighestWavelength)
@@ -226,62 +229,66 @@ std::string describeColourChart()
         .text();
 }
 
-std::string describeIntensityProfileTexts()
+std::string describeIntensityProfileTexts(Language language)
 {
+    const auto say = [language](std::string_view english) { return localise(language, english); };
     const IntensityProfileTexts& texts = intensityProfileTexts;
     return JsonObject()
-        .add("title", texts.title)
-        .add("picture", texts.picture)
-        .add("twoBeam", texts.twoBeam)
-        .add("multipleReflectionsAxis", texts.multipleReflectionsAxis)
+        .add("title", say(texts.title))
+        .add("picture", say(texts.picture))
+        .add("twoBeam", say(texts.twoBeam))
+        .add("multipleReflectionsAxis", say(texts.multipleReflectionsAxis))
         .addJson("intensityAxisTop", shortestDecimal(intensityAxisTop))
-        .add("axisIn", texts.axisIn)
-        .add("millimetres", texts.millimetres)
-        .add("pixels", texts.pixels)
-        .add("multipleReflections", texts.multipleReflections)
-        .add("copy", texts.copy)
-        .add("exportCsv", texts.exportCsv)
+        .add("axisIn", say(texts.axisIn))
+        .add("millimetres", say(texts.millimetres))
+        .add("pixels", say(texts.pixels))
+        .add("multipleReflections", say(texts.multipleReflections))
+        .add("copy", say(texts.copy))
+        .add("exportCsv", say(texts.exportCsv))
         .add("csvFileName", texts.csvFileName)
         .text();
 }
 
-std::string describeReadingsTexts()
+std::string describeReadingsTexts(Language language)
 {
+    const auto say = [language](std::string_view english) { return localise(language, english); };
     const ReadingsTexts& texts = readingsTexts;
     return JsonObject()
-        .add("title", texts.title)
-        .add("addReading", texts.addReading)
-        .add("deleteReading", texts.deleteReading)
-        .add("find", texts.find)
-        .add("wavelength", texts.wavelength)
-        .add("radius", texts.radius)
-        .add("exportCsv", texts.exportCsv)
-        .add("copy", texts.copy)
+        .add("title", say(texts.title))
+        .add("addReading", say(texts.addReading))
+        .add("deleteReading", say(texts.deleteReading))
+        .add("find", say(texts.find))
+        .add("wavelength", say(texts.wavelength))
+        .add("radius", say(texts.radius))
+        .add("exportCsv", say(texts.exportCsv))
+        .add("copy", say(texts.copy))
         .add("csvFileName", texts.csvFileName)
         .text();
 }
 
-std::string describePhysicsGuideTexts()
+std::string describePhysicsGuideTexts(Language language)
 {
+    const auto say = [language](std::string_view english) { return localise(language, english); };
     const PhysicsGuideTexts& texts = physicsGuideTexts;
     return JsonObject()
-        .add("title", texts.title)
-        .add("back", texts.back)
-        .add("forward", texts.forward)
-        .add("contents", texts.contents)
+        .add("title", say(texts.title))
+        .add("back", say(texts.back))
+        .add("forward", say(texts.forward))
+        .add("contents", say(texts.contents))
         .add("contentsPage", guideContentsPage)
         .text();
 }
 
 // The commands the page adds to the View menu and to the pictures' pop-up
 // menus, in their order.
-std::string describeViewCommands()
+std::string describeViewCommands(Language language)
 {
+    const auto say = [language](std::string_view english) { return localise(language, english); };
     std::string commands = "[";
     for (const ViewCommandText& command : viewCommandTexts)
         commands += (commands.size() == 1 ? "" : ",") + JsonObject()
                                                              .add("name", command.name)
-                                                             .add("caption", command.caption)
+                                                             .add("caption", say(command.caption))
                                                              .add("shortcut", command.shortcut)
                                                              .text();
     return JsonObject()
@@ -291,9 +298,10 @@ std::string describeViewCommands()
         .text();
 }
 
-std::string describeLinkDialogTexts()
+std::string describeLinkDialogTexts(Language language)
 {
-    return JsonObject().add("title", linkDialogTexts.title).add("label", linkDialogTexts.label).text();
+    const auto say = [language](std::string_view english) { return localise(language, english); };
+    return JsonObject().add("title", say(linkDialogTexts.title)).add("label", say(linkDialogTexts.label)).text();
 }
 
 } // namespace
@@ -322,8 +330,12 @@ std::string ControlStates::changes(const MainWindowModel& window)
     return std::move(json).text();
 }
 
-std::string describeAppearance()
+std::string describeAppearance(Language language)
 {
+    const auto say = [language](std::string_view english) { return localise(language, english); };
+    std::vector<std::string> aboutText = aboutParagraphs();
+    for (std::string& paragraph : aboutText)
+        paragraph = say(paragraph);
     const WindowAppearance& look = MainWindowModel::appearance;
     return JsonObject()
         .add("caption", look.caption)
@@ -331,22 +343,22 @@ std::string describeAppearance()
         .add("clientHeight", look.clientHeight)
         .addJson("colour", cssColour(look.colour))
         .addJson("font", fontOf(look.font))
-        .add("aboutTitle", aboutTitle)
-        .add("aboutHeading", aboutHeading())
-        .addJson("aboutText", arrayOf(aboutParagraphs()))
+        .add("aboutTitle", say(aboutTitle))
+        .add("aboutHeading", say(aboutHeading()))
+        .addJson("aboutText", arrayOf(aboutText))
         .text();
 }
 
-std::string describeTexts()
+std::string describeTexts(Language language)
 {
     return JsonObject()
-        .addJson("page", describePageTexts())
-        .addJson("linkDialog", describeLinkDialogTexts())
-        .addJson("view", describeViewCommands())
-        .addJson("colourChart", describeColourChart())
-        .addJson("intensityProfile", describeIntensityProfileTexts())
-        .addJson("readings", describeReadingsTexts())
-        .addJson("physicsGuide", describePhysicsGuideTexts())
+        .addJson("page", describePageTexts(language))
+        .addJson("linkDialog", describeLinkDialogTexts(language))
+        .addJson("view", describeViewCommands(language))
+        .addJson("colourChart", describeColourChart(language))
+        .addJson("intensityProfile", describeIntensityProfileTexts(language))
+        .addJson("readings", describeReadingsTexts(language))
+        .addJson("physicsGuide", describePhysicsGuideTexts(language))
         .text();
 }
 

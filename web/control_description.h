@@ -1,5 +1,6 @@
 #pragma once
 
+#include "language/languages.h"
 #include "session/control_state.h"
 
 #include <string>
@@ -32,11 +33,13 @@ private:
     std::string json_;
 };
 
-// The window itself: caption, client size, colour, font and the about box.
-std::string describeAppearance();
+// The window itself: caption, client size, colour, font and the about box,
+// its texts in the language.
+std::string describeAppearance(Language language);
 
-// The page's own texts and those of the other windows, with what the colour
-// chart needs to lay itself out; the build writes them into the page.
-std::string describeTexts();
+// The page's own texts and those of the other windows in the language, with
+// what the colour chart needs to lay itself out; the build writes them into
+// the page in English, and the page asks for them again in its language.
+std::string describeTexts(Language language);
 
 } // namespace fringolab

@@ -1,19 +1,17 @@
 // The binding of the model's other windows for the web page: the colour
-// chart's strips, order marks and readings, the physics guide's pages, and
-// the intensity profile and the measurement lab's readings as JSON. The page
-// lays them out and paints them.
+// chart's strips and order marks, and the intensity profile and the
+// measurement lab's readings as JSON, in the window's language. The page lays
+// them out and paints them.
 
 #include "json_object.h"
 #include "numeric/shortest_decimal.h"
-#include "records/safe_file_write.h"
+#include "language/phrasebook.h"
 #include "web_windows.h"
 #include "window/colour_chart_view.h"
 #include "window/intensity_profile.h"
 #include "window/predicted_fringes.h"
 #include "window/main_window_model.h"
-#include "window/main_window_model.h"
 #include "window/measurement_lab.h"
-#include "window/physics_guide.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -54,16 +52,6 @@ val colourChartOrders(double wavelength)
     return gaps;
 }
 
-std::string cannotWriteFile(const std::string& fileName, const std::string& reason)
-{
-    return cannotWriteMessage({fileName, reason});
-}
-
-std::string physicsGuidePage(int experiment)
-{
-    return std::string(guidePageOf(experiment));
-}
-
 const char* measurementName(LabMeasurement measurement)
 {
     switch (measurement) {
@@ -86,6 +74,7 @@ std::string pointJson(double x, double y)
 
 std::string describeIntensityProfile(const MainWindowModel& window)
 {
+    const auto say = [&window](std::string_view english) { return localise(window.language, english); };
     const IntensityProfile profile = intensityProfileOf(window);
     std::string samples = "[";
     for (const IntensityProfile::Sample& sample : profile.samples)
@@ -95,25 +84,26 @@ std::string describeIntensityProfile(const MainWindowModel& window)
     const ProfileAxis airyAxis = multipleReflectionsAxis(profile);
     return JsonObject()
         .addJson("millimetresPerPixel", shortestDecimal(profile.millimetresPerPixel))
-        .add("line", profileLineText(profile))
-        .add("intensityAxis", intensityAxisTitle(profile))
+        .add("line", say(profileLineText(profile)))
+        .add("intensityAxis", say(intensityAxisTitle(profile)))
         .add("realisticContrast", profile.realisticContrast)
         .addJson("multipleReflectionsAxis",
                  '[' + shortestDecimal(airyAxis.bottom) + ',' + shortestDecimal(airyAxis.top) + ']')
-        .add("multipleReflections", multipleReflectionsName(profile))
-        .add("millimetresAxis", positionAxisTitle(true))
-        .add("pixelsAxis", positionAxisTitle(false))
+        .add("multipleReflections", say(multipleReflectionsName(profile)))
+        .add("millimetresAxis", say(positionAxisTitle(true)))
+        .add("pixelsAxis", say(positionAxisTitle(false)))
         .addJson("samples", samples + ']')
         .text();
 }
 
 std::string describeReadings(const MainWindowModel& window)
 {
+    const auto say = [&window](std::string_view english) { return localise(window.language, english); };
     const std::optional<LabMeasurement> measurement = labMeasurementOf(window);
     std::string rows = "[";
     for (const Reading& reading : currentReadings(window))
         rows += (rows.size() == 1 ? "[" : ",[") + std::to_string(reading.fringe) + ',' +
-                JsonObject::quoted(readingLengthText(reading.length)) + ']';
+                JsonObject::quoted(say(readingLengthText(reading.length))) + ']';
     const ReadingsPlot plot = readingsPlotOf(window);
     const auto pointsJson = [](const std::vector<ReadingsPlot::Point>& points) {
         std::string json = "[";
@@ -122,19 +112,19 @@ std::string describeReadings(const MainWindowModel& window)
         return json + ']';
     };
     JsonObject json;
-    json.add("scale", labScaleText(window))
-        .add("pointer", pointerReadout(window))
+    json.add("scale", say(labScaleText(window)))
+        .add("pointer", say(pointerReadout(window)))
         .addJson("measurement", measurement ? JsonObject::quoted(measurementName(*measurement)) : "null")
         .add("findShown", measurement && *measurement != LabMeasurement::Spacer)
         .add("findRadius", window.lab.findRadius)
-        .add("fringeHeading", readingsTexts.fringe)
-        .add("lengthHeading", readingLengthHeading(measurement.value_or(LabMeasurement::Spacer)))
+        .add("fringeHeading", say(readingsTexts.fringe))
+        .add("lengthHeading", say(readingLengthHeading(measurement.value_or(LabMeasurement::Spacer))))
         .addJson("readings", rows + ']');
     if (measurement) {
         const LabOutcome outcome = labOutcome(*measurement, currentReadings(window), labKnownsOf(window));
-        json.add("outcome", labOutcomeText(*measurement, outcome))
-            .add("slope", labSlopeText(*measurement, outcome))
-            .add("plottedHeading", plottedHeading(*measurement));
+        json.add("outcome", say(labOutcomeText(*measurement, outcome)))
+            .add("slope", say(labSlopeText(*measurement, outcome)))
+            .add("plottedHeading", say(plottedHeading(*measurement)));
     } else {
         json.add("outcome", "").add("slope", "").add("plottedHeading", "");
     }
@@ -176,8 +166,5 @@ EMSCRIPTEN_BINDINGS(fringolab_windows)
 {
     emscripten::function("colourChartStrips", &fringolab::colourChartStrips);
     emscripten::function("colourChartOrders", &fringolab::colourChartOrders);
-    emscripten::function("colourChartReading", &fringolab::chartReading);
-    emscripten::function("physicsGuidePage", &fringolab::physicsGuidePage);
     emscripten::function("axisTickStep", &fringolab::axisTickStep);
-    emscripten::function("cannotWriteMessage", &fringolab::cannotWriteFile);
 }

@@ -38,8 +38,8 @@ int main()
     session.start();
     const fringolab::MainWindowModel& window = session.window();
     fringolab::ControlStates states;
-    std::cout << R"({"appearance":)" << fringolab::describeAppearance() << R"(,"texts":)"
-              << fringolab::describeTexts() << R"(,"controls":)"
+    std::cout << R"({"appearance":)" << fringolab::describeAppearance(fringolab::Language::English) << R"(,"texts":)"
+              << fringolab::describeTexts(fringolab::Language::English) << R"(,"controls":)"
               << fringolab::describeFixedControls(window) << R"(,"state":)" << states.changes(window)
               << R"(,"pictures":{)";
     const char* separator = "";

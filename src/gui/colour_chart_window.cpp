@@ -25,7 +25,7 @@ constexpr int axisBand = 36;      // below the strips: nm
 
 } // namespace
 
-ColourChartStrips::ColourChartStrips(QWidget* parent) : QWidget(parent)
+ColourChartStrips::ColourChartStrips(Language language, QWidget* parent) : QWidget(parent), language_(language)
 {
     setMouseTracking(false);
     setMinimumSize(400, orderBand + 2 * stripHeight + axisBand);
@@ -123,9 +123,9 @@ void ColourChartStrips::paintEvent(QPaintEvent*)
     painter.setPen(colours.color(QPalette::WindowText));
     const QFontMetrics metrics(font());
     painter.drawText(QRect(0, area.top(), margin - 4, stripHeight), Qt::AlignRight | Qt::AlignVCenter,
-                     toQString(colourChartTexts.reflected));
+                     toQString(language_, colourChartTexts.reflected));
     painter.drawText(QRect(0, area.top() + stripHeight, margin - 4, stripHeight), Qt::AlignRight | Qt::AlignVCenter,
-                     toQString(colourChartTexts.transmitted));
+                     toQString(language_, colourChartTexts.transmitted));
 
     const int axisY = area.bottom() + 1;
     painter.drawLine(area.left(), axisY, area.right(), axisY);
@@ -137,7 +137,7 @@ void ColourChartStrips::paintEvent(QPaintEvent*)
             painter.drawText(x - metrics.horizontalAdvance(text) / 2, axisY + 6 + metrics.ascent(), text);
         }
     }
-    const QString unit = toQString(colourChartTexts.gapAxis);
+    const QString unit = toQString(language_, colourChartTexts.gapAxis);
     painter.drawText(area.right() - metrics.horizontalAdvance(unit), axisY + 6 + metrics.height() + metrics.ascent(),
                      unit);
 
@@ -158,24 +158,25 @@ void ColourChartStrips::paintEvent(QPaintEvent*)
     }
 }
 
-ColourChartWindow::ColourChartWindow(QWidget* parent) : QWidget(parent, Qt::Window)
+ColourChartWindow::ColourChartWindow(Language language, QWidget* parent)
+    : QWidget(parent, Qt::Window), language_(language)
 {
-    setWindowTitle(toQString(colourChartTexts.title));
-    strips_ = new ColourChartStrips(this);
+    setWindowTitle(toQString(language_, colourChartTexts.title));
+    strips_ = new ColourChartStrips(language, this);
     strips_->setObjectName(QStringLiteral("strips"));
     wavelength_ = new QSpinBox(this);
     wavelength_->setObjectName(QStringLiteral("orderWavelength"));
     wavelength_->setRange(chartLowestWavelength, chartHighestWavelength);
     wavelength_->setValue(chartFirstWavelength);
-    wavelength_->setSuffix(toQString(colourChartTexts.wavelengthUnit));
-    reading_ = new QLabel(toQString(colourChartTexts.prompt), this);
+    wavelength_->setSuffix(toQString(language_, colourChartTexts.wavelengthUnit));
+    reading_ = new QLabel(toQString(language_, colourChartTexts.prompt), this);
     reading_->setObjectName(QStringLiteral("reading"));
     reading_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     auto* form = new QFormLayout;
-    form->addRow(toQString(colourChartTexts.wavelength), wavelength_);
+    form->addRow(toQString(language_, colourChartTexts.wavelength), wavelength_);
     auto* layout = new QVBoxLayout(this);
-    auto* introduction = new QLabel(toQString(colourChartTexts.introduction), this);
+    auto* introduction = new QLabel(toQString(language_, colourChartTexts.introduction), this);
     introduction->setWordWrap(true);
     layout->addWidget(introduction);
     layout->addWidget(strips_, 1);
@@ -192,7 +193,7 @@ ColourChartWindow::ColourChartWindow(QWidget* parent) : QWidget(parent, Qt::Wind
 
 void ColourChartWindow::showGap(double gap)
 {
-    reading_->setText(toQString(chartReading(gap, wavelength_->value())));
+    reading_->setText(toQString(language_, chartReading(gap, wavelength_->value())));
 }
 
 } // namespace fringolab

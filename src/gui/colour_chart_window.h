@@ -1,5 +1,6 @@
 #pragma once
 
+#include "language/languages.h"
 #include "window/colour_chart_view.h"
 
 #include <QImage>
@@ -18,7 +19,7 @@ namespace fringolab {
 class ColourChartStrips : public QWidget {
     Q_OBJECT
 public:
-    explicit ColourChartStrips(QWidget* parent = nullptr);
+    explicit ColourChartStrips(Language language, QWidget* parent = nullptr);
 
     void setOrderWavelength(double wavelength);
     void setRealisticContrast(bool realistic);
@@ -43,6 +44,7 @@ private:
     void markAt(int x);
     void computeStrips();
 
+    Language language_;
     QImage strips_; // reflected above transmitted, one column per pixel of the area
     bool realisticContrast_ = false;
     double orderWavelength_ = chartFirstWavelength;
@@ -54,7 +56,7 @@ private:
 class ColourChartWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit ColourChartWindow(QWidget* parent = nullptr);
+    explicit ColourChartWindow(Language language, QWidget* parent = nullptr);
 
     ColourChartStrips* strips() const { return strips_; }
     // The strips follow View > Realistic contrast.
@@ -63,6 +65,7 @@ public:
 private:
     void showGap(double gap);
 
+    Language language_;
     ColourChartStrips* strips_ = nullptr;
     QSpinBox* wavelength_ = nullptr;
     QLabel* reading_ = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "language/phrasebook.h"
 #include "raster/colour.h"
 #include "controls/control.h"
 
@@ -16,6 +17,12 @@ namespace fringolab {
 inline QString toQString(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The model's English text in the language.
+inline QString toQString(Language language, std::string_view english)
+{
+    return toQString(localise(language, english));
 }
 
 // Our colours keep red in the low byte (0x00BBGGRR).

@@ -19,14 +19,15 @@
 
 namespace fringolab {
 
-IntensityProfileWindow::IntensityProfileWindow(QWidget* parent) : QWidget(parent, Qt::Window)
+IntensityProfileWindow::IntensityProfileWindow(Language language, QWidget* parent)
+    : QWidget(parent, Qt::Window), language_(language)
 {
-    setWindowTitle(toQString(intensityProfileTexts.title));
+    setWindowTitle(toQString(language_, intensityProfileTexts.title));
 
     picture_ = new QLineSeries(this);
-    picture_->setName(toQString(intensityProfileTexts.picture));
+    picture_->setName(toQString(language_, intensityProfileTexts.picture));
     twoBeam_ = new QLineSeries(this);
-    twoBeam_->setName(toQString(intensityProfileTexts.twoBeam));
+    twoBeam_->setName(toQString(language_, intensityProfileTexts.twoBeam));
     multipleReflections_ = new QLineSeries(this);
     chart_ = new QChart;
     for (QLineSeries* series : {picture_, twoBeam_, multipleReflections_})
@@ -35,7 +36,7 @@ IntensityProfileWindow::IntensityProfileWindow(QWidget* parent) : QWidget(parent
     intensityAxis_ = new QValueAxis(this);
     intensityAxis_->setRange(0.0, intensityAxisTop);
     multipleReflectionsAxis_ = new QValueAxis(this);
-    multipleReflectionsAxis_->setTitleText(toQString(intensityProfileTexts.multipleReflectionsAxis));
+    multipleReflectionsAxis_->setTitleText(toQString(language_, intensityProfileTexts.multipleReflectionsAxis));
     // Labelled at round values, multiples of the step, whatever the range.
     for (QValueAxis* axis : {positionAxis_, intensityAxis_, multipleReflectionsAxis_}) {
         axis->setTickType(QValueAxis::TicksDynamic);
@@ -58,18 +59,18 @@ IntensityProfileWindow::IntensityProfileWindow(QWidget* parent) : QWidget(parent
 
     unit_ = new QComboBox(this);
     unit_->setObjectName(QStringLiteral("unit"));
-    unit_->addItems({toQString(intensityProfileTexts.millimetres), toQString(intensityProfileTexts.pixels)});
-    airy_ = new QCheckBox(toQString(intensityProfileTexts.multipleReflections), this);
+    unit_->addItems({toQString(language_, intensityProfileTexts.millimetres), toQString(language_, intensityProfileTexts.pixels)});
+    airy_ = new QCheckBox(toQString(language_, intensityProfileTexts.multipleReflections), this);
     airy_->setObjectName(QStringLiteral("multipleReflections"));
     line_ = new QLabel(this);
     line_->setObjectName(QStringLiteral("line"));
-    auto* copyButton = new QPushButton(toQString(intensityProfileTexts.copy), this);
+    auto* copyButton = new QPushButton(toQString(language_, intensityProfileTexts.copy), this);
     copyButton->setObjectName(QStringLiteral("copy"));
-    auto* exportButton = new QPushButton(toQString(intensityProfileTexts.exportCsv), this);
+    auto* exportButton = new QPushButton(toQString(language_, intensityProfileTexts.exportCsv), this);
     exportButton->setObjectName(QStringLiteral("export"));
 
     auto* controls = new QHBoxLayout;
-    auto* unitLabel = new QLabel(toQString(intensityProfileTexts.axisIn), this);
+    auto* unitLabel = new QLabel(toQString(language_, intensityProfileTexts.axisIn), this);
     unitLabel->setBuddy(unit_);
     controls->addWidget(unitLabel);
     controls->addWidget(unit_);
@@ -92,8 +93,8 @@ IntensityProfileWindow::IntensityProfileWindow(QWidget* parent) : QWidget(parent
 
 void IntensityProfileWindow::exportCsv()
 {
-    const QString name = QFileDialog::getSaveFileName(this, toQString(intensityProfileTexts.exportCsv).remove('&'),
-                                                      toQString(intensityProfileTexts.csvFileName),
+    const QString name = QFileDialog::getSaveFileName(this, toQString(language_, intensityProfileTexts.exportCsv).remove('&'),
+                                                      toQString(language_, intensityProfileTexts.csvFileName),
                                                       QStringLiteral("CSV (*.csv)"));
     if (!name.isEmpty())
         writeWholeFile(this, name, intensityProfileCsv(profile_));
@@ -126,8 +127,8 @@ void IntensityProfileWindow::redraw()
     twoBeam_->replace(twoBeam);
     multipleReflections_->replace(airy);
     multipleReflections_->setVisible(airy_->isChecked());
-    multipleReflections_->setName(toQString(multipleReflectionsName(profile_)));
-    intensityAxis_->setTitleText(toQString(intensityAxisTitle(profile_)));
+    multipleReflections_->setName(toQString(language_, multipleReflectionsName(profile_)));
+    intensityAxis_->setTitleText(toQString(language_, intensityAxisTitle(profile_)));
     const ProfileAxis airyRange = fringolab::multipleReflectionsAxis(profile_);
     multipleReflectionsAxis_->setRange(airyRange.bottom, airyRange.top);
     multipleReflectionsAxis_->setTickInterval(axisTickStep(airyRange.top - airyRange.bottom));
@@ -136,9 +137,9 @@ void IntensityProfileWindow::redraw()
     const int length = profile_.samples.empty() ? 1 : profile_.samples.back().offset + 1;
     positionAxis_->setRange(0.0, length * scale);
     positionAxis_->setTickInterval(axisTickStep(length * scale));
-    positionAxis_->setTitleText(toQString(positionAxisTitle(millimetres)));
+    positionAxis_->setTitleText(toQString(language_, positionAxisTitle(millimetres)));
 
-    line_->setText(toQString(profileLineText(profile_)));
+    line_->setText(toQString(language_, profileLineText(profile_)));
 }
 
 } // namespace fringolab

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "language/languages.h"
 #include "window/intensity_profile.h"
 
 #include <QWidget>
@@ -18,7 +19,7 @@ namespace fringolab {
 class IntensityProfileWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit IntensityProfileWindow(QWidget* parent = nullptr);
+    explicit IntensityProfileWindow(Language language, QWidget* parent = nullptr);
 
     void show(const IntensityProfile& profile);
 
@@ -33,6 +34,7 @@ private:
     void redraw();
     void exportCsv();
 
+    Language language_;
     IntensityProfile profile_;
     QChart* chart_ = nullptr;
     QLineSeries* picture_ = nullptr;

@@ -3,6 +3,7 @@
 #include "session/request_handling.h"
 #include "window/about_box.h"
 #include "window/experiment_link_texts.h"
+#include "window/physics_guide.h"
 
 #include "bitmap_image.h"
 #include "colour_chart_window.h"
@@ -161,19 +162,78 @@ void MainWindow::showMessage(QMessageBox::Icon icon, const std::string& text)
 
 void MainWindow::showAbout()
 {
-    QString text = "<h3>" + toQString(aboutHeading()).toHtmlEscaped() + "</h3>";
+    const Language language = model().language;
+    QString text = "<h3>" + toQString(language, aboutHeading()).toHtmlEscaped() + "</h3>";
     for (const std::string& paragraph : aboutParagraphs())
-        text += "<p>" + toQString(paragraph).toHtmlEscaped().replace('\n', "<br>") + "</p>";
-    text += tr("<p>Built with Qt %1.</p>").arg(QString::fromLatin1(QT_VERSION_STR));
-    QMessageBox::about(this, QString::fromUtf8(aboutTitle), text);
+        text += "<p>" + toQString(language, paragraph).toHtmlEscaped().replace('\n', "<br>") + "</p>";
+    text += "<p>" + toQString(language, builtWithText("Qt", QT_VERSION_STR)).toHtmlEscaped() + "</p>";
+    QMessageBox::about(this, toQString(language, aboutTitle), text);
 }
 
 void MainWindow::showPhysicsGuide(int experiment)
 {
     if (!guide_)
-        guide_ = new PhysicsGuide(this);
+        guide_ = new PhysicsGuide(model().language, this);
     guide_->showExperiment(experiment);
     keepWhollyOnScreen(guide_, *this);
+}
+
+void MainWindow::showColourChart()
+{
+    if (!colourChart_)
+        colourChart_ = new ColourChartWindow(model().language, this);
+    colourChart_->setRealisticContrast(model().realisticContrast());
+    colourChart_->show();
+    keepWhollyOnScreen(colourChart_, *this);
+    colourChart_->raise();
+    colourChart_->activateWindow();
+}
+
+void MainWindow::showIntensityProfile()
+{
+    if (!intensityProfile_)
+        intensityProfile_ = new IntensityProfileWindow(model().language, this);
+    intensityProfile_->show(intensityProfileOf(model()));
+    keepWhollyOnScreen(intensityProfile_, *this);
+    intensityProfile_->raise();
+    intensityProfile_->activateWindow();
+}
+
+void MainWindow::showReadings()
+{
+    if (!readings_)
+        readings_ = new ReadingsWindow(model().language, [this](const UserEvent& event) { act(event); },
+                                       [this](const UserEvent& event) { return session_.refusal(event); }, this);
+    readings_->show(model());
+    keepWhollyOnScreen(readings_, *this);
+    readings_->raise();
+    readings_->activateWindow();
+}
+
+// The other windows are made again in the window's language, where they were
+// and as they were shown; the guide at the page it showed.
+void MainWindow::localiseToolWindows()
+{
+    const auto remake = [](auto*& window, auto show) {
+        if (!window)
+            return;
+        const bool shown = window->isVisible();
+        const QRect place = window->geometry();
+        delete window;
+        window = nullptr;
+        if (shown) {
+            show();
+            window->setGeometry(place);
+        }
+    };
+    remake(colourChart_, [this] { showColourChart(); });
+    remake(intensityProfile_, [this] { showIntensityProfile(); });
+    remake(readings_, [this] { showReadings(); });
+    const std::string page = guide_ ? guide_->pageShown() : std::string();
+    remake(guide_, [&] {
+        guide_ = new PhysicsGuide(model().language, this);
+        guide_->showPage(page.empty() ? guideContentsPage : page);
+    });
 }
 
 void MainWindow::carryOutRequests()
@@ -187,38 +247,15 @@ void MainWindow::carryOutRequests()
         [&](const ShowError& error) { showMessage(QMessageBox::Critical, error.message); },
         [&](const ShowNote& note) { showMessage(QMessageBox::Information, note.text); },
         [&](const OpenPhysicsGuide& guide) { showPhysicsGuide(guide.experiment); },
-        [&](const ShowColourChart&) {
-            if (!colourChart_)
-                colourChart_ = new ColourChartWindow(this);
-            colourChart_->setRealisticContrast(model().realisticContrast());
-            colourChart_->show();
-            keepWhollyOnScreen(colourChart_, *this);
-            colourChart_->raise();
-            colourChart_->activateWindow();
-        },
-        [&](const ShowIntensityProfile&) {
-            if (!intensityProfile_)
-                intensityProfile_ = new IntensityProfileWindow(this);
-            intensityProfile_->show(intensityProfileOf(model()));
-            keepWhollyOnScreen(intensityProfile_, *this);
-            intensityProfile_->raise();
-            intensityProfile_->activateWindow();
-        },
-        [&](const ShowReadings&) {
-            if (!readings_)
-                readings_ = new ReadingsWindow([this](const UserEvent& event) { act(event); },
-                                               [this](const UserEvent& event) { return session_.refusal(event); },
-                                               this);
-            readings_->show(model());
-            keepWhollyOnScreen(readings_, *this);
-            readings_->raise();
-            readings_->activateWindow();
-        },
+        [&](const ShowColourChart&) { showColourChart(); },
+        [&](const ShowIntensityProfile&) { showIntensityProfile(); },
+        [&](const ShowReadings&) { showReadings(); },
         [&](const CopyLink& link) { QGuiApplication::clipboard()->setText(toQString(link.fragment)); },
         [&](const AskForLink&) {
             bool given = false;
-            const QString link = QInputDialog::getText(this, toQString(linkDialogTexts.title),
-                                                       toQString(linkDialogTexts.label), QLineEdit::Normal, {}, &given);
+            const QString link =
+                QInputDialog::getText(this, toQString(model().language, linkDialogTexts.title),
+                                      toQString(model().language, linkDialogTexts.label), QLineEdit::Normal, {}, &given);
             if (given)
                 openLink(link.trimmed().toStdString());
         },
@@ -238,6 +275,8 @@ void MainWindow::carryOutRequests()
         },
         [&](const RememberLanguage& language) {
             languageSettings().setValue(QStringLiteral("language"), toQString(language.code));
+            localiseViewCommands();
+            localiseToolWindows();
         });
 }
 

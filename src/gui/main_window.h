@@ -114,6 +114,11 @@ private:
     void showMessage(QMessageBox::Icon icon, const std::string& text);
     void showAbout();
     void showPhysicsGuide(int experiment);
+    void showColourChart();
+    void showIntensityProfile();
+    void showReadings();
+    void localiseToolWindows();
+    void localiseViewCommands();
 
     Session session_;
     WindowSurface* surface_ = nullptr;

@@ -21,7 +21,7 @@ template <typename Receiver, typename Slot>
 QAction* MainWindow::addViewCommand(QMenu* menu, ViewCommand command, Receiver* receiver, Slot slot)
 {
     const ViewCommandText& text = viewCommandText(command);
-    QAction* action = menu->addAction(toQString(text.caption), receiver, slot);
+    QAction* action = menu->addAction(toQString(model().language, text.caption), receiver, slot);
     action->setObjectName(toQString(text.name));
     action->setShortcut(QKeySequence(toQString(text.shortcut), QKeySequence::PortableText));
     return action;
@@ -52,6 +52,13 @@ void MainWindow::createViewCommands()
     connect(presentation_, &PresentationView::leaveRequested, this, &MainWindow::leavePresentation);
 }
 
+void MainWindow::localiseViewCommands()
+{
+    for (const ViewCommandText& text : viewCommandTexts)
+        for (QAction* action : findChildren<QAction*>(toQString(text.name)))
+            action->setText(toQString(model().language, text.caption));
+}
+
 QMenu* MainWindow::viewMenu()
 {
     return menuBar()->findChild<QMenu*>(toQString(viewCommandsMenu));
@@ -62,7 +69,7 @@ void MainWindow::addPresentToPictureMenus(QAction* presentPicture)
     // The pop-up menu of the picture clicked presents that picture; the
     // soap film's cross-section, which has no menu of its own, gets one.
     const ViewCommandText& presentText = viewCommandText(ViewCommand::Present);
-    auto* presentClicked = new QAction(toQString(presentText.caption), this);
+    auto* presentClicked = new QAction(toQString(model().language, presentText.caption), this);
     presentClicked->setObjectName(toQString(presentText.name));
     presentClicked->setShortcut(presentPicture->shortcut());
     connect(presentClicked, &QAction::triggered, this, [this] {

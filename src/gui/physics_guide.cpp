@@ -26,15 +26,16 @@ QVariant GuideBrowser::loadResource(int type, const QUrl& name)
     return QTextBrowser::loadResource(type, name);
 }
 
-PhysicsGuide::PhysicsGuide(QWidget* parent) : QWidget(parent, Qt::Window), browser_(new GuideBrowser(this))
+PhysicsGuide::PhysicsGuide(Language language, QWidget* parent)
+    : QWidget(parent, Qt::Window), language_(language), browser_(new GuideBrowser(this))
 {
     setObjectName(QStringLiteral("PhysicsGuide"));
-    setWindowTitle(toQString(physicsGuideTexts.title));
+    setWindowTitle(toQString(language_, physicsGuideTexts.title));
     browser_->setOpenExternalLinks(false);
 
-    auto* back = new QPushButton(toQString(physicsGuideTexts.back), this);
-    auto* forward = new QPushButton(toQString(physicsGuideTexts.forward), this);
-    auto* contents = new QPushButton(toQString(physicsGuideTexts.contents), this);
+    auto* back = new QPushButton(toQString(language_, physicsGuideTexts.back), this);
+    auto* forward = new QPushButton(toQString(language_, physicsGuideTexts.forward), this);
+    auto* contents = new QPushButton(toQString(language_, physicsGuideTexts.contents), this);
     back->setEnabled(false);
     forward->setEnabled(false);
     connect(back, &QPushButton::clicked, browser_, &QTextBrowser::backward);
@@ -55,19 +56,29 @@ PhysicsGuide::PhysicsGuide(QWidget* parent) : QWidget(parent, Qt::Window), brows
     resize(640, 720);
 }
 
-QUrl PhysicsGuide::pageOf(int experiment)
+std::string PhysicsGuide::pageShown() const
+{
+    return browser_->source().fileName().toStdString();
+}
+
+QUrl PhysicsGuide::pageOf(int experiment) const
 {
     return guideUrl(guidePageOf(experiment));
 }
 
-QUrl PhysicsGuide::guideUrl(std::string_view page)
+QUrl PhysicsGuide::guideUrl(std::string_view page) const
 {
-    return QUrl(QStringLiteral("qrc:/guide/") + QString::fromUtf8(page.data(), static_cast<qsizetype>(page.size())));
+    return QUrl(QStringLiteral("qrc:/guide/") + toQString(guidePagePath(language_, page)));
 }
 
 void PhysicsGuide::showExperiment(int experiment)
 {
-    browser_->setSource(pageOf(experiment));
+    showPage(guidePageOf(experiment));
+}
+
+void PhysicsGuide::showPage(std::string_view page)
+{
+    browser_->setSource(guideUrl(page));
     show();
     raise();
     activateWindow();

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "language/languages.h"
+
 #include <QTextBrowser>
 #include <QUrl>
 #include <QWidget>
 
+#include <string>
 #include <string_view>
 
 namespace fringolab {
@@ -23,19 +26,25 @@ public:
 class PhysicsGuide : public QWidget {
     Q_OBJECT
 public:
-    explicit PhysicsGuide(QWidget* parent = nullptr);
+    explicit PhysicsGuide(Language language, QWidget* parent = nullptr);
 
-    // The page of experiment 0 (air wedge), 1 (Newton's rings) or 2 (soap film).
-    static QUrl pageOf(int experiment);
+    // The page of experiment 0 (air wedge), 1 (Newton's rings) or 2 (soap
+    // film), in the guide's language.
+    QUrl pageOf(int experiment) const;
 
     // Shows the guide, in front, at the experiment's page.
     void showExperiment(int experiment);
+    // Shows the guide, in front, at a page ("rings.html").
+    void showPage(std::string_view page);
+    // The page shown ("rings.html"), in whatever language.
+    std::string pageShown() const;
 
     GuideBrowser* browser() const { return browser_; }
 
 private:
-    static QUrl guideUrl(std::string_view page);
+    QUrl guideUrl(std::string_view page) const;
 
+    Language language_;
     GuideBrowser* browser_;
 };
 

@@ -25,10 +25,10 @@
 
 namespace fringolab {
 
-ReadingsWindow::ReadingsWindow(Act act, Refusal refusal, QWidget* parent)
-    : QWidget(parent, Qt::Window), act_(std::move(act)), refusal_(std::move(refusal))
+ReadingsWindow::ReadingsWindow(Language language, Act act, Refusal refusal, QWidget* parent)
+    : QWidget(parent, Qt::Window), language_(language), act_(std::move(act)), refusal_(std::move(refusal))
 {
-    setWindowTitle(toQString(readingsTexts.title));
+    setWindowTitle(toQString(language_, readingsTexts.title));
     scale_ = new QLabel(this);
     scale_->setObjectName(QStringLiteral("scale"));
     scale_->setWordWrap(true);
@@ -48,16 +48,16 @@ ReadingsWindow::ReadingsWindow(Act act, Refusal refusal, QWidget* parent)
     fringe_->setObjectName(QStringLiteral("fringe"));
     fringe_->setRange(-999, 999);
     fringe_->setValue(1);
-    add_ = new QPushButton(toQString(readingsTexts.addReading), this);
+    add_ = new QPushButton(toQString(language_, readingsTexts.addReading), this);
     add_->setObjectName(QStringLiteral("add"));
-    delete_ = new QPushButton(toQString(readingsTexts.deleteReading), this);
+    delete_ = new QPushButton(toQString(language_, readingsTexts.deleteReading), this);
     delete_->setObjectName(QStringLiteral("delete"));
 
     findBox_ = new QWidget(this);
-    auto* findLabel = new QLabel(toQString(readingsTexts.find), findBox_);
-    findWavelength_ = new QRadioButton(toQString(readingsTexts.wavelength), findBox_);
+    auto* findLabel = new QLabel(toQString(language_, readingsTexts.find), findBox_);
+    findWavelength_ = new QRadioButton(toQString(language_, readingsTexts.wavelength), findBox_);
     findWavelength_->setObjectName(QStringLiteral("findWavelength"));
-    findRadius_ = new QRadioButton(toQString(readingsTexts.radius), findBox_);
+    findRadius_ = new QRadioButton(toQString(language_, readingsTexts.radius), findBox_);
     findRadius_->setObjectName(QStringLiteral("findRadius"));
     findLabel->setBuddy(findWavelength_);
     auto* findLayout = new QHBoxLayout(findBox_);
@@ -89,7 +89,7 @@ ReadingsWindow::ReadingsWindow(Act act, Refusal refusal, QWidget* parent)
     chart_->addSeries(line_);
     fringeAxis_ = new QValueAxis(this);
     valueAxis_ = new QValueAxis(this);
-    fringeAxis_->setTitleText(toQString(readingsTexts.fringe));
+    fringeAxis_->setTitleText(toQString(language_, readingsTexts.fringe));
     chart_->addAxis(fringeAxis_, Qt::AlignBottom);
     chart_->addAxis(valueAxis_, Qt::AlignLeft);
     for (QXYSeries* series : {static_cast<QXYSeries*>(readings_), static_cast<QXYSeries*>(line_)}) {
@@ -100,9 +100,9 @@ ReadingsWindow::ReadingsWindow(Act act, Refusal refusal, QWidget* parent)
     plot->setRenderHint(QPainter::Antialiasing);
     plot->setMinimumSize(320, 240);
 
-    auto* exportButton = new QPushButton(toQString(readingsTexts.exportCsv), this);
+    auto* exportButton = new QPushButton(toQString(language_, readingsTexts.exportCsv), this);
     exportButton->setObjectName(QStringLiteral("export"));
-    auto* copyButton = new QPushButton(toQString(readingsTexts.copy), this);
+    auto* copyButton = new QPushButton(toQString(language_, readingsTexts.copy), this);
     copyButton->setObjectName(QStringLiteral("copy"));
 
     auto* adding = new QHBoxLayout;
@@ -144,7 +144,7 @@ bool ReadingsWindow::tryEvent(const UserEvent& event)
     if (std::optional<std::string> why = refusal_(event)) {
         // The table shows the model's readings again, as they still are.
         show(*window_);
-        message_->setText(toQString(*why));
+        message_->setText(toQString(language_, *why));
         return false;
     }
     message_->clear();
@@ -179,8 +179,8 @@ void ReadingsWindow::cellEdited(int row)
 
 void ReadingsWindow::exportCsv()
 {
-    const QString name = QFileDialog::getSaveFileName(this, toQString(readingsTexts.exportCsv).remove('&'),
-                                                      toQString(readingsTexts.csvFileName),
+    const QString name = QFileDialog::getSaveFileName(this, toQString(language_, readingsTexts.exportCsv).remove('&'),
+                                                      toQString(language_, readingsTexts.csvFileName),
                                                       QStringLiteral("CSV (*.csv)"));
     if (!name.isEmpty())
         writeWholeFile(this, name, readingsCsvOf(*window_));
@@ -196,8 +196,8 @@ void ReadingsWindow::copy()
 void ReadingsWindow::show(const MainWindowModel& window)
 {
     window_ = &window;
-    scale_->setText(toQString(labScaleText(window)));
-    pointer_->setText(toQString(pointerReadout(window)));
+    scale_->setText(toQString(language_, labScaleText(window)));
+    pointer_->setText(toQString(language_, pointerReadout(window)));
     const std::optional<LabMeasurement> measurement = labMeasurementOf(window);
     const std::vector<Reading>& readings = currentReadings(window);
     findBox_->setVisible(measurement && *measurement != LabMeasurement::Spacer);
@@ -209,20 +209,20 @@ void ReadingsWindow::show(const MainWindowModel& window)
 
     filling_ = true;
     table_->setHorizontalHeaderLabels(
-        {toQString(readingsTexts.fringe),
-         toQString(readingLengthHeading(measurement.value_or(LabMeasurement::Spacer)))});
+        {toQString(language_, readingsTexts.fringe),
+         toQString(language_, readingLengthHeading(measurement.value_or(LabMeasurement::Spacer)))});
     table_->setRowCount(static_cast<int>(readings.size()));
     for (int row = 0; row < static_cast<int>(readings.size()); ++row) {
         table_->setItem(row, 0, new QTableWidgetItem(QString::number(readings[row].fringe)));
-        table_->setItem(row, 1, new QTableWidgetItem(toQString(readingLengthText(readings[row].length))));
+        table_->setItem(row, 1, new QTableWidgetItem(toQString(language_, readingLengthText(readings[row].length))));
     }
     filling_ = false;
 
     if (measurement) {
         const LabOutcome outcome = labOutcome(*measurement, readings, labKnownsOf(window));
-        result_->setText(toQString(labOutcomeText(*measurement, outcome)));
-        slope_->setText(toQString(labSlopeText(*measurement, outcome)));
-        valueAxis_->setTitleText(toQString(plottedHeading(*measurement)));
+        result_->setText(toQString(language_, labOutcomeText(*measurement, outcome)));
+        slope_->setText(toQString(language_, labSlopeText(*measurement, outcome)));
+        valueAxis_->setTitleText(toQString(language_, plottedHeading(*measurement)));
     } else {
         result_->clear();
         slope_->clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "language/languages.h"
 #include "session/user_event.h"
 
 #include <QWidget>
@@ -30,7 +31,7 @@ class ReadingsWindow : public QWidget {
 public:
     using Act = std::function<void(const UserEvent&)>;
     using Refusal = std::function<std::optional<std::string>(const UserEvent&)>;
-    ReadingsWindow(Act act, Refusal refusal, QWidget* parent = nullptr);
+    ReadingsWindow(Language language, Act act, Refusal refusal, QWidget* parent = nullptr);
 
     // Shows the model's readings, as every change of the main window may
     // have changed them (another page, another wavelength).
@@ -50,6 +51,7 @@ private:
     // Does the event, or says why it cannot be done.
     bool tryEvent(const UserEvent& event);
 
+    Language language_;
     Act act_;
     Refusal refusal_;
     const MainWindowModel* window_ = nullptr;

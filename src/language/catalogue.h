@@ -22,6 +22,13 @@ public:
     // translation counts as none).
     std::optional<std::string_view> find(std::string_view english) const;
     std::size_t size() const { return count_; }
+    // The English text and its translation at an index below size(), in the
+    // catalogue's order; the first is the catalogue's header.
+    std::string_view original(std::size_t index) const { return entry(originals_, static_cast<std::uint32_t>(index)); }
+    std::string_view translation(std::size_t index) const
+    {
+        return entry(translations_, static_cast<std::uint32_t>(index));
+    }
 
 private:
     std::string_view entry(std::uint32_t table, std::uint32_t index) const;

@@ -14,9 +14,14 @@ void localiseTexts(ControlState& state, Language language)
 {
     if (language == Language::English)
         return;
+    // A name that is the caption without its access key is the translated
+    // caption's, whose key may be another letter.
+    const bool namedByCaption = !state.caption.empty() && state.accessibleName == plainCaption(state.caption);
     for (std::string* text : {&state.caption, &state.accessibleName, &state.accessibleDescription,
                               &state.accessibleValue, &state.toolTip})
         *text = localise(language, *text);
+    if (namedByCaption)
+        state.accessibleName = plainCaption(state.caption);
     for (std::string& page : state.pages)
         page = localise(language, page);
     for (std::string& item : state.items)

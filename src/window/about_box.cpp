@@ -19,4 +19,10 @@ std::vector<std::string> aboutParagraphs()
                     {TextPart::verbatim(std::string(copyrightNotice)), TextPart::verbatim(std::string(licenceName))})};
 }
 
+std::string builtWithText(std::string_view toolkit, std::string_view version)
+{
+    // Translators: {0} is the toolkit's name, {1} its version.
+    return compose("Built with {0} {1}.", {TextPart::verbatim(std::string(toolkit)), TextPart::verbatim(std::string(version))});
+}
+
 } // namespace fringolab

@@ -18,4 +18,7 @@ std::string aboutHeading();
 // copyright and licence on two lines.
 std::vector<std::string> aboutParagraphs();
 
+// "Built with Qt 6.4.2.": the toolkit a front end is built with.
+std::string builtWithText(std::string_view toolkit, std::string_view version);
+
 } // namespace fringolab

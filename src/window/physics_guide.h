@@ -29,6 +29,10 @@ std::string_view guidePageOf(int experiment);
 
 inline constexpr std::string_view guideContentsPage = "index.html";
 
+// Where a page is in the guide, in the language's folder ("de/wedge.html")
+// for a language with its own pages, else the English page itself.
+std::string guidePagePath(Language language, std::string_view page);
+
 // "wedge-top", "rings-top" and "soap-film".
 const std::vector<std::string>& guidePictureNames();
 

@@ -63,12 +63,13 @@ private slots:
         QCOMPARE(widgetNamed<QTabWidget>(*window, "typenb")->currentIndex(), experiment);
     }
 
-    // Every page shows all its pictures, diagrams and those the program draws,
-    // and every link leads to a page of the guide.
+    // Every page in every language shows all its pictures, diagrams and those
+    // the program draws, and every link leads to a page of the guide.
     void everyPictureAndLinkOfEveryPageIsThere()
     {
-        PhysicsGuide guide;
-        QDirIterator pages(QStringLiteral(":/guide"), {QStringLiteral("*.html")});
+        PhysicsGuide guide(Language::English);
+        QDirIterator pages(QStringLiteral(":/guide"), {QStringLiteral("*.html")}, QDir::Files,
+                           QDirIterator::Subdirectories);
         QList<QUrl> checked;
         while (pages.hasNext()) {
             const QString page = pages.next();
@@ -87,17 +88,23 @@ private slots:
                     decoded.loadFromData(loaded.toByteArray());
                 QVERIFY2(!decoded.isNull(), qPrintable(page + ": cannot draw " + image));
             }
-            for (const QString& link : links)
-                QVERIFY2(QFile::exists(QStringLiteral(":/guide/") + link), qPrintable(page + ": " + link));
+            for (const QString& link : links) {
+                const QUrl url = guide.browser()->source().resolved(QUrl(link));
+                QVERIFY2(QFile::exists(':' + url.path()), qPrintable(page + ": " + link));
+            }
         }
-        // The contents and the experiments' pages among them.
-        for (int experiment = -1; experiment < 3; ++experiment)
-            QVERIFY(checked.contains(PhysicsGuide::pageOf(experiment)));
+        // The contents and the experiments' pages in every language among them.
+        for (const LanguageInfo& language : languages()) {
+            const PhysicsGuide guideInLanguage(language.language);
+            for (int experiment = -1; experiment < 3; ++experiment)
+                QVERIFY2(checked.contains(guideInLanguage.pageOf(experiment)),
+                         qPrintable(guideInLanguage.pageOf(experiment).toString()));
+        }
     }
 
     void readsNothingFromOutside()
     {
-        PhysicsGuide guide;
+        PhysicsGuide guide(Language::English);
         for (const char* address : {"http://example.org/picture.png", "file:///etc/hostname"})
             QVERIFY(!guide.browser()->loadResource(QTextDocument::ImageResource, QUrl(address)).isValid());
     }

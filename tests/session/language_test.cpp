@@ -1,12 +1,16 @@
+#include "language/catalogue.h"
+#include "language/compiled_catalogues.h"
 #include "language/phrasebook.h"
 #include "session/control_state.h"
 #include "session/session.h"
 #include "session/state_facts.h"
+#include "window/accessible_text.h"
 #include "window/intensity_profile.h"
 #include "window/measurement_lab.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -68,7 +72,11 @@ TEST_F(WindowLanguage, ChangesEveryCaptionAndNoPicture)
         const ControlState& shown = pseudo[i];
         SCOPED_TRACE(shown.control->name());
         EXPECT_EQ(shown.caption, localise(Language::Pseudo, english[i].caption));
-        EXPECT_EQ(shown.accessibleName, localise(Language::Pseudo, english[i].accessibleName));
+        // A name taken from the caption is the translated caption's.
+        const bool namedByCaption =
+            !english[i].caption.empty() && english[i].accessibleName == plainCaption(english[i].caption);
+        EXPECT_EQ(shown.accessibleName, namedByCaption ? plainCaption(shown.caption)
+                                                       : localise(Language::Pseudo, english[i].accessibleName));
         EXPECT_EQ(shown.toolTip, localise(Language::Pseudo, english[i].toolTip));
         for (std::size_t item = 0; item < shown.items.size(); ++item)
             EXPECT_EQ(shown.items[item], localise(Language::Pseudo, english[i].items[item]));
@@ -78,6 +86,44 @@ TEST_F(WindowLanguage, ChangesEveryCaptionAndNoPicture)
               "[\u013B\u00E9\u00F1\u011D\u0163\u0125: 0 \u0271\u0271~~~~]");
     EXPECT_EQ(pictures(), before);
     EXPECT_EQ(describeStateFacts(window), reported);
+}
+
+// Each shipped language shows its catalogue's words, and the numbers a user
+// reads with its decimal separator, as the ruler's length.
+TEST_F(WindowLanguage, SpeaksEachCataloguesWordsAndDecimalSeparator)
+{
+    MainWindowModel& window = session.window();
+    session.apply(Click{window.measureCheckBox});
+    for (const int x : {20, 61}) {
+        ASSERT_EQ(session.apply(PointerMove{&window.topView, x, 30}), std::nullopt);
+        ASSERT_EQ(session.apply(PointerRelease{&window.topView, x, 30}), std::nullopt);
+    }
+    const std::string englishLength = describeControl(window, window.lengthLabel).caption;
+    const std::size_t number = englishLength.find(": ") + 2;
+    ASSERT_NE(englishLength.find('.', number), std::string::npos) << englishLength;
+
+    int shipped = 0;
+    for (const LanguageInfo& info : languages()) {
+        const std::optional<Catalogue> catalogue = Catalogue::read(compiledCatalogue(info.language));
+        if (!catalogue)
+            continue;
+        ++shipped;
+        SCOPED_TRACE(info.code);
+        window.language = info.language;
+        EXPECT_EQ(describeControl(window, window.fileMenu).caption, catalogue->find("&File"));
+        const ControlState whiteLight = describeControl(window, window.whiteLightCheckBox);
+        EXPECT_EQ(whiteLight.caption, catalogue->find("&White Light"));
+        EXPECT_EQ(whiteLight.accessibleName, plainCaption(whiteLight.caption));
+        EXPECT_EQ(describeControl(window, window.experimentNotebook).pages.at(1), catalogue->find("&Newtons Rings"));
+        EXPECT_EQ(describeControl(window, window.lensShapeList).items.at(1), catalogue->find("Circle"));
+
+        std::string localNumber = englishLength.substr(number, englishLength.find(' ', number) - number);
+        std::replace(localNumber.begin(), localNumber.end(), '.', info.decimalSeparator);
+        const std::string length = describeControl(window, window.lengthLabel).caption;
+        EXPECT_NE(length, englishLength);
+        EXPECT_NE(length.find(localNumber), std::string::npos) << length << " lacks " << localNumber;
+    }
+    EXPECT_EQ(shipped, 6);
 }
 
 // The files and links the program writes, and what it reports, are the same

@@ -1,18 +1,17 @@
 // The colour chart, the intensity profile and the measurement lab's readings
 // of Fringolab's web page, which the page fetches when one is first asked
-// for. It hands in what they need of it: the module, the model, the texts the
-// build wrote into the page, how it writes a caption with its marked letter
+// for. It hands in what they need of it: the module, the model, the texts in
+// the window's language, how it writes a caption with its marked letter
 // and finds that letter, and how a user's action goes to the model (it
 // returns why the model refused it, or "").
 'use strict';
 
 window.fringolabWindows = ({
-  core, model: currentModel, texts: windowTexts, setCaption, accessKeyOf, download, act,
+  core, model: currentModel, texts: currentTexts, setCaption, accessKeyOf, download, act,
 }) => {
   // Each window closes with its button or Escape, moves where its title is
   // dragged, and comes back where it was.
-  function setUpToolWindow(dialog, title) {
-    dialog.querySelector('h2').textContent = title;
+  function setUpToolWindow(dialog) {
     dialog.querySelector('.close').addEventListener('click', () => dialog.close());
     dialog.addEventListener('keydown', (event) => {
       if (event.key !== 'Escape') return;
@@ -46,19 +45,26 @@ window.fringolabWindows = ({
     margin: 40, orderBand: 28, stripHeight: 48, stripWidth: 750, markedGap: null, built: false, realisticContrast: null,
   };
 
-  function buildColourChart() {
-    const texts = windowTexts.colourChart;
+  function textColourChart() {
+    const texts = currentTexts().colourChart;
     const dialog = document.getElementById('colour-chart');
-    setUpToolWindow(dialog, texts.title);
+    dialog.querySelector('h2').textContent = texts.title;
     dialog.querySelector('.introduction').textContent = texts.introduction;
     setCaption(dialog.querySelector('.wavelength-label'), texts.wavelength);
     dialog.querySelector('.wavelength-unit').textContent = texts.wavelengthUnit;
+    if (chart.markedGap === null) document.getElementById('chart-reading').textContent = texts.prompt;
+  }
+
+  function buildColourChart() {
+    const texts = currentTexts().colourChart;
+    const dialog = document.getElementById('colour-chart');
+    setUpToolWindow(dialog);
+    textColourChart();
     const wavelength = document.getElementById('chart-wavelength');
     wavelength.min = texts.lowestWavelength;
     wavelength.max = texts.highestWavelength;
     wavelength.value = texts.firstWavelength;
     wavelength.addEventListener('input', drawColourChart);
-    document.getElementById('chart-reading').textContent = texts.prompt;
     const canvas = document.getElementById('chart-strips');
     const mark = (event) => {
       const box = canvas.getBoundingClientRect();
@@ -95,14 +101,14 @@ window.fringolabWindows = ({
   }
 
   function chartWavelength() {
-    const texts = windowTexts.colourChart;
+    const texts = currentTexts().colourChart;
     const value = Math.round(Number(document.getElementById('chart-wavelength').value));
     return Number.isFinite(value) ? Math.min(Math.max(value, texts.lowestWavelength), texts.highestWavelength)
                                   : texts.firstWavelength;
   }
 
   function drawColourChart() {
-    const texts = windowTexts.colourChart;
+    const texts = currentTexts().colourChart;
     const canvas = document.getElementById('chart-strips');
     const context = canvas.getContext('2d');
     const { margin, orderBand, stripHeight, stripWidth } = chart;
@@ -151,7 +157,7 @@ window.fringolabWindows = ({
       context.fillRect(x - 1, orderBand, 3, 2 * stripHeight);
       context.fillStyle = '#fff';
       context.fillRect(x, orderBand, 1, 2 * stripHeight);
-      document.getElementById('chart-reading').textContent = core.colourChartReading(chart.markedGap, chartWavelength());
+      document.getElementById('chart-reading').textContent = currentModel().colourChartReading(chart.markedGap, chartWavelength());
     }
   }
 
@@ -167,24 +173,34 @@ window.fringolabWindows = ({
   let profile = null;
 
   function buildIntensityProfile() {
-    const texts = windowTexts.intensityProfile;
+    const texts = currentTexts().intensityProfile;
     const dialog = document.getElementById('intensity-profile');
-    setUpToolWindow(dialog, texts.title);
-    setCaption(dialog.querySelector('.unit-label'), texts.axisIn);
-    setCaption(dialog.querySelector('.airy-label'), texts.multipleReflections);
+    setUpToolWindow(dialog);
     const unit = document.getElementById('profile-unit');
-    unit.add(new Option(texts.millimetres));
-    unit.add(new Option(texts.pixels));
+    unit.add(new Option());
+    unit.add(new Option());
     unit.addEventListener('change', drawIntensityProfile);
     document.getElementById('profile-airy').addEventListener('change', drawIntensityProfile);
     const copy = document.getElementById('profile-copy');
     const exportButton = document.getElementById('profile-export');
-    setCaption(copy, texts.copy);
-    setCaption(exportButton, texts.exportCsv);
     copy.addEventListener('click', () => copyText(currentModel().profileTabSeparated(),
                                                   document.getElementById('profile-message')));
     exportButton.addEventListener('click', () => downloadCsv(currentModel().profileCsv(), texts.csvFileName));
+    textIntensityProfile();
     profileBuilt = true;
+  }
+
+  function textIntensityProfile() {
+    const texts = currentTexts().intensityProfile;
+    const dialog = document.getElementById('intensity-profile');
+    dialog.querySelector('h2').textContent = texts.title;
+    setCaption(dialog.querySelector('.unit-label'), texts.axisIn);
+    setCaption(dialog.querySelector('.airy-label'), texts.multipleReflections);
+    const unit = document.getElementById('profile-unit');
+    unit.options[0].text = texts.millimetres;
+    unit.options[1].text = texts.pixels;
+    setCaption(document.getElementById('profile-copy'), texts.copy);
+    setCaption(document.getElementById('profile-export'), texts.exportCsv);
   }
 
   function refreshIntensityProfile() {
@@ -207,7 +223,7 @@ window.fringolabWindows = ({
 
   // The plot: the picture and the theory against the distance along the line.
   function drawIntensityProfile() {
-    const texts = windowTexts.intensityProfile;
+    const texts = currentTexts().intensityProfile;
     const unit = document.getElementById('profile-unit');
     const hasScale = profile.millimetresPerPixel > 0;
     // The soap film has no scale of its own: pixels only.
@@ -333,26 +349,32 @@ window.fringolabWindows = ({
     if (key) element.setAttribute('aria-keyshortcuts', 'Alt+' + key.toUpperCase());
   }
 
-  function buildReadings() {
-    const texts = windowTexts.readings;
-    const dialog = document.getElementById('readings');
-    setUpToolWindow(dialog, texts.title);
-    const wavelength = readingsElement('find-wavelength');
-    const radius = readingsElement('find-radius');
-    setCaption(wavelength.nextElementSibling, texts.wavelength);
-    setCaption(radius.nextElementSibling, texts.radius);
+  function textReadings() {
+    const texts = currentTexts().readings;
+    document.getElementById('readings').querySelector('h2').textContent = texts.title;
+    setCaption(readingsElement('find-wavelength').nextElementSibling, texts.wavelength);
+    setCaption(readingsElement('find-radius').nextElementSibling, texts.radius);
     // "Find:" takes its key to the chosen answer, as a label to its buddy.
     setAccessKey(readingsElement('find-label'), texts.find);
+    setAccessKey(readingsElement('add'), texts.addReading);
+    setAccessKey(readingsElement('delete'), texts.deleteReading);
+    setAccessKey(readingsElement('copy'), texts.copy);
+    setAccessKey(readingsElement('export'), texts.exportCsv);
+  }
+
+  function buildReadings() {
+    const texts = currentTexts().readings;
+    const dialog = document.getElementById('readings');
+    setUpToolWindow(dialog);
+    textReadings();
+    const wavelength = readingsElement('find-wavelength');
+    const radius = readingsElement('find-radius');
     // Chosen by the pointer or by the arrow keys.
     for (const [input, findRadius] of [[wavelength, false], [radius, true]]) {
       input.addEventListener('change', () => {
         if (JSON.parse(readings.shown).findRadius !== findRadius) tryReadingsEvent(() => currentModel().findRadius(findRadius));
       });
     }
-    setAccessKey(readingsElement('add'), texts.addReading);
-    setAccessKey(readingsElement('delete'), texts.deleteReading);
-    setAccessKey(readingsElement('copy'), texts.copy);
-    setAccessKey(readingsElement('export'), texts.exportCsv);
     readingsElement('add').addEventListener('click', addReading);
     readingsElement('delete').addEventListener('click', () => {
       if (readings.selectedRow >= 0) tryReadingsEvent(() => currentModel().deleteReading(readings.selectedRow));
@@ -434,7 +456,7 @@ window.fringolabWindows = ({
     message.textContent = '';
     const copied = navigator.clipboard?.writeText
       ? navigator.clipboard.writeText(text)
-      : Promise.reject(new Error(windowTexts.page.noClipboard));
+      : Promise.reject(new Error(currentTexts().page.noClipboard));
     copied.catch((error) => { message.textContent = error.message; });
   }
 
@@ -448,7 +470,7 @@ window.fringolabWindows = ({
   }
 
   function exportReadings() {
-    downloadCsv(currentModel().readingsCsv(), windowTexts.readings.csvFileName);
+    downloadCsv(currentModel().readingsCsv(), currentTexts().readings.csvFileName);
   }
 
   // After every event while the window is open: the model's readings of the
@@ -574,7 +596,20 @@ window.fringolabWindows = ({
     showReadings(true);
   }
 
+  // The windows built so far take the texts of the window's new language.
+  function localise() {
+    if (chart.built) {
+      textColourChart();
+      drawColourChart();
+    }
+    if (profileBuilt) textIntensityProfile();
+    if (readings.built) textReadings();
+    refreshIntensityProfile();
+    refreshReadings();
+  }
+
   return {
     openColourChart, openIntensityProfile, openReadings, refreshIntensityProfile, refreshColourChart, refreshReadings,
+    localise,
   };
 };

@@ -810,6 +810,7 @@
       } catch {
         // A page from a folder, or private browsing, may keep nothing.
       }
+      speakModelsLanguage();
     },
   };
 
@@ -843,7 +844,7 @@
         script.src = 'fringolab-windows.js';
         // The windows' own actions belong to no control of the main window.
         script.onload = () => loaded(window.fringolabWindows({
-          core, model: () => model, texts: windowTexts, setCaption, accessKeyOf, download,
+          core, model: () => model, texts: () => windowTexts, setCaption, accessKeyOf, download,
           act: (action) => act(null, action) ?? '',
         }));
         script.onerror = () => failed(new Error('cannot load ' + script.src));
@@ -861,7 +862,7 @@
 
   // The guide's pages open in a window of their own, the same one each time.
   function openPhysicsGuide(experiment) {
-    const guide = window.open('guide/' + core.physicsGuidePage(experiment), 'fringolab-physics-guide');
+    const guide = window.open('guide/' + model.physicsGuidePage(experiment), 'fringolab-physics-guide');
     guide?.focus();
   }
 
@@ -959,7 +960,7 @@
         download(bytes, fileName);
       }
     } catch (error) {
-      showMessage(document.title, [core.cannotWriteMessage(fileName, error.message)]);
+      showMessage(document.title, [model.cannotWriteMessage(fileName, error.message)]);
     }
   }
 
@@ -1271,6 +1272,16 @@
     for (const element of document.querySelectorAll('[data-text]')) element.textContent = windowTexts.page[element.dataset.text];
   }
 
+  // The page's own texts, the About box's and the other windows' in the
+  // model's language.
+  function speakModelsLanguage() {
+    windowTexts = JSON.parse(model.texts());
+    appearance = JSON.parse(model.appearance());
+    document.documentElement.lang = model.languageCode();
+    setPageTexts();
+    toolWindows?.localise();
+  }
+
   async function start() {
     const description = written('window-description');
     appearance = description.appearance;
@@ -1300,6 +1311,7 @@
     checkRequestHandlers(core.WebWindow.requestKinds());
     model = new core.WebWindow();
     model.setLanguage(preferredLanguages().join(','));
+    speakModelsLanguage();
     model.start();
     // An address that ends in an experiment's fragment opens it.
     if (location.hash.length > 1) model.openLink(location.hash);
