@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 import { pathToFileURL } from 'node:url';
-import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { decodePng, nativeScene } from './native_scene.mjs';
@@ -255,7 +255,37 @@ describe('a challenge for the class', () => {
   });
 });
 
+// A text's translation in a shipped catalogue, po/CODE.po, as the
+// translators wrote it.
+function translationOf(code, english) {
+  const catalogue = readFileSync(new URL(`../../po/${code}.po`, import.meta.url), 'utf8');
+  const quoted = JSON.stringify(english);
+  const entry = `\nmsgid ${quoted}\n`;
+  const start = catalogue.indexOf(entry);
+  assert.notEqual(start, -1, `po/${code}.po has no ${quoted}`);
+  return JSON.parse(catalogue.slice(start + entry.length).match(/^msgstr (".*")/)[1]);
+}
+
 describe('the window\'s language', () => {
+  test('?lang=de gives German captions, accessible names, page texts and other windows', async () => {
+    const german = (english) => translationOf('de', english);
+    const page = await openPage(browser, url + '?lang=de');
+    assert.equal(await page.evaluate(() => document.documentElement.lang), 'de');
+    const shown = (name) => page.$eval(`[data-control="${name}"]`, (control) => control.textContent);
+    assert.equal(await shown('File1'), german('&File').replace('&', ''));
+    assert.equal(await page.$eval('[data-control="wcb"]', (box) => box.closest('label')?.textContent ?? box.getAttribute('aria-label')),
+                 german('&White Light').replace('&', ''));
+    assert.equal(await page.$eval('[data-control="curvecb"]', (list) => list.getAttribute('aria-label')),
+                 german('Type of Lens'));
+    assert.equal(await page.$eval('#choice button[value="cancel"]', (button) => button.textContent), german('Cancel'));
+
+    await openMenuItem(page, 'View1', 'ColourChart1');
+    await page.waitForSelector('#colour-chart[open]');
+    assert.equal(await page.$eval('#colour-chart h2', (title) => title.textContent), german('Interference Colour Chart'));
+    await page.close();
+  });
+
+
   test('comes from ?lang=, switches in View > Language and is remembered', async () => {
     const page = await openPage(browser, url + '?lang=en-XA');
     const fileMenu = () => page.$eval('[data-control="File1"]', (menu) => menu.textContent);
