@@ -359,6 +359,7 @@ std::string describeTexts(Language language)
         .addJson("intensityProfile", describeIntensityProfileTexts(language))
         .addJson("readings", describeReadingsTexts(language))
         .addJson("physicsGuide", describePhysicsGuideTexts(language))
+        .add("decimalSeparator", std::string(1, infoOf(language).decimalSeparator))
         .text();
 }
 

@@ -103,7 +103,7 @@ std::string describeReadings(const MainWindowModel& window)
     std::string rows = "[";
     for (const Reading& reading : currentReadings(window))
         rows += (rows.size() == 1 ? "[" : ",[") + std::to_string(reading.fringe) + ',' +
-                JsonObject::quoted(say(readingLengthText(reading.length))) + ']';
+                JsonObject::quoted(localDecimal(window.language, readingLengthText(reading.length))) + ']';
     const ReadingsPlot plot = readingsPlotOf(window);
     const auto pointsJson = [](const std::vector<ReadingsPlot::Point>& points) {
         std::string json = "[";

@@ -1,5 +1,6 @@
 #include "intensity_profile_window.h"
 
+#include "chart_numbers.h"
 #include "control_look.h"
 #include "whole_file.h"
 
@@ -30,6 +31,7 @@ IntensityProfileWindow::IntensityProfileWindow(Language language, QWidget* paren
     twoBeam_->setName(toQString(language_, intensityProfileTexts.twoBeam));
     multipleReflections_ = new QLineSeries(this);
     chart_ = new QChart;
+    setNumbersOf(*chart_, language_);
     for (QLineSeries* series : {picture_, twoBeam_, multipleReflections_})
         chart_->addSeries(series);
     positionAxis_ = new QValueAxis(this);

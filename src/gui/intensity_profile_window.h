@@ -23,6 +23,7 @@ public:
 
     void show(const IntensityProfile& profile);
 
+    QChart* chart() const { return chart_; }
     QLineSeries* pictureSeries() const { return picture_; }
     QLineSeries* twoBeamSeries() const { return twoBeam_; }
     QLineSeries* multipleReflectionsSeries() const { return multipleReflections_; }

@@ -1,5 +1,6 @@
 #include "readings_window.h"
 
+#include "chart_numbers.h"
 #include "control_look.h"
 #include "whole_file.h"
 
@@ -84,6 +85,7 @@ ReadingsWindow::ReadingsWindow(Language language, Act act, Refusal refusal, QWid
     readings_->setMarkerSize(8);
     line_ = new QLineSeries(this);
     chart_ = new QChart;
+    setNumbersOf(*chart_, language_);
     chart_->legend()->hide();
     chart_->addSeries(readings_);
     chart_->addSeries(line_);
@@ -214,7 +216,7 @@ void ReadingsWindow::show(const MainWindowModel& window)
     table_->setRowCount(static_cast<int>(readings.size()));
     for (int row = 0; row < static_cast<int>(readings.size()); ++row) {
         table_->setItem(row, 0, new QTableWidgetItem(QString::number(readings[row].fringe)));
-        table_->setItem(row, 1, new QTableWidgetItem(toQString(language_, readingLengthText(readings[row].length))));
+        table_->setItem(row, 1, new QTableWidgetItem(toQString(localDecimal(language_, readingLengthText(readings[row].length)))));
     }
     filling_ = false;
 

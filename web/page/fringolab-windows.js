@@ -34,6 +34,11 @@ window.fringolabWindows = ({
     });
   }
 
+  // A plot's tick label, as the window's language writes numbers.
+  function axisNumber(value) {
+    return String(Number(value.toPrecision(6))).replace('.', currentTexts().decimalSeparator);
+  }
+
   function raise(dialog) {
     if (!dialog.open) dialog.show();
     dialog.focus();
@@ -257,7 +262,7 @@ window.fringolabWindows = ({
         context.moveTo(edge, at);
         context.lineTo(edge + 4 * side, at);
         context.stroke();
-        context.fillText(String(Number(value.toPrecision(6))), edge + 6 * side, at);
+        context.fillText(axisNumber(value), edge + 6 * side, at);
       }
     };
     verticalTicks(0, intensityTop, yOf, plot.left, -1);
@@ -275,7 +280,7 @@ window.fringolabWindows = ({
       context.moveTo(x, plot.bottom);
       context.lineTo(x, plot.bottom + 4);
       context.stroke();
-      context.fillText(String(Number(position.toPrecision(6))), x, plot.bottom + 6);
+      context.fillText(axisNumber(position), x, plot.bottom + 6);
     }
     context.fillText(millimetres ? profile.millimetresAxis : profile.pixelsAxis, (plot.left + plot.right) / 2,
                      plot.bottom + 24);
@@ -539,7 +544,7 @@ window.fringolabWindows = ({
     const ticks = (low, high, draw, wholeOnly = false) => {
       const step = wholeOnly ? Math.ceil(core.axisTickStep(high - low)) : core.axisTickStep(high - low);
       for (let tick = Math.ceil(low / step - 1e-9); tick * step <= high + step / 1000; ++tick)
-        draw(tick * step, String(Number((tick * step).toPrecision(6))));
+        draw(tick * step, axisNumber(tick * step));
     };
     context.textAlign = 'right';
     context.textBaseline = 'middle';
