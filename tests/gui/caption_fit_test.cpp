@@ -79,6 +79,30 @@ QStringList captionsThatDoNotFit(const MainWindow& window)
     return tight;
 }
 
+// The captions that do not fit on each page of the notebook, with the soap
+// film paused (its button then reads Resume), and in the save box.
+QStringList captionsThatDoNotFitAnywhere(MainWindow& window)
+{
+    QStringList tight;
+    const auto add = [&tight](const QStringList& more) {
+        for (const QString& caption : more)
+            if (!tight.contains(caption))
+                tight << caption;
+    };
+    auto* notebook = widgetNamed<QTabWidget>(window, "typenb");
+    for (int page = 0; page < notebook->count(); ++page) {
+        notebook->setCurrentIndex(page);
+        add(captionsThatDoNotFit(window));
+    }
+    QTest::mouseClick(widgetNamed<QPushButton>(window, "Stopbt"), Qt::LeftButton);
+    add(captionsThatDoNotFit(window));
+    widgetNamed<QAction>(window, "SaveExperiment1")->trigger();
+    if (!widgetNamed<QPushButton>(window, "Savebt")->isVisibleTo(&window))
+        tight << QStringLiteral("the save box did not show");
+    add(captionsThatDoNotFit(window));
+    return tight;
+}
+
 } // namespace
 
 // Every caption of every language fits its control in the window's fixed
@@ -105,7 +129,7 @@ private slots:
         qputenv("LANGUAGE", code);
         auto window = showWindow();
         QCOMPARE(infoOf(window->model().language).code, std::string_view(code.constData()));
-        const QStringList tight = captionsThatDoNotFit(*window);
+        const QStringList tight = captionsThatDoNotFitAnywhere(*window);
         if (QTest::currentDataTag() == QStringLiteral("en-XA")) {
             for (const QString& caption : tight)
                 qInfo("tight: %s", qPrintable(caption));
