@@ -1,6 +1,7 @@
 #include "control_description.h"
 
 #include "json_object.h"
+#include "language/compiled_catalogues.h"
 #include "language/phrasebook.h"
 #include "numeric/shortest_decimal.h"
 #include "session/front_end_texts.h"
@@ -347,6 +348,45 @@ std::string describeAppearance(Language language)
         .add("aboutHeading", say(aboutHeading()))
         .addJson("aboutText", arrayOf(aboutText))
         .text();
+}
+
+std::string describeStartTexts(const MainWindowModel& window)
+{
+    JsonObject shipped;
+    for (const LanguageInfo& info : languages()) {
+        if (info.language == Language::English || compiledCatalogue(info.language).empty())
+            continue;
+        JsonObject captions;
+        for (const Control* control : window.controls()) {
+            const ControlState english = describeControl(window, *control, Language::English);
+            const ControlState local = describeControl(window, *control, info.language);
+            JsonObject changed;
+            bool differs = false;
+            if (local.caption != english.caption) {
+                changed.add("caption", local.caption);
+                differs = true;
+            }
+            if (local.accessibleName != english.accessibleName) {
+                changed.add("accessibleName", local.accessibleName);
+                differs = true;
+            }
+            if (local.items != english.items) {
+                changed.addJson("items", arrayOf(local.items));
+                differs = true;
+            }
+            if (local.pages != english.pages) {
+                changed.addJson("pages", arrayOf(local.pages));
+                differs = true;
+            }
+            if (differs)
+                captions.addJson(control->name(), std::move(changed).text());
+        }
+        shipped.addJson(info.code, JsonObject()
+                                       .addJson("page", describePageTexts(info.language))
+                                       .addJson("captions", std::move(captions).text())
+                                       .text());
+    }
+    return std::move(shipped).text();
 }
 
 std::string describeTexts(Language language)

@@ -42,4 +42,9 @@ std::string describeAppearance(Language language);
 // the page in English, and the page asks for them again in its language.
 std::string describeTexts(Language language);
 
+// What the page shows in each shipped language before the module has come,
+// by the language's code: its own texts, and the captions, accessible names,
+// items and pages that differ from the English ones at start-up.
+std::string describeStartTexts(const MainWindowModel& window);
+
 } // namespace fringolab

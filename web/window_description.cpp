@@ -39,7 +39,8 @@ int main()
     const fringolab::MainWindowModel& window = session.window();
     fringolab::ControlStates states;
     std::cout << R"({"appearance":)" << fringolab::describeAppearance(fringolab::Language::English) << R"(,"texts":)"
-              << fringolab::describeTexts(fringolab::Language::English) << R"(,"controls":)"
+              << fringolab::describeTexts(fringolab::Language::English) << R"(,"startTexts":)"
+              << fringolab::describeStartTexts(window) << R"(,"controls":)"
               << fringolab::describeFixedControls(window) << R"(,"state":)" << states.changes(window)
               << R"(,"pictures":{)";
     const char* separator = "";

@@ -285,6 +285,16 @@ describe('the window\'s language', () => {
     await page.close();
   });
 
+  test('shows its captions in German while the module is on its way', async () => {
+    const page = await openPage(browser, url + '?lang=de-AT', { withoutModule: true });
+    assert.equal(await page.evaluate(() => document.documentElement.lang), 'de');
+    assert.equal(await page.$eval('[data-control="File1"]', (menu) => menu.textContent),
+                 translationOf('de', '&File').replace('&', ''));
+    assert.equal(await page.$eval('[data-control="curvecb"]', (list) => list.options[1].text),
+                 translationOf('de', 'Circle'));
+    await page.close();
+  });
+
 
   test('comes from ?lang=, switches in View > Language and is remembered', async () => {
     const page = await openPage(browser, url + '?lang=en-XA');

@@ -1282,15 +1282,35 @@
     toolWindows?.localise();
   }
 
+  // The language the window shows before the module comes: the first one
+  // asked for that the build wrote texts for. The model, once it runs,
+  // chooses again and has the last word.
+  function startLanguage(shipped) {
+    for (const code of preferredLanguages()) {
+      const primary = code.toLowerCase().split(/[-_]/)[0];
+      if (primary === 'en' || primary in shipped) return primary;
+    }
+    return 'en';
+  }
+
+  // The start-up state with the texts of the language shown first.
+  function inLanguage(state, captions = {}) {
+    const shown = { ...state };
+    for (const [name, texts] of Object.entries(captions)) shown[name] = { ...shown[name], ...texts };
+    return shown;
+  }
+
   async function start() {
     const description = written('window-description');
+    const shownFirst = description.startTexts[startLanguage(description.startTexts)];
     appearance = description.appearance;
-    windowTexts = description.texts;
+    windowTexts = { ...description.texts, page: shownFirst?.page ?? description.texts.page };
+    document.documentElement.lang = startLanguage(description.startTexts);
     setPageTexts();
     controls = description.controls;
     build(appearance);
     bindKeys();
-    refresh(description.state);
+    refresh(inLanguage(description.state, shownFirst?.captions));
     paintStartPictures();
     const windowElement = document.getElementById('window');
     windowElement.classList.add('starting');
