@@ -8,20 +8,20 @@ namespace {
 
 TEST(Phrasebook, ComposesTheEnglishAndLocalisesItsParts)
 {
-    const std::string name = compose("{0} of radius R = {1} mm", {"Parabola", TextPart::decimal("177.6")});
-    EXPECT_EQ(name, "Parabola of radius R = 177.6 mm");
+    const std::string name = compose("{0} of radius R = {1} mm", {"Paraboloid", TextPart::decimal("177.6")});
+    EXPECT_EQ(name, "Paraboloid of radius R = 177.6 mm");
     const std::string note = compose("Saved {0}: {1}", {TextPart::verbatim("Parabola.png"), name});
-    EXPECT_EQ(note, "Saved Parabola.png: Parabola of radius R = 177.6 mm");
+    EXPECT_EQ(note, "Saved Parabola.png: Paraboloid of radius R = 177.6 mm");
 
     EXPECT_EQ(localise(Language::English, note), note);
-    // Without a catalogue the words stay English, but numbers take the
+    // Texts the catalogue lacks stay English, but numbers take the
     // language's decimal separator, down through the parts.
-    EXPECT_EQ(localise(Language::German, note), "Saved Parabola.png: Parabola of radius R = 177,6 mm");
+    EXPECT_EQ(localise(Language::German, note), "Saved Parabola.png: Paraboloid of radius R = 177,6 mm");
     // The pseudo-language shows every part that is the program's own text,
     // and leaves the file's name alone.
     const std::string pseudo = localise(Language::Pseudo, note);
     EXPECT_EQ(pseudo.rfind("[\u0160\u00E5\u1E7D\u00E9\u0111 Parabola.png: [", 0), 0u) << pseudo;
-    EXPECT_NE(pseudo.find(pseudoText("Parabola") + " \u00F6\u0192 "), std::string::npos) << pseudo;
+    EXPECT_NE(pseudo.find(pseudoText("Paraboloid") + " \u00F6\u0192 "), std::string::npos) << pseudo;
     EXPECT_NE(pseudo.find(" = 177.6 \u0271\u0271"), std::string::npos) << pseudo;
 }
 
