@@ -398,14 +398,19 @@ private:
     }
 
     // What the page's own dialog offers: "save" or "open", with the title,
-    // the suggested name and the file types of the model's dialog.
-    static val dialogObject(const FileDialog& dialog)
+    // the suggested name and the file types of the model's dialog, in the
+    // window's language.
+    val dialogObject(const FileDialog& dialog) const
     {
+        const Language language = session_.window().language;
+        std::vector<std::string> fileTypes;
+        for (const std::string& fileType : dialog.fileTypes)
+            fileTypes.push_back(localise(language, fileType));
         val object = val::object();
         object.set("kind", dialog.kind() == ControlKind::SaveDialog ? "save" : "open");
-        object.set("title", dialog.title);
+        object.set("title", localise(language, dialog.title));
         object.set("suggestedName", dialog.suggestedName);
-        object.set("fileTypes", arrayOfTexts(dialog.fileTypes));
+        object.set("fileTypes", arrayOfTexts(fileTypes));
         return object;
     }
 

@@ -302,9 +302,9 @@ void MainWindow::createFileDialogs()
     session_.askFileNamesWith([this](const FileDialog& dialog) -> std::optional<FileAnswer> {
         QStringList fileTypes;
         for (const std::string& fileType : dialog.fileTypes)
-            fileTypes.append(toQString(fileType));
+            fileTypes.append(toQString(model().language, fileType));
         QString chosenType = fileTypes.value(0);
-        const QString title = toQString(dialog.title);
+        const QString title = toQString(model().language, dialog.title);
         const QString suggested = toQString(dialog.suggestedName);
         const QString filter = fileTypes.join(QStringLiteral(";;"));
         const QString name = dialog.kind() == ControlKind::SaveDialog
