@@ -14,6 +14,7 @@
 #include "on_screen.h"
 #include "memo_edit.h"
 #include "physics_guide.h"
+#include "qt_translations.h"
 #include "picture_view.h"
 #include "window_zoom.h"
 
@@ -36,6 +37,8 @@ MainWindow::MainWindow(QWidget* parent)
 {
     installCoveredAccessibility();
     model().language = startingLanguage();
+    qtTranslations_ = new QtTranslations(this);
+    qtTranslations_->speak(model().language);
     setWindowTitle(toQString(MainWindowModel::appearance.caption));
     createMenus();
     createSurface();
@@ -275,6 +278,7 @@ void MainWindow::carryOutRequests()
         },
         [&](const RememberLanguage& language) {
             languageSettings().setValue(QStringLiteral("language"), toQString(language.code));
+            qtTranslations_->speak(model().language);
             localiseViewCommands();
             localiseToolWindows();
         });

@@ -18,6 +18,7 @@ class QTimer;
 namespace fringolab {
 
 class PhysicsGuide;
+class QtTranslations;
 class PresentationView;
 class ColourChartWindow;
 class IntensityProfileWindow;
@@ -123,6 +124,7 @@ private:
     Session session_;
     WindowSurface* surface_ = nullptr;
     PhysicsGuide* guide_ = nullptr; // made when first asked for
+    QtTranslations* qtTranslations_ = nullptr;
     // In the order of the model's controls: parents first, bottom to top.
     std::vector<std::pair<Control*, QWidget*>> widgets_;
     std::unordered_map<const Control*, QWidget*> widgetOf_;

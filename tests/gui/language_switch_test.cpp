@@ -77,6 +77,8 @@ private slots:
         QVERIFY(guide && guide->isVisible());
         QCOMPARE(guide->browser()->source(), QUrl(QStringLiteral("qrc:/guide/de/rings.html")));
         QCOMPARE(guide->windowTitle(), german(physicsGuideTexts.title));
+        // Qt's own dialog buttons, from Qt's translations.
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
         // The View menu's own commands too.
         QCOMPARE(widgetNamed<QAction>(*window, "ZoomIn")->text(),
                  german(viewCommandText(ViewCommand::ZoomIn).caption));
@@ -88,6 +90,7 @@ private slots:
         QCOMPARE(window->menuBar()->actions().first()->text(), german("&File"));
         chooseLanguage(*window, QStringLiteral("English"));
         QCOMPARE(window->menuBar()->actions().first()->text(), QStringLiteral("&File"));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
     }
 
     void aboutSpeaksTheLanguage()
