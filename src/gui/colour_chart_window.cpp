@@ -191,6 +191,13 @@ ColourChartWindow::ColourChartWindow(Language language, QWidget* parent)
     });
 }
 
+void ColourChartWindow::takeChoicesOf(const ColourChartWindow& other)
+{
+    wavelength_->setValue(other.wavelength_->value());
+    if (const std::optional<double> gap = other.strips_->markedGap())
+        strips_->markGap(*gap);
+}
+
 void ColourChartWindow::showGap(double gap)
 {
     reading_->setText(toQString(language_, chartReading(gap, wavelength_->value())));

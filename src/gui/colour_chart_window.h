@@ -61,6 +61,9 @@ public:
     ColourChartStrips* strips() const { return strips_; }
     // The strips follow View > Realistic contrast.
     void setRealisticContrast(bool realistic) { strips_->setRealisticContrast(realistic); }
+    // What the user chose in another chart, one in another language: the
+    // order's wavelength and the gap marked.
+    void takeChoicesOf(const ColourChartWindow& other);
 
 private:
     void showGap(double gap);

@@ -102,6 +102,12 @@ void IntensityProfileWindow::exportCsv()
         writeWholeFile(this, name, intensityProfileCsv(profile_));
 }
 
+void IntensityProfileWindow::takeChoicesOf(const IntensityProfileWindow& other)
+{
+    unit_->setCurrentIndex(other.unit_->currentIndex());
+    airy_->setChecked(other.airy_->isChecked());
+}
+
 void IntensityProfileWindow::show(const IntensityProfile& profile)
 {
     profile_ = profile;

@@ -22,6 +22,9 @@ public:
     explicit IntensityProfileWindow(Language language, QWidget* parent = nullptr);
 
     void show(const IntensityProfile& profile);
+    // What the user chose in another profile, one in another language: the
+    // axis's unit and the multiple reflections.
+    void takeChoicesOf(const IntensityProfileWindow& other);
 
     QChart* chart() const { return chart_; }
     QLineSeries* pictureSeries() const { return picture_; }

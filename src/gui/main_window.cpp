@@ -29,6 +29,10 @@
 #include <QPointer>
 #include <QSettings>
 
+#include <memory>
+#include <type_traits>
+#include <utility>
+
 namespace fringolab {
 
 MainWindow::MainWindow(QWidget* parent)
@@ -214,20 +218,18 @@ void MainWindow::showReadings()
 }
 
 // The other windows are made again in the window's language, where they were
-// and as they were shown; the guide at the page it showed.
+// and as they were shown, with the choices the user made in them; the guide
+// at the page it showed.
 void MainWindow::localiseToolWindows()
 {
     const auto remake = [](auto*& window, auto show) {
-        if (!window)
+        const std::unique_ptr<std::remove_reference_t<decltype(*window)>> old(std::exchange(window, nullptr));
+        if (!old || !old->isVisible())
             return;
-        const bool shown = window->isVisible();
-        const QRect place = window->geometry();
-        delete window;
-        window = nullptr;
-        if (shown) {
-            show();
-            window->setGeometry(place);
-        }
+        show();
+        if constexpr (requires { window->takeChoicesOf(*old); })
+            window->takeChoicesOf(*old);
+        window->setGeometry(old->geometry());
     };
     remake(colourChart_, [this] { showColourChart(); });
     remake(intensityProfile_, [this] { showIntensityProfile(); });

@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QChart>
+#include <QComboBox>
 #include <QInputDialog>
 #include <QMenu>
 #include <QMenuBar>
@@ -63,6 +64,7 @@ private slots:
         QVERIFY(guide);
         guide->showPage("rings.html");
         const QRect place = profile->geometry();
+        profile->findChild<QComboBox*>(QStringLiteral("unit"))->setCurrentIndex(1);
 
         chooseLanguage(*window, QStringLiteral("Deutsch"));
         QCOMPARE(window->model().language, Language::German);
@@ -71,6 +73,7 @@ private slots:
         profile = window->intensityProfile();
         QVERIFY(profile && profile->isVisible());
         QCOMPARE(profile->geometry(), place);
+        QCOMPARE(profile->findChild<QComboBox*>(QStringLiteral("unit"))->currentIndex(), 1);
         QCOMPARE(profile->windowTitle(), german(intensityProfileTexts.title));
         QCOMPARE(profile->chart()->locale().decimalPoint(), QStringLiteral(","));
         guide = window->findChild<PhysicsGuide*>(QStringLiteral("PhysicsGuide"));
