@@ -74,6 +74,13 @@ private slots:
         while (pages.hasNext()) {
             const QString page = pages.next();
             checked << QUrl(QStringLiteral("qrc") + page);
+            // Each page says its language: the folder's, or English.
+            const QString folder = page.section(QLatin1Char('/'), -2, -2);
+            QFile source(page);
+            QVERIFY(source.open(QIODevice::ReadOnly));
+            const QString language = folder == QStringLiteral("guide") ? QStringLiteral("en") : folder;
+            QVERIFY2(source.readAll().startsWith(QStringLiteral("<html lang=\"%1\">").arg(language).toUtf8()),
+                     qPrintable(page));
             guide.browser()->setSource(QUrl(QStringLiteral("qrc") + page));
             QStringList images;
             QStringList links;
