@@ -455,6 +455,14 @@ class SessionBuilder {
     this.add([event], { kind: 'report' });
   }
 
+  // View > Language: every text the window shows changes, and nothing it
+  // draws, stores or reports. The page's own tests hold its language; it
+  // reports its captions in the language, so it leaves these sessions alone.
+  chooseLanguage() {
+    const code = this.random.pick(['de', 'fr', 'es', 'it', 'nl', 'pt', 'en', 'en-XA']);
+    this.add([`language ${code}`], { kind: 'language', code });
+  }
+
   // What the window must show once the session has played, as the driver's
   // state names it: a check that the generator kept up with the program.
   expectedState() {
@@ -502,6 +510,7 @@ class SessionBuilder {
       [0.5, true, () => this.savePicture()],
       [1, true, () => this.leavePictures()],
       [1, true, () => this.report()],
+      [0.3, true, () => this.chooseLanguage()],
       [2, !w.saveBoxOpen, () => this.openSaveBox()],
       [9, w.saveBoxOpen, () => this.useSaveBox()],
       [3, this.saved.length > 0, () => this.openSavedFile()],
@@ -520,9 +529,9 @@ class SessionBuilder {
 }
 
 // One session: its steps, the driver's events of all of them, whether the
-// page can play it, the experiment files and pictures it saves (named
-// relative to the scratch folder that {scratch} stands for) and the state the
-// window must end in.
+// page can play it (it drags no thumb and chooses no language), the
+// experiment files and pictures it saves (named relative to the scratch folder
+// that {scratch} stands for) and the state the window must end in.
 export function generateSession(seed, index, { minimumEvents = 10, maximumEvents = 40 } = {}) {
   const random = randomSource(sessionSeed(seed, index));
   const builder = new SessionBuilder(random);
@@ -533,7 +542,7 @@ export function generateSession(seed, index, { minimumEvents = 10, maximumEvents
     index,
     steps: builder.steps,
     events: builder.steps.flatMap((step) => step.events),
-    pageCanPlay: builder.steps.every((step) => step.gesture.kind !== 'thumb'),
+    pageCanPlay: builder.steps.every((step) => step.gesture.kind !== 'thumb' && step.gesture.kind !== 'language'),
     savedFiles: [...builder.saved.map((file) => file.name), ...builder.savedPictures],
     expectedState: builder.expectedState(),
   };
