@@ -1,11 +1,11 @@
 #include "language/languages.h"
 #include "session/control_state.h"
 #include "session/session.h"
+#include "support/access_key.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <map>
 #include <optional>
 #include <set>
@@ -15,25 +15,6 @@
 
 namespace fringolab {
 namespace {
-
-// The letter after '&' in a caption, lower case if it is ASCII, as its UTF-8
-// bytes; none for a caption without one.
-std::optional<std::string> accessKeyOf(std::string_view caption)
-{
-    for (std::size_t at = caption.find('&'); at != std::string_view::npos && at + 1 < caption.size();
-         at = caption.find('&', at + 2)) {
-        if (caption[at + 1] == '&')
-            continue;
-        std::size_t end = at + 2;
-        while (end < caption.size() && (static_cast<unsigned char>(caption[end]) & 0xC0) == 0x80)
-            ++end;
-        std::string key(caption.substr(at + 1, end - at - 1));
-        if (key.size() == 1)
-            key[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(key[0])));
-        return key;
-    }
-    return std::nullopt;
-}
 
 // The pairs of things in the main window that answer the same Alt key: of the
 // menu bar's titles, the notebook's tabs and the controls showing on each page

@@ -1,10 +1,10 @@
 #include "language/phrasebook.h"
 #include "session/session.h"
 #include "session/view_commands.h"
+#include "support/access_key.h"
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <map>
 #include <optional>
 #include <string>
@@ -68,25 +68,6 @@ TEST(ViewCommands, PresentPictureShowsThePicturePointedAtOrTheMainOne)
     EXPECT_EQ(&pictureToPresent(window, &window.soapFilmCrossSection), &window.soapFilmCrossSection);
 }
 
-// The letter after '&' in a caption, lower case if it is ASCII, as its UTF-8
-// bytes; none for a caption without one.
-std::optional<std::string> accessKey(std::string_view caption)
-{
-    for (std::size_t at = caption.find('&'); at != std::string_view::npos && at + 1 < caption.size();
-         at = caption.find('&', at + 2)) {
-        if (caption[at + 1] == '&')
-            continue;
-        std::size_t end = at + 2;
-        while (end < caption.size() && (static_cast<unsigned char>(caption[end]) & 0xC0) == 0x80)
-            ++end;
-        std::string key(caption.substr(at + 1, end - at - 1));
-        if (key.size() == 1)
-            key[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(key[0])));
-        return key;
-    }
-    return std::nullopt;
-}
-
 // Within each menu, as every front end builds it with the view commands, no
 // two entries answer the same key, in any language.
 TEST(ViewCommands, EveryMenuAnswersEachAccessKeyOnce)
@@ -108,7 +89,7 @@ TEST(ViewCommands, EveryMenuAnswersEachAccessKeyOnce)
             std::map<std::string, std::string> taken;
             for (const std::string& english : captions) {
                 const std::string caption = localise(language.language, english);
-                const std::optional<std::string> key = accessKey(caption);
+                const std::optional<std::string> key = accessKeyOf(caption);
                 if (!key)
                     continue;
                 const auto [place, added] = taken.emplace(*key, caption);
