@@ -282,6 +282,17 @@ describe('the window\'s language', () => {
     await openMenuItem(page, 'View1', 'ColourChart1');
     await page.waitForSelector('#colour-chart[open]');
     assert.equal(await page.$eval('#colour-chart h2', (title) => title.textContent), german('Interference Colour Chart'));
+
+    // Switched back, the open chart follows (moved off the menu bar, as its
+    // title is dragged).
+    await page.$eval('#colour-chart', (chart) => Object.assign(chart.style, { left: '0px', top: '600px', margin: '0' }));
+    await openMenuItem(page, 'View1', 'Language1');
+    await page.waitForSelector('#choice[open]');
+    await page.select('#choice-list', '0');
+    await page.click('#choice button[value="chosen"]');
+    await page.waitForFunction(() => document.querySelector('#colour-chart h2').textContent === 'Interference Colour Chart');
+    assert.equal(await page.evaluate(() => document.documentElement.lang), 'en');
+    await page.evaluate(() => localStorage.removeItem('fringolab-language'));
     await page.close();
   });
 
