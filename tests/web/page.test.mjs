@@ -573,16 +573,16 @@ describe('the page as a program', () => {
       const model = new (Object.getPrototypeOf(window.fringolab.model()).constructor)();
       model.start();
       const live = { appearance: JSON.parse(model.appearance()), controls: JSON.parse(model.controls()),
-                     state: JSON.parse(model.stateChanges()) };
+                     state: JSON.parse(model.stateChanges()), texts: JSON.parse(model.texts()) };
       model.delete();
       return { written: JSON.parse(document.getElementById('window-description').textContent), live };
     });
-    // The texts of the page and of the other windows come from the same code
-    // at build time; the module does not carry them.
-    const { texts, ...window } = written;
+    // The texts of the page and of the other windows in English, as the
+    // model gives them; and what the page shows first in each other language.
+    const { startTexts, ...window } = written;
     assert.deepEqual(window, live);
-    assert.deepEqual(Object.keys(texts), ['page', 'linkDialog', 'view', 'colourChart', 'intensityProfile', 'readings',
-                                            'physicsGuide']);
+    assert.deepEqual(Object.keys(startTexts).sort(), ['de', 'es', 'fr', 'it', 'nl', 'pt']);
+    for (const shown of Object.values(startTexts)) assert.deepEqual(Object.keys(shown), ['page', 'captions']);
     await page.close();
   });
 
