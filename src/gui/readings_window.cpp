@@ -195,6 +195,11 @@ void ReadingsWindow::copy()
             QString::fromStdString(readingsTabSeparated(*measurement, currentReadings(*window_))));
 }
 
+void ReadingsWindow::takeChoicesOf(const ReadingsWindow& other)
+{
+    fringe_->setValue(other.fringe_->value());
+}
+
 void ReadingsWindow::show(const MainWindowModel& window)
 {
     window_ = &window;

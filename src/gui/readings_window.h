@@ -36,6 +36,9 @@ public:
     // Shows the model's readings, as every change of the main window may
     // have changed them (another page, another wavelength).
     void show(const MainWindowModel& window);
+    // What the user chose in another readings window, one in another
+    // language: the fringe number to add next.
+    void takeChoicesOf(const ReadingsWindow& other);
 
     QTableWidget* table() const { return table_; }
     QLabel* result() const { return result_; }

@@ -1,5 +1,6 @@
 #include "control_look.h"
 #include "intensity_profile_window.h"
+#include "readings_window.h"
 #include "physics_guide.h"
 #include "shown_window.h"
 
@@ -7,6 +8,7 @@
 #include "session/view_commands.h"
 #include "window/about_box.h"
 #include "window/intensity_profile.h"
+#include "window/measurement_lab.h"
 #include "window/physics_guide.h"
 
 #include <QAction>
@@ -18,6 +20,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QSettings>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -57,6 +60,8 @@ private slots:
         auto window = showWindow();
         widgetNamed<QAction>(*window, "IntensityProfile1")->trigger();
         widgetNamed<QAction>(*window, "PhysicsGuide1")->trigger();
+        widgetNamed<QAction>(*window, "Readings1")->trigger();
+        window->readings()->findChild<QSpinBox*>(QStringLiteral("fringe"))->setValue(4);
         IntensityProfileWindow* profile = window->intensityProfile();
         QVERIFY(profile && profile->isVisible());
         QCOMPARE(profile->windowTitle(), toQString(intensityProfileTexts.title));
@@ -74,6 +79,9 @@ private slots:
         QVERIFY(profile && profile->isVisible());
         QCOMPARE(profile->geometry(), place);
         QCOMPARE(profile->findChild<QComboBox*>(QStringLiteral("unit"))->currentIndex(), 1);
+        QVERIFY(window->readings() && window->readings()->isVisible());
+        QCOMPARE(window->readings()->windowTitle(), german(readingsTexts.title));
+        QCOMPARE(window->readings()->findChild<QSpinBox*>(QStringLiteral("fringe"))->value(), 4);
         QCOMPARE(profile->windowTitle(), german(intensityProfileTexts.title));
         QCOMPARE(profile->chart()->locale().decimalPoint(), QStringLiteral(","));
         guide = window->findChild<PhysicsGuide*>(QStringLiteral("PhysicsGuide"));
