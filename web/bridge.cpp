@@ -4,16 +4,16 @@
 // over. Like the Qt front end, it decides nothing itself.
 
 #include "control_description.h"
+#include "language/phrasebook.h"
+#include "records/safe_file_write.h"
 #include "session/request_handling.h"
 #include "session/session.h"
 #include "session/view_commands.h"
 #include "web_windows.h"
-#include "window/intensity_profile.h"
 #include "window/colour_chart_view.h"
+#include "window/intensity_profile.h"
 #include "window/measurement_lab.h"
 #include "window/physics_guide.h"
-#include "records/safe_file_write.h"
-#include "language/phrasebook.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>

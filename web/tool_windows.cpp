@@ -4,8 +4,8 @@
 // them out and paints them.
 
 #include "json_object.h"
-#include "numeric/shortest_decimal.h"
 #include "language/phrasebook.h"
+#include "numeric/shortest_decimal.h"
 #include "web_windows.h"
 #include "window/colour_chart_view.h"
 #include "window/intensity_profile.h"
