@@ -1302,10 +1302,11 @@
 
   async function start() {
     const description = written('window-description');
-    const shownFirst = description.startTexts[startLanguage(description.startTexts)];
+    const firstLanguage = startLanguage(description.startTexts);
+    const shownFirst = description.startTexts[firstLanguage];
     appearance = description.appearance;
     windowTexts = { ...description.texts, page: shownFirst?.page ?? description.texts.page };
-    document.documentElement.lang = startLanguage(description.startTexts);
+    document.documentElement.lang = firstLanguage;
     setPageTexts();
     controls = description.controls;
     build(appearance);
