@@ -106,8 +106,8 @@ QStringList captionsThatDoNotFitAnywhere(MainWindow& window)
 } // namespace
 
 // Every caption of every language fits its control in the window's fixed
-// layout (at every whole scale, the window and its font grow alike). The
-// pseudo-language, 40 % longer, only shows where the layout is tight.
+// layout, at the scale QT_SCALE_FACTOR sets (CTest runs it at 1, 2 and 3).
+// The pseudo-language, 40 % longer, only shows where the layout is tight.
 class CaptionFitTest : public QObject {
     Q_OBJECT
 
@@ -129,6 +129,7 @@ private slots:
         qputenv("LANGUAGE", code);
         auto window = showWindow();
         QCOMPARE(infoOf(window->model().language).code, std::string_view(code.constData()));
+        QCOMPARE(window->devicePixelRatio(), qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble());
         const QStringList tight = captionsThatDoNotFitAnywhere(*window);
         if (QTest::currentDataTag() == QStringLiteral("en-XA")) {
             for (const QString& caption : tight)
