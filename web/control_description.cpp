@@ -361,24 +361,15 @@ std::string describeStartTexts(const MainWindowModel& window)
             const ControlState english = describeControl(window, *control, Language::English);
             const ControlState local = describeControl(window, *control, info.language);
             JsonObject changed;
-            bool differs = false;
-            if (local.caption != english.caption) {
+            if (local.caption != english.caption)
                 changed.add("caption", local.caption);
-                differs = true;
-            }
-            if (local.accessibleName != english.accessibleName) {
+            if (local.accessibleName != english.accessibleName)
                 changed.add("accessibleName", local.accessibleName);
-                differs = true;
-            }
-            if (local.items != english.items) {
+            if (local.items != english.items)
                 changed.addJson("items", arrayOf(local.items));
-                differs = true;
-            }
-            if (local.pages != english.pages) {
+            if (local.pages != english.pages)
                 changed.addJson("pages", arrayOf(local.pages));
-                differs = true;
-            }
-            if (differs)
+            if (!changed.empty())
                 captions.addJson(control->name(), std::move(changed).text());
         }
         shipped.addJson(info.code, JsonObject()

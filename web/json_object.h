@@ -43,6 +43,7 @@ public:
         return *this;
     }
 
+    bool empty() const { return text_.size() == 1; }
     std::string text() const& { return text_ + '}'; }
     std::string text() &&
     {
