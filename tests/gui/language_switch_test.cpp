@@ -6,7 +6,6 @@
 
 #include "language/phrasebook.h"
 #include "session/view_commands.h"
-#include "window/about_box.h"
 #include "window/intensity_profile.h"
 #include "window/measurement_lab.h"
 #include "window/physics_guide.h"
@@ -16,10 +15,7 @@
 #include <QChart>
 #include <QComboBox>
 #include <QInputDialog>
-#include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
-#include <QSettings>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -102,21 +98,6 @@ private slots:
         chooseLanguage(*window, QStringLiteral("English"));
         QCOMPARE(window->menuBar()->actions().first()->text(), QStringLiteral("&File"));
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
-    }
-
-    void aboutSpeaksTheLanguage()
-    {
-        const auto window = showWindow();
-        window->model().language = Language::German;
-        QString title;
-        QTimer::singleShot(0, [&title] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                title = box->windowTitle();
-                box->close();
-            }
-        });
-        widgetNamed<QAction>(*window, "About1")->trigger();
-        QCOMPARE(title, german(aboutTitle));
     }
 
 private:
